@@ -1,0 +1,94 @@
+#pragma once
+// Stored settings: integers and strings by key, kept across runs.
+//
+//   engine::Settings s(std::make_unique<engine::FileSettingsStore>(path));
+//   s.SetInt("PlayModeNumber", 0);        // kept in memory, written at the next Flush()
+//   s.GetInt("Menu4_2_1_Unlock_Count");  // 0 when absent
+//
+// Rules:
+// - A key holds either an integer or a string. Reading it as the other kind gives the default.
+// - Changes are coalesced: the engine calls Flush() once at the end of each frame and on quit,
+//   so a frame's many writes cost one file write.
+// - A file that cannot be read back whole (corrupt, truncated, unreadable) is moved aside under a
+//   new name, logged as an error, and the settings start empty; the last good copy is never
+//   overwritten. A failed write is logged and retried at the next Flush(); nothing is lost from
+//   memory and nothing throws.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+using SettingValue = std::variant<int, std::string>;
+using SettingMap = std::map<std::string, SettingValue, std::less<>>;
+
+// Where settings live between runs.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // Reads every value; false (after logging why) when what is stored cannot be trusted.
+  virtual bool Load(SettingMap& out) = 0;
+  // Replaces what is stored by `values`, atomically; false (after logging why) on failure.
+  virtual bool Save(const SettingMap& values) = 0;
+};
+
+// Keeps nothing between runs: for tests.
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  bool Load(SettingMap& out) override;
+  bool Save(const SettingMap& values) override;
+  int SaveCount() const { return m_saveCount; }
+  const SettingMap& Saved() const { return m_saved; }
+
+ private:
+  SettingMap m_saved;
+  int m_saveCount = 0;
+};
+
+// A text file, written as a temporary file that is flushed to disk and renamed over the old one.
+class FileSettingsStore final : public SettingsStore {
+ public:
+  explicit FileSettingsStore(std::string path);
+  bool Load(SettingMap& out) override;
+  bool Save(const SettingMap& values) override;
+  const std::string& Path() const { return m_path; }
+  // The path an unreadable file was moved to, when Load() set one aside.
+  const std::optional<std::string>& SetAsidePath() const { return m_setAside; }
+
+  // The user's data folder: $XDG_DATA_HOME/sansu4, else $HOME/.local/share/sansu4.
+  static std::string DefaultPath();
+
+ private:
+  std::string m_path;
+  std::optional<std::string> m_setAside;
+};
+
+class Settings {
+ public:
+  explicit Settings(std::unique_ptr<SettingsStore> store);
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  bool HasKey(std::string_view key) const;
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+  // Writes pending changes; true when nothing is pending afterwards.
+  bool Flush();
+  bool HasPendingChanges() const { return m_dirty; }
+  const SettingMap& Values() const { return m_values; }
+  SettingsStore& Store() { return *m_store; }
+
+ private:
+  std::unique_ptr<SettingsStore> m_store;
+  SettingMap m_values;
+  bool m_dirty = false;
+};
+
+}  // namespace engine
