@@ -1,0 +1,12 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEvent&) {
+  if (!m_interactable) return;
+  // A copy: a listener may remove or add listeners.
+  const auto listeners = m_click;
+  for (const auto& cb : listeners) cb();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// What is drawn this frame, in drawing order (later items over earlier ones); the renderer draws
+// it and the hit test walks it backwards.
+//
+// An object is left out with its subtree when it is inactive or when its x or y scale is 0.
+// Alpha multiplies down through canvas groups; a canvas group that does not block raycasts makes
+// its subtree unhittable. A clipping canvas limits its subtree to its rect.
+// Objects outside any canvas are drawn with the main canvas "Canvas" (free-drawing strokes).
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Engine;
+
+struct ScreenRect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, origin top left
+  bool Contains(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+struct DrawItem {
+  SceneObject* object;   // not owned
+  Component* drawable;   // not owned: Image, Text, LineRenderer, ParticleSystem or another drawable
+  Affine world;          // the object's world matrix
+  float alpha;           // product of the canvas groups above
+  float pixelsPerUnit;   // the canvas's scale factor
+  bool hittable;         // no non-blocking canvas group above
+  bool clipped;
+  ScreenRect clip;
+};
+
+std::vector<DrawItem> BuildDrawList(Engine& world);
+
+// Canvas units of a canvas with the given scale factor to screen pixels, and back.
+struct ScreenMapping {
+  float width, height, pixelsPerUnit;
+  float ToScreenX(float x) const { return width / 2 + x * pixelsPerUnit; }
+  float ToScreenY(float y) const { return height / 2 - y * pixelsPerUnit; }
+  float ToWorldX(float px) const { return (px - width / 2) / pixelsPerUnit; }
+  float ToWorldY(float py) const { return (height / 2 - py) / pixelsPerUnit; }
+};
+ScreenMapping MappingFor(Engine& world, float pixelsPerUnit);
+
+}  // namespace engine
