@@ -13,7 +13,7 @@
 //                              digits) of every byte before this line
 // Keys and strings escape '\' as \\, tab as \t, line feed as \n, carriage return as \r and every
 // other byte below 0x20, and 0x7F, as \xHH; all other bytes (UTF-8) are written as they are.
-// Records are sorted by key. Decoding accepts only exactly this form: a missing end line, a wrong
+// Records are sorted by key. Decoding is strict: a missing end line, a wrong
 // count or checksum, an unknown escape, a duplicate key, an integer outside 32 bits or any byte
 // after the end line makes the whole file untrusted.
 #include <string>
