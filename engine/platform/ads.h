@@ -12,6 +12,16 @@
 // (loaded or failed), or from Close() (closed). What is shown is recorded here; the presentation
 // layer draws a placeholder strip for a visible banner and a modal placeholder screen with a
 // close button for a shown interstitial, which calls CloseInterstitial().
+//
+// Rules:
+// - The scripted outcome holds for every load until it is set again. A failed load leaves the ad
+//   not loaded; a banner is visible once loaded unless hidden.
+// - A destroyed ad ignores every call and fires nothing; an event never fires after Destroy().
+// - An interstitial shows only when loaded and while no other interstitial is on screen; showing
+//   uses up the load, so it needs a new Load() to show again. Destroying it takes it off screen.
+// - An event handler may destroy its ad or drop the last reference to it.
+// - AnchoredAdaptive(width): width x clamp(round(width * 0.15), 50, 90); a width of 0 or less
+//   gives 0 x 0.
 #include <functional>
 #include <memory>
 #include <string>

@@ -9,6 +9,17 @@
 // ToBinary(): the UTC ticks of that local time (local minus the current UTC offset, plus 2^62 when
 // below zero) with bit 63 set to mark a local time, so the value is negative; FromBinary() converts
 // back to local time with the current offset. The round trip is exact.
+//
+// Rules:
+// - Dates are proleptic Gregorian. Ticks stay within 0001-01-01 00:00 .. 9999-12-31 23:59:59.9999999:
+//   a value outside (from the constructor, FromCivil, AddDays, AddSeconds, FromBinary) is clamped to
+//   the nearer end, so every DateTime has a valid date and no arithmetic overflows.
+// - FromCivil: months outside 1..12 carry into the year; days, hours, minutes and seconds outside
+//   their ranges carry into the next or previous unit (day 0 is the last day of the previous month).
+// - AddDays and AddSeconds round to the nearest tick; NaN adds nothing.
+// - UTC offsets are clamped to +-14 hours, the widest real ones.
+// - FromBinary of a value without bit 63 (not made by ToBinary) reads its low 62 bits as ticks, with
+//   no offset applied.
 #include <cstdint>
 #include <memory>
 
@@ -19,8 +30,11 @@ class DateTime {
   static constexpr int64_t kTicksPerSecond = 10'000'000;
   static constexpr int64_t kTicksPerDay = kTicksPerSecond * 86'400;
 
+  static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+
   DateTime() = default;
-  explicit DateTime(int64_t localTicks) : m_ticks(localTicks) {}
+  explicit DateTime(int64_t localTicks)
+      : m_ticks(localTicks < 0 ? 0 : localTicks > kMaxTicks ? kMaxTicks : localTicks) {}
   // A local civil date and time; fields out of range give an unspecified but valid value.
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 

@@ -7,6 +7,16 @@
 //
 // The engine keeps two streams: one for questions, one for visual effects (shakes, sparkles),
 // so that an effect never changes which questions are drawn.
+//
+// Rules:
+// - The generator is xoshiro256** whose four state words are the first four outputs of
+//   splitmix64 started at the seed; no standard-library distribution is used, so a seed gives the
+//   same numbers with every compiler and library.
+// - Range(int): the upper 32 bits of one output scaled by the span (Lemire's multiply-shift),
+//   redrawn on the few values that would bias it, so every outcome is equally likely.
+// - Value(): the top 24 bits of one output divided by 2^24 - 1, so 0 and 1 both come out.
+// - Range(float): min + (max - min) * Value(), kept within the bounds despite rounding; max below
+//   min gives a value between the two.
 #include <cstdint>
 
 namespace engine {

@@ -13,6 +13,17 @@
 //   new name, logged as an error, and the settings start empty; the last good copy is never
 //   overwritten. A failed write is logged and retried at the next Flush(); nothing is lost from
 //   memory and nothing throws.
+// - Integers are 32-bit signed. Setting a key to the value it already holds, or deleting a key
+//   that is absent, is no change and causes no write.
+// - Settings loads from its store when it is made; a store that cannot be trusted gives empty
+//   settings, and the next write replaces it with a whole new file.
+// - The file (format in settings_file_format.h): a missing file is empty settings, no error. An
+//   untrusted one is renamed to "<path>.corrupt-<UTC YYYYMMDDTHHMMSSZ>" (with "-2", "-3" ... when
+//   that name is taken, so no set-aside copy is overwritten) and the error names both paths; if
+//   even the rename fails, Save retries it first and writes nothing until it succeeds.
+// - Save creates the missing parent folders, writes "<path>.tmp-XXXXXX" in the same folder,
+//   fsyncs it, renames it over the file and fsyncs the folder. A run of failing saves logs each
+//   distinct reason once, until a save succeeds.
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,12 +69,15 @@ class FileSettingsStore final : public SettingsStore {
   // The path an unreadable file was moved to, when Load() set one aside.
   const std::optional<std::string>& SetAsidePath() const { return m_setAside; }
 
-  // The user's data folder: $XDG_DATA_HOME/sansu4, else $HOME/.local/share/sansu4.
+  // settings.txt in the user's data folder: $XDG_DATA_HOME/sansu4 (when set to an absolute path),
+  // else $HOME/.local/share/sansu4, else sansu4 in the working folder.
   static std::string DefaultPath();
 
  private:
   std::string m_path;
   std::optional<std::string> m_setAside;
+  bool m_untrustedInPlace = false;  // an untrusted file could not be moved aside yet
+  std::string m_lastSaveError;      // the reason last logged, empty after a good save
 };
 
 class Settings {
