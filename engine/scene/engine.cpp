@@ -101,7 +101,7 @@ void CopyTree(Engine& world, const SceneObject& from, SceneObject& to) {
       LogError("Copy: " + std::string(c->TypeName()) + " of " + from.Name() + " cannot be copied");
       continue;
     }
-    to.Attach(std::move(copy));
+    to.AttachCopy(std::move(copy));
   }
   for (int i = 0; i < from.ChildCount(); ++i) {
     const SceneObject& child = *from.Child(i);

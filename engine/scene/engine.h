@@ -135,6 +135,7 @@ class Engine {
   void SetModalInputHandler(ModalInputHandler handler) { m_modalInput = std::move(handler); }
 
  private:
+  friend class SceneObject;
   void RunStarts();
   void DispatchInput();
   void RoutePointer(const GuiEvent& e);

@@ -126,6 +126,8 @@ class SceneObject final : public Tracked {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+  // Attaches a component made elsewhere (a copy of another object's).
+  Component& AttachCopy(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
  private:
   friend class Engine;

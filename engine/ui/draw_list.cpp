@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
@@ -92,9 +93,7 @@ std::vector<DrawItem> BuildDrawList(Engine& world) {
       w.layers.push_back({0, w.sequence++, {}});
       mainLayer = w.layers.size() - 1;
     }
-    const SceneObject* main = world.FindObject("Canvas");
-    const Canvas* mainCanvas = main ? main->GetComponent<Canvas>() : nullptr;
-    const float ppu = mainCanvas ? mainCanvas->ScaleFactor() : 1;
+    const float ppu = MainPixelsPerUnit(world);
     for (SceneObject* root : outside) w.Visit(*root, Affine{}, 1, true, false, {}, ppu, mainLayer);
   }
   std::stable_sort(w.layers.begin(), w.layers.end(), [](const Layer& a, const Layer& b) {

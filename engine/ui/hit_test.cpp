@@ -1,6 +1,7 @@
 #include "engine/ui/hit_test.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/graphic.h"
@@ -28,9 +29,7 @@ float PixelsPerUnitOf(Engine& world, const SceneObject& o) {
   const SceneObject* root = &o;
   while (root->Parent()) root = root->Parent();
   if (const Canvas* c = root->GetComponent<Canvas>()) return c->ScaleFactor();
-  const SceneObject* main = world.FindObject("Canvas");
-  const Canvas* mc = main ? main->GetComponent<Canvas>() : nullptr;
-  return mc ? mc->ScaleFactor() : 1;
+  return MainPixelsPerUnit(world);
 }
 
 }  // namespace

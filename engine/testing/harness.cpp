@@ -1,0 +1,194 @@
+#include "engine/testing/harness.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/ui/hit_test.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Engine> MakeEngine(Harness::Options& o, RecordingAudioBackend*& sounds) {
+  Engine::Options eo;
+  eo.seed = o.seed;
+  eo.screenWidth = o.width;
+  eo.screenHeight = o.height;
+  if (!o.settingsPath.empty())
+    eo.settings = std::make_unique<engine::Settings>(std::make_unique<FileSettingsStore>(o.settingsPath));
+  eo.dates = o.dates ? std::move(o.dates) : std::make_unique<FixedDateService>(DateTime::FromCivil(2026, 4, 1, 9));
+  // The backend reads the clock of the engine it belongs to, which exists by the time it plays.
+  auto recording = std::make_unique<RecordingAudioBackend>([] { return Engine::Current().Clock().Time(); });
+  sounds = recording.get();
+  eo.audio = std::move(recording);
+  auto world = std::make_unique<Engine>(std::move(eo));
+  sounds->SetLibrary(&world->Clips());
+  return world;
+}
+
+std::string Format(Vec3 v) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "(%g,%g,%g)", std::round(v.x * 100) / 100, std::round(v.y * 100) / 100,
+                std::round(v.z * 100) / 100);
+  return buf;
+}
+
+std::string Format(Vec2 v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "(%g,%g)", std::round(v.x * 100) / 100, std::round(v.y * 100) / 100);
+  return buf;
+}
+
+const Text* LabelOf(const SceneObject& o) {
+  if (const Text* t = o.GetComponent<Text>()) return t;
+  for (int i = 0; i < o.ChildCount(); ++i)
+    if (const Text* t = o.Child(i)->GetComponent<Text>()) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) : m_world(MakeEngine(options, m_sounds)) {}
+
+Harness::~Harness() = default;
+
+void Harness::Fail(std::string message) {
+  m_error = std::move(message);
+}
+
+void Harness::Load(std::string_view scene) { m_world->LoadScene(scene); }
+
+void Harness::Frames(int count) {
+  for (int i = 0; i < count; ++i) m_world->Step(kFrame);
+}
+
+void Harness::Wait(double seconds) { Frames(static_cast<int>(std::llround(seconds / kFrame))); }
+
+bool Harness::Aim(std::string_view path, Vec2& at) {
+  m_error.clear();
+  SceneObject* target = m_world->FindPath(path);
+  if (!target) {
+    Fail("no object at " + std::string(path));
+    return false;
+  }
+  SceneObject* handler = PointerHandlerOf(target);
+  if (!handler) {
+    Fail(std::string(path) + " does not take presses");
+    return false;
+  }
+  at = ScreenCentreOf(*m_world, *target);
+  SceneObject* hit = HitGraphic(*m_world, at.x, at.y);
+  SceneObject* reached = PointerHandlerOf(hit);
+  if (reached != handler) {
+    if (!hit) {
+      Fail(std::string(path) + " cannot be hit (hidden, scaled to 0 or off screen)");
+    } else {
+      Fail("the press on " + std::string(path) + " would go to " + (reached ? reached->Path() : hit->Path() + " (which swallows it)"));
+    }
+    return false;
+  }
+  return true;
+}
+
+bool Harness::Tap(std::string_view path) {
+  Vec2 at;
+  if (!Aim(path, at)) return false;
+  m_world->Input().QueuePointerDown(at.x, at.y);
+  m_world->Input().QueuePointerUp(at.x, at.y);
+  m_pointer = at;
+  Frames(1);
+  return true;
+}
+
+bool Harness::TapText(std::string_view text) {
+  std::string found;
+  for (SceneObject* root : m_world->Roots()) {
+    root->Walk([&](SceneObject& o) {
+      if (!found.empty() || !o.ActiveInHierarchy()) return;
+      bool pressable = false;
+      for (const auto& c : o.Components()) pressable = pressable || c->HandlesPointer();
+      const Text* label = pressable ? LabelOf(o) : nullptr;
+      if (label && StripRichText(label->GetText()) == text) found = o.Path();
+    });
+    if (!found.empty()) break;
+  }
+  if (found.empty()) {
+    Fail("nothing pressable reads \"" + std::string(text) + "\"");
+    return false;
+  }
+  return Tap(found);
+}
+
+bool Harness::Press(std::string_view path) {
+  Vec2 at;
+  if (!Aim(path, at)) return false;
+  PressAt(at.x, at.y);
+  return true;
+}
+
+void Harness::PressAt(float x, float y) {
+  m_pointer = {x, y};
+  m_world->Input().QueuePointerDown(x, y);
+  Frames(1);
+}
+
+void Harness::Release() {
+  m_world->Input().QueuePointerUp(m_pointer.x, m_pointer.y);
+  Frames(1);
+}
+
+void Harness::Move(float x, float y) {
+  m_pointer = {x, y};
+  m_world->Input().QueuePointerMove(x, y);
+  Frames(1);
+}
+
+void Harness::Back() {
+  m_world->Input().QueueKeyDown(GuiEvent::kEscape);
+  m_world->Input().QueueKeyUp(GuiEvent::kEscape);
+  Frames(1);
+}
+
+std::string Harness::FindText(std::string_view text) const {
+  std::string found;
+  for (SceneObject* root : m_world->Roots()) {
+    root->Walk([&](SceneObject& o) {
+      const Text* t = o.GetComponent<Text>();
+      if (found.empty() && t && StripRichText(t->GetText()) == text) found = o.Path();
+    });
+    if (!found.empty()) break;
+  }
+  return found;
+}
+
+std::string Harness::TextOf(std::string_view path) const {
+  const SceneObject* o = m_world->FindPath(path);
+  const Text* t = o ? o->GetComponent<Text>() : nullptr;
+  return t ? t->GetText() : std::string();
+}
+
+std::string Harness::Dump(std::string_view path) const {
+  std::ostringstream out;
+  auto line = [&](SceneObject& o) {
+    out << o.Path() << " active=" << (o.ActiveInHierarchy() ? 1 : 0) << " scale=" << Format(o.LocalScale())
+        << " pos=" << Format(o.Position()) << " size=" << Format(o.RectSize());
+    if (const Text* t = o.GetComponent<Text>()) {
+      std::string text = t->GetText();
+      for (size_t i = 0; (i = text.find('\n', i)) != std::string::npos;) text.replace(i, 1, "\\n");
+      out << " text=\"" << text << "\"";
+    }
+    out << "\n";
+  };
+  if (!path.empty()) {
+    if (SceneObject* o = m_world->FindPath(path)) o->Walk(line);
+    return out.str();
+  }
+  for (SceneObject* root : m_world->Roots()) root->Walk(line);
+  return out.str();
+}
+
+}  // namespace engine

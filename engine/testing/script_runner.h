@@ -1,0 +1,28 @@
+#pragma once
+// Runs a scenario script on the harness, one command a line ("#" starts a comment):
+//
+//   load SCENE | wait SECONDS | frames N | tap PATH | tap-text "TEXT" | find-text "TEXT" |
+//   press PATH | release | move X Y | back | text PATH | expect-text PATH "TEXT" |
+//   expect-scene NAME | expect-setting KEY VALUE | set-setting KEY VALUE | setting KEY | scene |
+//   dump [PATH] | sounds | log | shot FILE.png
+//
+// It prints what it reads, one line per command, to `out`. The first unknown command, malformed
+// line, missing object or failed expectation stops the run with "line N: ..." on `err` and a
+// non-zero result. expect-setting takes "absent" for a key that is not stored; set-setting stores
+// an integer when the value reads as one, else a string (a quoted value is always a string).
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "engine/testing/harness.h"
+
+namespace engine {
+
+struct ScriptHooks {
+  // Writes the current frame to a PNG; false with a reason when it cannot.
+  std::function<bool(const std::string& file, std::string& error)> shot;
+};
+
+int RunScript(Harness& harness, std::istream& in, std::ostream& out, std::ostream& err, const ScriptHooks& hooks = {});
+
+}  // namespace engine
