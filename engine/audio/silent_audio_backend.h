@@ -1,5 +1,7 @@
 #pragma once
-// Plays nothing: the app's sound when no audio device can be opened.
+// The backend of a machine without an audio device: nothing plays, every voice is 0.
+//
+//   std::unique_ptr<engine::AudioBackend> audio = std::make_unique<engine::SilentAudioBackend>();
 #include "engine/audio/audio_backend.h"
 
 namespace engine {

@@ -1,0 +1,72 @@
+// The recording backend: voices kept as data, every call appended to the record.
+#include "engine/audio/recording_audio_backend.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RecordingAudioBackend::RecordingAudioBackend(std::function<double()> now, ClipLibrary* clips)
+    : m_now(std::move(now)), m_clips(clips) {}
+
+VoiceId RecordingAudioBackend::Play(const std::string& clipPath, float volume, bool loop) {
+  const double now = m_now();
+  double seconds = 0;
+  if (m_clips) {
+    const PcmClip* clip = m_clips->Get(clipPath);
+    if (!clip) {
+      m_missing.Report(clipPath);
+      m_events.push_back({AudioEvent::Kind::Play, now, 0, clipPath, volume, loop});
+      return 0;
+    }
+    seconds = clip->Seconds();
+  }
+  const VoiceId voice = m_nextVoice++;
+  m_voices.emplace(voice, Voice{clipPath, volume, loop, now + seconds});
+  m_events.push_back({AudioEvent::Kind::Play, now, voice, clipPath, volume, loop});
+  return voice;
+}
+
+void RecordingAudioBackend::SetVolume(VoiceId voice, float volume) {
+  auto it = m_voices.find(voice);
+  if (it != m_voices.end()) it->second.volume = volume;
+  Record(AudioEvent::Kind::SetVolume, voice, volume);
+}
+
+void RecordingAudioBackend::Stop(VoiceId voice) {
+  auto it = m_voices.find(voice);
+  if (it != m_voices.end()) it->second.stopped = true;
+  Record(AudioEvent::Kind::Stop, voice, Volume(voice));
+}
+
+bool RecordingAudioBackend::IsPlaying(VoiceId voice) const {
+  auto it = m_voices.find(voice);
+  if (it == m_voices.end() || it->second.stopped) return false;
+  return it->second.loop || m_now() < it->second.end;
+}
+
+std::vector<AudioEvent> RecordingAudioBackend::Plays() const {
+  std::vector<AudioEvent> plays;
+  std::copy_if(m_events.begin(), m_events.end(), std::back_inserter(plays),
+               [](const AudioEvent& e) { return e.kind == AudioEvent::Kind::Play; });
+  return plays;
+}
+
+int RecordingAudioBackend::PlayCount(std::string_view clip) const {
+  return static_cast<int>(std::count_if(m_events.begin(), m_events.end(), [&](const AudioEvent& e) {
+    return e.kind == AudioEvent::Kind::Play && e.clip == clip;
+  }));
+}
+
+float RecordingAudioBackend::Volume(VoiceId voice) const {
+  auto it = m_voices.find(voice);
+  return it == m_voices.end() ? 0.0f : it->second.volume;
+}
+
+void RecordingAudioBackend::Record(AudioEvent::Kind kind, VoiceId voice, float volume) {
+  auto it = m_voices.find(voice);
+  const bool known = it != m_voices.end();
+  m_events.push_back({kind, m_now(), voice, known ? it->second.clip : std::string(), volume,
+                      known && it->second.loop});
+}
+
+}  // namespace engine
