@@ -1,6 +1,11 @@
 # Warnings are errors in our own code; sanitizers, on request, for everything that is built.
 add_library(sansu4_options INTERFACE)
 target_compile_options(sansu4_options INTERFACE -Wall -Wextra -Werror)
+# g++ 12 at -O3 reports impossible overlaps inside std::string concatenation (a known false
+# positive of its -Wrestrict); the warning says nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(sansu4_options INTERFACE -Wno-restrict)
+endif()
 if(SANSU4_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

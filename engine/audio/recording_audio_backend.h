@@ -42,6 +42,8 @@ class RecordingAudioBackend final : public AudioBackend {
   void Stop(VoiceId voice) override;
   bool IsPlaying(VoiceId voice) const override;
 
+  // Gives the clip lengths later (the engine that owns the library is made after this backend).
+  void SetLibrary(ClipLibrary* clips) { m_clips = clips; }
   const std::vector<AudioEvent>& Events() const { return m_events; }
   void Clear() { m_events.clear(); }
   std::vector<AudioEvent> Plays() const;

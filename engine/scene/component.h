@@ -53,8 +53,10 @@ using MethodTable = std::map<std::string, std::function<void(Component&)>, std::
 template <class T>
 MethodTable MakeMethods(std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
   MethodTable table;
-  for (const auto& [name, method] : methods)
-    table.emplace(name, [method](Component& c) { (static_cast<T&>(c).*method)(); });
+  for (const auto& entry : methods) {
+    void (T::*method)() = entry.second;
+    table.emplace(entry.first, [method](Component& c) { (static_cast<T&>(c).*method)(); });
+  }
   return table;
 }
 

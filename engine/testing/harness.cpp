@@ -75,6 +75,13 @@ bool Harness::Aim(std::string_view path, Vec2& at) {
     Fail("no object at " + std::string(path));
     return false;
   }
+  for (const SceneObject* o = target; o; o = o->Parent()) {
+    const Vec3 scale = o->LocalScale();
+    if (!o->ActiveSelf() || scale.x == 0 || scale.y == 0) {
+      Fail(std::string(path) + " cannot be hit: " + o->Path() + (o->ActiveSelf() ? " is scaled to 0" : " is inactive"));
+      return false;
+    }
+  }
   SceneObject* handler = PointerHandlerOf(target);
   if (!handler) {
     Fail(std::string(path) + " does not take presses");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
 
@@ -85,14 +86,14 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndHandlesGoNull) {
   Ref<SceneObject> a = root.Child(0);
   Ref<SceneObject> b = root.Child(1);
 
-  // A component that destroys an object mid-frame still finds it until the frame ends.
+  // An object destroyed mid-frame lives until the frame ends, but lookups no longer find it.
   struct Destroyer : Component {
     Ref<SceneObject> victim;
     bool sawAlive = false;
     void OnUpdate() override {
       if (SceneObject* v = victim.Get()) {
         World().Destroy(*v);
-        sawAlive = World().FindObject("A") != nullptr;
+        sawAlive = victim.Get() != nullptr && World().FindObject("A") == nullptr;
       }
     }
   };

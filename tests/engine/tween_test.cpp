@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
@@ -163,9 +164,11 @@ TEST_F(TweenTest, LaterTweenWinsWhileBothDriveOneProperty) {
   Tween::Scale(o, {1, 1, 1}, 0.1f).SetDelay(0.1f).SetEase(Ease::OutBack);
   Frames(3);
   Tween::Scale(o, {0, 0, 0}, 0.1f);
-  Frames(6);  // the hide is done at 0.15 s; the bounce's second half is still running
+  Frames(6);  // the hide, created last, wins while it runs (to 0.15 s)
+  EXPECT_FLOAT_EQ(o.LocalScale().x, 0);
+  Frames(1);  // then the bounce's second half takes over again
   EXPECT_GT(o.LocalScale().x, 0);
-  Frames(3);  // and ends where it was going
+  Frames(2);  // and ends where it was going, at 0.2 s
   EXPECT_FLOAT_EQ(o.LocalScale().x, 1);
 }
 

@@ -1,0 +1,17 @@
+// The arithmetic drill app: the window, or the headless script runner.
+#include <iostream>
+
+#include "app/app_options.h"
+#include "app/headless_runner.h"
+
+int main(int argc, char** argv) {
+  app::AppOptions options;
+  std::string error;
+  if (!app::ParseOptions(argc, argv, options, error)) {
+    std::cerr << error << "\n" << app::Usage();
+    return 2;
+  }
+  if (options.headless) return app::RunHeadless(options);
+  std::cerr << "the window app is not built yet; run with --headless --script FILE\n";
+  return 2;
+}
