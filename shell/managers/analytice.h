@@ -1,0 +1,15 @@
+#pragma once
+// Fits the canvases' width/height match on screens taller than 2:1, once, when its object starts.
+#include <string>
+
+#include "engine/scene/component.h"
+
+class CAnalytice final : public engine::Component {
+ public:
+  void SetCanvasScalerMatch();
+  // Does nothing; nothing calls it.
+  void GALogEvent(const std::string& SceneName, const std::string& eventAction, long value);
+
+  void OnStart() override { SetCanvasScalerMatch(); }
+  std::string_view TypeName() const override { return "CAnalytice"; }
+};
