@@ -26,6 +26,13 @@ engine::SceneObject& MakeImage(engine::Engine& world, engine::SceneObject& paren
   return o;
 }
 
+engine::SceneObject& MakePicture(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                 engine::Vec2 size, engine::Color colour, std::string sprite) {
+  engine::SceneObject& o = MakeImage(world, parent, std::move(name), size, colour, std::move(sprite));
+  o.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  return o;
+}
+
 engine::SceneObject& MakeText(engine::Engine& world, engine::SceneObject& parent, std::string name, std::string text,
                               int fontSize, engine::Vec2 size, engine::TextAlign align, engine::Color colour) {
   engine::SceneObject& o = MakeNode(world, parent, std::move(name), size);

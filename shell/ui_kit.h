@@ -43,6 +43,9 @@ engine::SceneObject& MakeNode(engine::Engine& world, engine::SceneObject& parent
 // A plain-colour or picture image ("Object/..."); it takes presses (raycast on).
 engine::SceneObject& MakeImage(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                engine::Vec2 size, engine::Color colour, std::string sprite = {});
+// A picture that only decorates (raycast off): presses go through it to what lies beneath.
+engine::SceneObject& MakePicture(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                 engine::Vec2 size, engine::Color colour, std::string sprite);
 // A text filling `size`; it does not take presses.
 engine::SceneObject& MakeText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                               std::string text, int fontSize, engine::Vec2 size,
