@@ -1,0 +1,27 @@
+#include "shell/start_scene/start_scene_key_maneger.h"
+
+#include "engine/scene/engine.h"
+#include "shell/guarded_call.h"
+#include "shell/menu_dialogs.h"
+#include "shell/start_scene/start_scene_event_script.h"
+
+void CStartSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
+  if (e.type != engine::GuiEventType::KeyDown || e.keyCode != engine::GuiEvent::kEscape) return;
+  engine::SceneObject* holder = World().GetObject("StartSceneEventScript", TypeName());
+  const CStartSceneEventScript* script = holder ? holder->GetComponent<CStartSceneEventScript>() : nullptr;
+  if (script && !m_bDelay && !script->m_bIsAnimation) {
+    m_bDelay = true;
+    shell::CloseDialogOrAskToQuit(shell::GuardedCall(*this, &CStartSceneKeyManeger::QuitApp));
+  }
+  Invoke("DelayRelease", 0.5f);
+}
+
+void CStartSceneKeyManeger::QuitApp() { World().App().Quit(); }
+
+void CStartSceneKeyManeger::DelayRelease() { m_bDelay = false; }
+
+const engine::MethodTable* CStartSceneKeyManeger::Methods() const {
+  static const auto table =
+      engine::MakeMethods<CStartSceneKeyManeger>({{"DelayRelease", &CStartSceneKeyManeger::DelayRelease}});
+  return &table;
+}
