@@ -1,0 +1,22 @@
+#include "shell/sub_menu/sub_menu_scene_key_maneger.h"
+
+#include "engine/scene/engine.h"
+#include "shell/sub_menu/sub_menu_scene_event_script.h"
+
+void CSubMenuSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
+  if (e.type != engine::GuiEventType::KeyDown || e.keyCode != engine::GuiEvent::kEscape) return;
+  engine::SceneObject* holder = World().GetObject("SubMenuSceneEventScript", TypeName());
+  CSubMenuSceneEventScript* menu = holder ? holder->GetComponent<CSubMenuSceneEventScript>() : nullptr;
+  if (!menu || m_bDelay || menu->m_bAnimation) return;
+  m_bDelay = true;
+  menu->CloseAnimationStart();
+  Invoke("DelayRelease", 0.5f);
+}
+
+void CSubMenuSceneKeyManeger::DelayRelease() { m_bDelay = false; }
+
+const engine::MethodTable* CSubMenuSceneKeyManeger::Methods() const {
+  static const auto table =
+      engine::MakeMethods<CSubMenuSceneKeyManeger>({{"DelayRelease", &CSubMenuSceneKeyManeger::DelayRelease}});
+  return &table;
+}
