@@ -9,6 +9,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/particle_system.h"
 #include "shell/managers/child_lookup.h"
+#include "shell/managers/manager_instance.h"
 
 engine::Ref<CStarUnlockManager> CStarUnlockManager::m_StarUnlockManager;
 
@@ -21,14 +22,7 @@ constexpr const char* kWho = "CStarUnlockManager";
 }  // namespace
 
 CStarUnlockManager* CStarUnlockManager::Instance() {
-  if (CStarUnlockManager* cached = m_StarUnlockManager.Get()) return cached;
-  CStarUnlockManager* found = engine::Engine::Current().FindComponent<CStarUnlockManager>();
-  if (!found) {
-    engine::LogInfo("CStarUnlockManager - Instance error");
-    return nullptr;
-  }
-  m_StarUnlockManager = found;
-  return found;
+  return shell::SceneInstance(m_StarUnlockManager, [] { engine::LogInfo("CStarUnlockManager - Instance error"); });
 }
 
 void CStarUnlockManager::SetUnlockStar(int nUnlockCount) {

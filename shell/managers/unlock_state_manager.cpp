@@ -7,6 +7,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
+#include "shell/managers/manager_instance.h"
 #include "shell/unit_catalog.h"
 
 engine::Ref<CUnlockStateManager> CUnlockStateManager::m_UnlockStateManager;
@@ -27,16 +28,9 @@ bool ParseDigits(std::string_view text, int& out) {
 }  // namespace
 
 CUnlockStateManager* CUnlockStateManager::Instance() {
-  if (CUnlockStateManager* cached = m_UnlockStateManager.Get()) return cached;
-  engine::Engine& world = engine::Engine::Current();
-  CUnlockStateManager* found = world.FindComponent<CUnlockStateManager>();
-  if (!found) {
-    engine::SceneObject& holder = world.CreateObject("UnlockStateManager");
-    found = &holder.AddComponent<CUnlockStateManager>();
-    world.KeepAcrossLoads(holder);
-  }
-  m_UnlockStateManager = found;
-  return found;
+  return shell::KeptInstance(m_UnlockStateManager, "UnlockStateManager", [](engine::SceneObject& holder) -> auto& {
+    return holder.AddComponent<CUnlockStateManager>();
+  });
 }
 
 void CUnlockStateManager::SetCategoryNumberAndSubMenuNumber(const std::string& strTypeName) {
