@@ -6,7 +6,11 @@
 // curtain that CFadeScreenManager hangs there on first use.
 #include "shell/practice_shared_objects.h"
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/particle_system.h"
+#include "shell/managers/congratulation_dialog_manager.h"
+#include "shell/managers/fade_screen_manager.h"
 #include "shell/managers/star_unlock_manager.h"
 #include "shell/ui_kit.h"
 
@@ -24,7 +28,7 @@ engine::SceneObject& BuildStarPanel(engine::Engine& world, engine::SceneObject& 
   ui::Place(panel, {-12 - kStarSpacing * 2.5f, 0});
   for (int i = 0; i < 5; ++i) {
     engine::SceneObject& slot = ui::MakeImage(world, panel, "StarSlot" + std::to_string(i + 1), {kStarSize, kStarSize},
-                                              engine::Color::Bytes(255, 255, 255, 90), "Object/star");
+                                              ui::kPanelColour, "Object/star_empty");
     slot.GetComponent<engine::Image>()->SetRaycastTarget(false);
     ui::Place(slot, {(i - 2) * kStarSpacing, 0});
     engine::SceneObject& star = ui::MakeImage(world, slot, "Star", {kStarSize, kStarSize}, ui::kPanelColour, "Object/star");
@@ -37,6 +41,43 @@ engine::SceneObject& BuildStarPanel(engine::Engine& world, engine::SceneObject& 
   trail.SetLocalScale({0, 0, 0});
   panel.AddComponent<CStarUnlockManager>();
   return panel;
+}
+
+// Backdrop (its own image), light with two turning layers (child 0), panel (child 1) with the
+// shaking decoration, the message and the close button.
+void BuildCongratulationDialog(engine::Engine& world, engine::SceneObject& canvas) {
+  engine::SceneObject& dialog = ui::MakeBackdrop(world, canvas, "CongratulationDialog", engine::Color::Bytes(0, 0, 0, 0));
+  engine::SceneObject& light = ui::MakeNode(world, dialog, "Light", {900, 900});
+  light.SetLocalScale({0, 0, 0});
+  for (const char* name : {"Light1", "Light2"}) {
+    engine::SceneObject& rays = ui::MakeImage(world, light, name, {900, 900}, ui::kPanelColour, "Object/light");
+    rays.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  }
+  engine::SceneObject& panel = ui::MakeImage(world, dialog, "Panel", {600, 480}, ui::kPanelColour);
+  panel.SetLocalScale({0, 0, 0});
+  engine::SceneObject& decoration = ui::MakeImage(world, panel, "Decoration", {180, 180}, ui::kPanelColour, "Object/star");
+  decoration.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui::Place(decoration, {0, 240});
+  engine::SceneObject& message = ui::MakeText(world, panel, "Message", "", 40, {520, 200});
+  ui::Place(message, {0, 30});
+  engine::SceneObject& close = ui::MakeImage(world, panel, "CloseButton", {280, 110}, ui::kButtonColour);
+  ui::Place(close, {0, -160});
+  ui::MakeLabel(world, close, "Text", "とじる", 44);
+  CCongratulationDialogManager& manager = dialog.AddComponent<CCongratulationDialogManager>();
+  close.AddComponent<engine::EventTrigger>().AddPointerDown(
+      [owner = engine::Ref<CCongratulationDialogManager>(manager)](const engine::PointerEvent&) {
+        if (CCongratulationDialogManager* d = owner.Get()) d->DialogCloseButtonAnimation();
+      });
+}
+
+engine::SceneObject& BuildFadeScreenTemplate(engine::Engine& world) {
+  engine::SceneObject& curtain = world.CreateUiObject("FadeScreenPrefabs");
+  curtain.SetSizeDelta({720 * 1.2f, 1280 * 1.2f});
+  curtain.AddComponent<engine::Image>().SetColor(engine::Color::Bytes(54, 4, 61));
+  curtain.AddComponent<engine::CanvasGroup>();
+  ui::MakeLabel(world, curtain, "Title", "", 60);
+  curtain.AddComponent<CFadeScreenManager>();
+  return curtain;
 }
 
 }  // namespace
@@ -53,7 +94,12 @@ PracticeSharedObjects BuildPracticeSharedObjects(engine::Engine& world, bool wan
   shared.topBar = &topBar;
 
   shared.starPanel = &BuildStarPanel(world, topBar);
+  BuildCongratulationDialog(world, canvas);
   return shared;
+}
+
+void RegisterSharedTemplates(engine::Engine& world) {
+  world.RegisterTemplate("Prefabs/FadeScreenPrefabs", BuildFadeScreenTemplate);
 }
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "shell/ui_kit.h"
 
 inline void LoadPracticeScene(engine::Harness& h, bool wantsInterstitial = true) {
+  shell::RegisterSharedTemplates(h.World());
   h.World().RegisterScene("PracticeTestScene", [wantsInterstitial](engine::Engine& world) {
     ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
     shell::BuildPracticeSharedObjects(world, wantsInterstitial);
