@@ -1,11 +1,13 @@
 #include "app/system_registry.h"
 
 #include "assets/sound_clips.h"
+#include "shell/practice_shared_objects.h"
 
 namespace app {
 
 void RegisterSystem(engine::Engine& world) {
   assets::RegisterSoundClips(world.Clips());
+  shell::RegisterSharedTemplates(world);
 }
 
 }  // namespace app

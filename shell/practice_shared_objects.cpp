@@ -1,0 +1,105 @@
+// The shared objects of every practice scene, the common dialog box, and the managers' templates,
+// laid out for the 720 x 1280 portrait reference.
+//
+// "TopBarCanvase" holds, in draw order: "TopBar" (the back button and "ModeNameText" of the
+// framework on its left, "FreeDrawButton" and the star panel on its right), then the title
+// curtain that CFadeScreenManager hangs there on first use.
+#include "shell/practice_shared_objects.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/particle_system.h"
+#include "shell/managers/congratulation_dialog_manager.h"
+#include "shell/managers/fade_screen_manager.h"
+#include "shell/managers/star_unlock_manager.h"
+#include "shell/ui_kit.h"
+
+namespace shell {
+namespace {
+
+constexpr float kTopBarHeight = 142;
+constexpr float kStarSize = 52;
+constexpr float kStarSpacing = 58;
+
+// Five slots (each with its star picture as child 0), then the particle trail as child 5.
+engine::SceneObject& BuildStarPanel(engine::Engine& world, engine::SceneObject& topBar) {
+  engine::SceneObject& panel = ui::MakeNode(world, topBar, "StarPanel", {kStarSpacing * 5, kStarSize});
+  panel.SetAnchors({1, 0.5f}, {1, 0.5f});
+  ui::Place(panel, {-12 - kStarSpacing * 2.5f, 0});
+  for (int i = 0; i < 5; ++i) {
+    engine::SceneObject& slot = ui::MakeImage(world, panel, "StarSlot" + std::to_string(i + 1), {kStarSize, kStarSize},
+                                              ui::kPanelColour, "Object/star_empty");
+    slot.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    ui::Place(slot, {(i - 2) * kStarSpacing, 0});
+    engine::SceneObject& star = ui::MakeImage(world, slot, "Star", {kStarSize, kStarSize}, ui::kPanelColour, "Object/star");
+    star.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    star.SetLocalScale({0, 0, 0});
+  }
+  engine::SceneObject& trail = ui::MakeNode(world, panel, "StarParticle", {kStarSize, kStarSize});
+  // Longer than a flight: the flight's end stops it.
+  trail.AddComponent<engine::ParticleSystem>().SetDuration(2.0f);
+  trail.SetLocalScale({0, 0, 0});
+  panel.AddComponent<CStarUnlockManager>();
+  return panel;
+}
+
+// Backdrop (its own image), light with two turning layers (child 0), panel (child 1) with the
+// shaking decoration, the message and the close button.
+void BuildCongratulationDialog(engine::Engine& world, engine::SceneObject& canvas) {
+  engine::SceneObject& dialog = ui::MakeBackdrop(world, canvas, "CongratulationDialog", engine::Color::Bytes(0, 0, 0, 0));
+  engine::SceneObject& light = ui::MakeNode(world, dialog, "Light", {900, 900});
+  light.SetLocalScale({0, 0, 0});
+  for (const char* name : {"Light1", "Light2"}) {
+    engine::SceneObject& rays = ui::MakeImage(world, light, name, {900, 900}, ui::kPanelColour, "Object/light");
+    rays.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  }
+  engine::SceneObject& panel = ui::MakeImage(world, dialog, "Panel", {600, 480}, ui::kPanelColour);
+  panel.SetLocalScale({0, 0, 0});
+  engine::SceneObject& decoration = ui::MakeImage(world, panel, "Decoration", {180, 180}, ui::kPanelColour, "Object/star");
+  decoration.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui::Place(decoration, {0, 240});
+  engine::SceneObject& message = ui::MakeText(world, panel, "Message", "", 40, {520, 200});
+  ui::Place(message, {0, 30});
+  engine::SceneObject& close = ui::MakeImage(world, panel, "CloseButton", {280, 110}, ui::kButtonColour);
+  ui::Place(close, {0, -160});
+  ui::MakeLabel(world, close, "Text", "とじる", 44);
+  CCongratulationDialogManager& manager = dialog.AddComponent<CCongratulationDialogManager>();
+  close.AddComponent<engine::EventTrigger>().AddPointerDown(
+      [owner = engine::Ref<CCongratulationDialogManager>(manager)](const engine::PointerEvent&) {
+        if (CCongratulationDialogManager* d = owner.Get()) d->DialogCloseButtonAnimation();
+      });
+}
+
+engine::SceneObject& BuildFadeScreenTemplate(engine::Engine& world) {
+  engine::SceneObject& curtain = world.CreateUiObject("FadeScreenPrefabs");
+  curtain.SetSizeDelta({720 * 1.2f, 1280 * 1.2f});
+  curtain.AddComponent<engine::Image>().SetColor(engine::Color::Bytes(54, 4, 61));
+  curtain.AddComponent<engine::CanvasGroup>();
+  ui::MakeLabel(world, curtain, "Title", "", 60);
+  curtain.AddComponent<CFadeScreenManager>();
+  return curtain;
+}
+
+}  // namespace
+
+PracticeSharedObjects BuildPracticeSharedObjects(engine::Engine& world, bool wantsInterstitial) {
+  (void)wantsInterstitial;
+  PracticeSharedObjects shared{};
+  engine::SceneObject& canvas = ui::MakeCanvas(world, "TopBarCanvase", ui::kTopBarCanvasOrder, 0.0f);
+  shared.topBarCanvas = &canvas;
+
+  engine::SceneObject& topBar = ui::MakeImage(world, canvas, "TopBar", {0, kTopBarHeight}, ui::kTopBarColour);
+  topBar.SetAnchors({0, 1}, {1, 1});
+  ui::Place(topBar, {0, -kTopBarHeight / 2});
+  shared.topBar = &topBar;
+
+  shared.starPanel = &BuildStarPanel(world, topBar);
+  BuildCongratulationDialog(world, canvas);
+  return shared;
+}
+
+void RegisterSharedTemplates(engine::Engine& world) {
+  world.RegisterTemplate("Prefabs/FadeScreenPrefabs", BuildFadeScreenTemplate);
+}
+
+}  // namespace shell
