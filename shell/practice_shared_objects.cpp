@@ -7,6 +7,7 @@
 #include "shell/practice_shared_objects.h"
 
 #include "engine/ui/button.h"
+#include "shell/managers/admob_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/line_renderer.h"
@@ -115,7 +116,9 @@ engine::SceneObject& BuildFadeScreenTemplate(engine::Engine& world) {
 }  // namespace
 
 PracticeSharedObjects BuildPracticeSharedObjects(engine::Engine& world, bool wantsInterstitial) {
-  (void)wantsInterstitial;
+  // Built as one tree, also outside a scene load, so the adverts see their request flags when
+  // they are created.
+  world.BeginConstruction();
   PracticeSharedObjects shared{};
   engine::SceneObject& canvas = ui::MakeCanvas(world, "TopBarCanvase", ui::kTopBarCanvasOrder, 0.0f);
   shared.topBarCanvas = &canvas;
@@ -129,6 +132,11 @@ PracticeSharedObjects BuildPracticeSharedObjects(engine::Engine& world, bool wan
   shared.freeDrawButton = &BuildFreeDrawButton(world, topBar);
   shared.starPanel = &BuildStarPanel(world, topBar);
   BuildCongratulationDialog(world, canvas);
+
+  auto& ads = world.CreateObject("AdmobManager").AddComponent<CAdmobManager>();
+  ads.m_IsRequestBanner = true;
+  ads.m_IsRequestInterstitial = wantsInterstitial;
+  world.EndConstruction();
   return shared;
 }
 
