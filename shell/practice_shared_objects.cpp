@@ -1,17 +1,20 @@
 // The shared objects of every practice scene, the common dialog box, and the managers' templates,
 // laid out for the 720 x 1280 portrait reference.
 //
-// "TopBarCanvase" holds, in draw order: "TopBar" (the back button and "ModeNameText" of the
-// framework on its left, "FreeDrawButton" and the star panel on its right), then the title
-// curtain that CFadeScreenManager hangs there on first use.
+// "TopBarCanvase" (with the aspect fitting) holds, in draw order: "FreeDraw" (strokes over the
+// question), "TopBar" (142 high at the top edge: the framework's back button in its left 130 and
+// "ModeNameText" after it, "FreeDrawButton" and the star panel in its right 368), the
+// congratulation dialog, then the title curtain that CFadeScreenManager hangs there on first use.
+// "AdmobManager" is a root of its own.
 #include "shell/practice_shared_objects.h"
 
 #include "engine/ui/button.h"
-#include "shell/managers/admob_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/particle_system.h"
+#include "shell/managers/admob_manager.h"
+#include "shell/managers/analytice.h"
 #include "shell/managers/common_dialgo_box.h"
 #include "shell/managers/congratulation_dialog_manager.h"
 #include "shell/managers/draw_line.h"
@@ -24,10 +27,11 @@ namespace shell {
 namespace {
 
 constexpr float kTopBarHeight = 142;
-constexpr float kStarSize = 52;
-constexpr float kStarSpacing = 58;
-constexpr float kStarPanelRight = 12;  // gap between the star panel and the bar's right edge
-constexpr float kFreeDrawButtonSize = 104;
+constexpr float kStarSize = 46;
+constexpr float kStarSpacing = 50;
+constexpr float kStarPanelRight = 10;  // gap between the star panel and the bar's right edge
+constexpr float kFreeDrawButtonGap = 12;
+constexpr float kFreeDrawButtonSize = 96;
 const engine::Color kStrokeColour = engine::Color::Bytes(40, 80, 200);
 
 // Five slots (each with its star picture as child 0), then the particle trail as child 5.
@@ -87,12 +91,12 @@ void BuildFreeDraw(engine::Engine& world, engine::SceneObject& canvas) {
   layer.AddComponent<CLineList>();
 }
 
-// Left of the star panel, with a gap of 16.
+// Left of the star panel.
 engine::SceneObject& BuildFreeDrawButton(engine::Engine& world, engine::SceneObject& topBar) {
   engine::SceneObject& button = ui::MakeImage(world, topBar, "FreeDrawButton", {kFreeDrawButtonSize, kFreeDrawButtonSize},
                                               ui::kPanelColour, "Object/pencil_icon");
   button.SetAnchors({1, 0.5f}, {1, 0.5f});
-  ui::Place(button, {-(kStarPanelRight + kStarSpacing * 5 + 16 + kFreeDrawButtonSize / 2), 0});
+  ui::Place(button, {-(kStarPanelRight + kStarSpacing * 5 + kFreeDrawButtonGap + kFreeDrawButtonSize / 2), 0});
   return button;
 }
 
@@ -106,7 +110,7 @@ engine::SceneObject& BuildDrawLineTemplate(engine::Engine& world) {
 engine::SceneObject& BuildFadeScreenTemplate(engine::Engine& world) {
   engine::SceneObject& curtain = world.CreateUiObject("FadeScreenPrefabs");
   curtain.SetSizeDelta({720 * 1.2f, 1280 * 1.2f});
-  curtain.AddComponent<engine::Image>().SetColor(engine::Color::Bytes(54, 4, 61));
+  curtain.AddComponent<engine::Image>();  // coloured by every fade
   curtain.AddComponent<engine::CanvasGroup>();
   ui::MakeLabel(world, curtain, "Title", "", 60);
   curtain.AddComponent<CFadeScreenManager>();
@@ -121,6 +125,7 @@ PracticeSharedObjects BuildPracticeSharedObjects(engine::Engine& world, bool wan
   world.BeginConstruction();
   PracticeSharedObjects shared{};
   engine::SceneObject& canvas = ui::MakeCanvas(world, "TopBarCanvase", ui::kTopBarCanvasOrder, 0.0f);
+  canvas.AddComponent<CAnalytice>();
   shared.topBarCanvas = &canvas;
 
   BuildFreeDraw(world, canvas);
