@@ -51,8 +51,8 @@ void CBGMManeger::PlayFadeIn(float fVolume, float fTime) {
   engine::AudioSource* source = m_AS.Get();
   if (!source) return;
   StopFades();
+  source->SetVolume(0);  // before the start, so not a sample plays at the old volume
   source->Play();
-  source->SetVolume(0);
   m_Volume = fVolume;
   engine::Tween::Fade(*source, fVolume, fTime).SetEase(engine::Ease::InQuad);
 }

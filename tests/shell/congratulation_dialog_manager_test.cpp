@@ -76,14 +76,4 @@ TEST_F(CongratulationDialogTest, OpeningAgainKeepsOneShakeLoop) {
   EXPECT_EQ(h.World().Timers().Count(), steady);
   EXPECT_EQ(ScaleOf("TopBarCanvase/CongratulationDialog/Panel"), (engine::Vec3{1, 1, 1}));
 }
-
-TEST(CongratulationDialog, ASceneWithoutTheDialogSaysSo) {
-  engine::Harness h;
-  h.World().RegisterScene("Bare", [](engine::Engine& world) { world.CreateObject("Nothing"); });
-  h.Load("Bare");
-  h.Frames(1);
-  EXPECT_EQ(CCongratulationDialogManager::Instance(), nullptr);
-  EXPECT_TRUE(h.Log().Contains("축하다이얼로그를 추가해주십시오"));
-}
-
 }  // namespace

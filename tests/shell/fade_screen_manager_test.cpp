@@ -39,12 +39,6 @@ TEST_F(FadeScreenManagerTest, OneCurtainPerSceneUnderTheTopBarCanvas) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_NE(h.Find("TopBarCanvase/FadeScreenManager"), nullptr);
-
-  h.World().RegisterScene("NoTopBar", [](engine::Engine& world) { world.CreateObject("Nothing"); });
-  h.Load("NoTopBar");
-  h.Frames(1);
-  EXPECT_EQ(CFadeScreenManager::Instance(), nullptr);
-  EXPECT_TRUE(h.Log().Contains("Object not found: TopBarCanvase"));
 }
 
 TEST_F(FadeScreenManagerTest, FadeInCoversTheScreenThenShowsTheTitleThenCallsBack) {

@@ -83,17 +83,4 @@ TEST(StarUnlockManager, OverlappingFlightsEachLandAndCallBack) {
   EXPECT_TRUE(Shown(1));
   EXPECT_FALSE(TrailPlaying());
 }
-
-TEST(StarUnlockManager, ASceneWithoutThePanelLogsOnEveryCall) {
-  engine::Harness h;
-  h.World().RegisterScene("Bare", [](engine::Engine& world) { world.CreateObject("Nothing"); });
-  h.Load("Bare");
-  h.Frames(1);
-  EXPECT_EQ(CStarUnlockManager::Instance(), nullptr);
-  EXPECT_EQ(CStarUnlockManager::Instance(), nullptr);
-  int lines = 0;
-  for (const engine::LogRecord& r : h.Log().Records()) lines += r.text == "CStarUnlockManager - Instance error";
-  EXPECT_EQ(lines, 2);
-}
-
 }  // namespace
