@@ -1,6 +1,7 @@
 #include "shell/main_menu/main_menu_scene_builder.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -17,40 +18,47 @@
 namespace shell {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{560, 390};
+constexpr engine::Vec2 kPanelSize{540, 390};
 constexpr float kRowHeight = 70;
 constexpr float kPageNumberSpacing = 76;
-constexpr float kPageNumbersY = -585;
+constexpr float kPageNumbersY = -575;
 const engine::Color kChapterColours[] = {
     engine::Color::Bytes(255, 120, 90), engine::Color::Bytes(70, 160, 230), engine::Color::Bytes(90, 185, 110),
     engine::Color::Bytes(245, 165, 35), engine::Color::Bytes(165, 110, 215),
 };
-const engine::Color kMarkColour = engine::Color::Bytes(250, 195, 40);
-const engine::Color kLockColour = engine::Color::Bytes(150, 150, 150);
+const engine::Color kMarkColour = engine::Color::Bytes(255, 255, 255);
+const engine::Color kEmptyStarColour = engine::Color::Bytes(215, 210, 200);
+const engine::Color kDecorationColour = engine::Color::Bytes(215, 210, 200, 90);
 const engine::Color kPageBoxColour = engine::Color::Bytes(255, 255, 255);
 
-std::string UnitLabel(int chapter, int unit) {
-  if (const SubMenuChapter* c = FindSubMenuChapter(chapter)) return c->labels[unit - 1];
-  return std::string(ChapterName(chapter));
-}
-
+// An entry shows an empty star; its cleared mark (a star) and its lock mark (a lock on a disc
+// that hides the empty star) lie over it. Single-unit chapters show one large entry, no label.
 void BuildUnitEntries(engine::Engine& world, engine::SceneObject& panel, int chapter) {
   engine::SceneObject& units = ui::MakeNode(world, panel, "Units", {kPanelSize.x - 40, 280});
   ui::Place(units, {0, -45});
   const auto entries = UnitsOfChapter(chapter);
+  const SubMenuChapter* labels = FindSubMenuChapter(chapter);
+  const bool single = !labels;
+  const float mark = single ? 120.0f : 52.0f;
   const float top = (static_cast<float>(entries.size()) - 1) * kRowHeight / 2;
   for (const UnitEntry& unit : entries) {
-    engine::SceneObject& row =
-        ui::MakeNode(world, units, "Unit" + std::to_string(unit.unit), {kPanelSize.x - 40, kRowHeight - 6});
-    ui::Place(row, {0, top - (unit.unit - 1) * kRowHeight});
-    engine::SceneObject& cleared = ui::MakePicture(world, row, "Cleared", {56, 56}, kMarkColour, "Object/star");
-    ui::Anchor(cleared, {0, 0.5f}, {4, 0});
+    engine::SceneObject& entry = ui::MakePicture(world, units, "Unit" + std::to_string(unit.unit), {mark, mark},
+                                                 kEmptyStarColour, "Object/star_empty");
+    if (single)
+      ui::Place(entry, {0, -10});
+    else
+      ui::Anchor(entry, {0, 0.5f}, {10, top - (unit.unit - 1) * kRowHeight});
+    engine::SceneObject& cleared = ui::MakePicture(world, entry, "Cleared", {mark, mark}, kMarkColour, "Object/star");
     cleared.SetLocalScale({0, 0, 0});
-    engine::SceneObject& lock = ui::MakePicture(world, row, "Lock", {52, 52}, kLockColour, "Object/lock");
-    ui::Anchor(lock, {0, 0.5f}, {6, 0});
-    engine::SceneObject& label = ui::MakeText(world, row, "Label", UnitLabel(chapter, unit.unit), 36,
+    engine::SceneObject& lock = ui::MakePicture(world, entry, "Lock", {mark + 10, mark + 10}, ui::kPanelColour,
+                                                "Object/circle_fill");
+    ui::MakePicture(world, lock, "Icon", {mark, mark}, ui::kPanelColour, "Object/lock");
+    if (single) continue;
+    engine::SceneObject& label = ui::MakeText(world, entry, "Label", labels->labels[unit.unit - 1], 36,
                                               {kPanelSize.x - 120, kRowHeight - 6}, engine::TextAlign::MiddleLeft);
-    ui::Anchor(label, {0, 0.5f}, {72, 0});
+    label.SetAnchors({1, 0.5f}, {1, 0.5f});
+    label.SetPivot({0, 0.5f});
+    ui::Place(label, {16, 0});
   }
 }
 
@@ -68,15 +76,15 @@ engine::SceneObject& BuildChapterPanel(engine::Engine& world, engine::SceneObjec
   engine::SceneObject& badge = ui::MakePicture(world, header, "NumberBadge", {84, 84}, colour, "Object/circle_fill");
   ui::Anchor(badge, {0, 0.5f}, {0, 0});
   ui::MakeLabel(world, badge, "Number", number, 44);
-  engine::SceneObject& title = ui::MakeText(world, header, "TitleText", std::string(ChapterName(chapter)), 44,
-                                            {kPanelSize.x - 250, 96}, engine::TextAlign::MiddleLeft);
+  engine::SceneObject& title = ui::MakeText(world, header, "TitleText", std::string(ChapterName(chapter)), 40,
+                                            {kPanelSize.x - 140, 96}, engine::TextAlign::MiddleLeft);
   ui::Anchor(title, {0, 0.5f}, {100, 0});
 
   BuildUnitEntries(world, panel, chapter);
 
   engine::SceneObject& reset =
       ui::MakeImage(world, panel, "Menu_" + number + "_ResetIcon", {96, 96}, ui::kTextColour, "Object/reset_icon");
-  ui::Anchor(reset, {1, 1}, {-10, -10});
+  ui::Anchor(reset, {1, 0}, {-10, 10});
   reset.AddComponent<CMainMenuSceneButtonScript>();
   return panel;
 }
@@ -88,7 +96,7 @@ engine::SceneObject& BuildLastPanel(engine::Engine& world, engine::SceneObject& 
   engine::SceneObject& stars = ui::MakeNode(world, panel, "Decoration", {400, 160});
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 150.0f : 110.0f;
-    engine::SceneObject& star = ui::MakePicture(world, stars, "Star", {size, size}, kMarkColour, "Object/star");
+    engine::SceneObject& star = ui::MakePicture(world, stars, "Star", {size, size}, kDecorationColour, "Object/star_empty");
     ui::Place(star, {(i - 1) * 130.0f, i == 1 ? 20.0f : -10.0f});
   }
   ui::MakeNode(world, panel, "Units");
@@ -116,23 +124,24 @@ void BuildPageControls(engine::Engine& world, engine::SceneObject& canvas) {
   controls.Stretch();
   controls.AddComponent<engine::CanvasGroup>().SetAlpha(0);
 
-  engine::SceneObject& prev = ui::MakeImage(world, controls, "Prev_Button", {76, 150}, ui::kButtonColour, "Object/arrow_left");
-  ui::Place(prev, {-321, 0});
-  prev.SetLocalScale({0, 0, 0});
-  prev.AddComponent<CMainMenuSceneButtonScript>();
-  engine::SceneObject& next = ui::MakeImage(world, controls, "Next_Button", {76, 150}, ui::kButtonColour, "Object/arrow_right");
-  ui::Place(next, {321, 0});
-  next.AddComponent<CMainMenuSceneButtonScript>();
+  for (const auto& [name, arrow, x] : {std::tuple{"Prev_Button", "Object/arrow_left", -315.0f},
+                                       std::tuple{"Next_Button", "Object/arrow_right", 315.0f}}) {
+    engine::SceneObject& button = ui::MakeImage(world, controls, name, {84, 170}, ui::kButtonColour, "Object/rounded_rect");
+    ui::Place(button, {x, 0});
+    ui::MakePicture(world, button, "Arrow", {56, 56}, ui::kButtonTextColour, arrow);
+    button.AddComponent<CMainMenuSceneButtonScript>();
+  }
+  controls.FindChild("Prev_Button")->SetLocalScale({0, 0, 0});  // page 1 comes first
 
   engine::SceneObject& numbers = ui::MakeNode(world, controls, "PageNumbers", {720, 100});
   ui::Place(numbers, {0, kPageNumbersY});
   const float firstX = -kPageNumberSpacing * (CMainMenuSceneEventScript::MaxPageNumber - 1) / 2;
-  engine::SceneObject& box = ui::MakePicture(world, numbers, "PageNumber_Box", {80, 80}, kPageBoxColour, "Object/circle_fill");
+  engine::SceneObject& box = ui::MakePicture(world, numbers, "PageNumber_Box", {84, 84}, kPageBoxColour, "Object/circle_fill");
   ui::Place(box, {firstX - 1.5f, 0});
   for (int p = 1; p <= CMainMenuSceneEventScript::MaxPageNumber; ++p) {
     const engine::Color colour = p == 1 ? engine::Color::Bytes(54, 4, 61) : engine::Color::Bytes(255, 255, 255);
-    engine::SceneObject& number = ui::MakeText(world, numbers, std::to_string(p), std::to_string(p), 44,
-                                               {kPageNumberSpacing, 96}, engine::TextAlign::MiddleCenter, colour);
+    engine::SceneObject& number = ui::MakeText(world, numbers, std::to_string(p), std::to_string(p), 48,
+                                               {kPageNumberSpacing, 100}, engine::TextAlign::MiddleCenter, colour);
     number.GetComponent<engine::Text>()->SetRaycastTarget(true);
     ui::Place(number, {firstX + (p - 1) * kPageNumberSpacing, 0});
     number.AddComponent<CMainMenuSceneButtonScript>();
@@ -167,7 +176,7 @@ void BuildMainMenuScene(engine::Engine& world) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
   ui::MakeBackdrop(world, canvas, "Background", ui::kBackgroundColour);
   BuildPages(world, canvas);
-  engine::SceneObject& bottomBar = ui::MakeImage(world, canvas, "BottomBar", {720, 260}, ui::kTopBarColour);
+  engine::SceneObject& bottomBar = ui::MakeImage(world, canvas, "BottomBar", {720, 320}, ui::kTopBarColour);
   ui::Place(bottomBar, {0, -800});
   BuildPageControls(world, canvas);
   BuildTopBar(world);

@@ -11,7 +11,7 @@
 namespace shell {
 namespace {
 
-const engine::Color kLightColour = engine::Color::Bytes(255, 226, 120, 110);
+const engine::Color kLightColour = engine::Color::Bytes(255, 214, 110, 150);
 const engine::Color kGradeColour = engine::Color::Bytes(255, 120, 90);
 
 using PressHandler = void (CStartSceneEventScript::*)(const engine::PointerEvent&);
@@ -25,7 +25,7 @@ void BindPress(engine::SceneObject& control, CStartSceneEventScript& script, Pre
 }
 
 void BuildLogo(engine::Engine& world, engine::SceneObject& content) {
-  engine::SceneObject& light = ui::MakePicture(world, content, "BackLight", {640, 640}, kLightColour, "Object/star");
+  engine::SceneObject& light = ui::MakePicture(world, content, "BackLight", {760, 760}, kLightColour, "Object/light");
   ui::Place(light, {0, 140});
 
   engine::SceneObject& logo = ui::MakeNode(world, content, "Logo", {640, 360});

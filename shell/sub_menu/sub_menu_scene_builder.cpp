@@ -44,9 +44,12 @@ void BuildRow(engine::Engine& world, engine::SceneObject& menu, int unit, float 
 
   engine::SceneObject& button = ui::MakeImage(world, row, "Menu" + u + "_Button", kButtonSize,
                                               kRowColours[(unit - 1) % std::size(kRowColours)], "Object/rounded_rect");
-  engine::SceneObject& indicator =
-      ui::MakePicture(world, button, "Indicator", {44, 44}, ui::kButtonTextColour, "Object/arrow_right");
-  ui::Anchor(indicator, {1, 0}, {-10, 10});
+  // Turned by 90 degrees while the row is open: pointing down when folded, at the panel when open.
+  engine::SceneObject& indicator = ui::MakeNode(world, button, "Indicator", {40, 40});
+  indicator.SetAnchors({1, 0.5f}, {1, 0.5f});
+  ui::Place(indicator, {-30, 0});
+  ui::MakePicture(world, indicator, "Arrow", {40, 40}, ui::kButtonTextColour, "Object/arrow_right")
+      .SetLocalEulerAngles({0, 0, -90});
   engine::SceneObject& face = ui::MakePicture(world, button, "Face", {76, 76}, ui::kButtonTextColour,
                                               unit == 1 ? "Object/Menu_1" : "Object/lock");
   ui::Place(face, {0, -36});
