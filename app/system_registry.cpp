@@ -3,11 +3,13 @@
 #include "assets/sound_clips.h"
 #include "drills/built_levels.h"
 #include "framework/practice_scenes.h"
+#include "shell/practice_shared_objects.h"
 
 namespace app {
 
 void RegisterSystem(engine::Engine& world) {
   assets::RegisterSoundClips(world.Clips());
+  shell::RegisterSharedTemplates(world);
   framework::RegisterPracticeScenes(world, drills::BuiltLevels());
 }
 

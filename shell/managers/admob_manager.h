@@ -7,6 +7,7 @@
 // No accessor: callers find the object "AdmobManager". Whatever the adverts do, InterstitialShow()
 // ends in a load of "MainMenuScene" on a later frame. An interstitial that was destroyed counts as
 // not loaded.
+#include <functional>
 #include <memory>
 
 #include "engine/platform/ads.h"
@@ -38,6 +39,8 @@ class CAdmobManager final : public engine::Component {
   void DestoryBanner();
   void DestoryInterstitial();
   void LoadMainMenuScene();
+  // An advert event handler that does nothing once this manager is gone.
+  std::function<void()> Handler(void (CAdmobManager::*method)());
 
   std::shared_ptr<engine::InterstitialAd> interstitial;
   std::shared_ptr<engine::BannerAd> bannerView;

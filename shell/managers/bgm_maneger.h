@@ -29,7 +29,9 @@ class CBGMManeger final : public engine::Component {
   std::string_view TypeName() const override { return "CBGMManeger"; }
 
  private:
+  void SetUp();
   void VolumeFadeOutComplete();
+  void StopFades();
 
   engine::Ref<engine::AudioSource> m_AS;
   std::string m_BGM1, m_BGM2, m_BGM3;

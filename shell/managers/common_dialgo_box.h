@@ -42,6 +42,13 @@ class CCommonDialgoBox final : public engine::Component {
  private:
   void OnAnimationComplete();
   void CloseDialogAnimationComplete();
+  // What every form does first (type, backdrop, panel, groups, title and body); false while the
+  // box is opening or closing.
+  bool Open(int type, const std::string& strTitle, const std::string& strNaiyou);
+  // The button runs `event` (if any), then ClosePanel.
+  void Bind(const engine::Ref<engine::Button>& button, Event event);
+  engine::SceneObject* Panel() const;
+  engine::SceneObject* Group(int index) const;
 
   engine::Ref<engine::Button> m_OkButton, m_YesButton, m_NoButton;
   engine::Ref<engine::Text> m_TextTitle, m_TextNaiyou, m_TextButtonOK, m_TextButtonYES, m_TextButtonNO;

@@ -29,6 +29,9 @@ class CCongratulationDialogManager final : public engine::Component {
   void ShakeScaleLoopFunction();
   void RotateLight();
   void StopRotateLight();
+  engine::SceneObject* Light() const;
+  engine::SceneObject* Panel() const;
+  engine::SceneObject* Decoration() const;
 
   static engine::Ref<CCongratulationDialogManager> m_UnlockStateManager;
 };

@@ -32,6 +32,9 @@ class CFadeScreenManager final : public engine::Component {
 
  private:
   void Init();
+  // Colours and texts the curtain, sizes it from its parent and places it at x * the off-screen
+  // distance; returns that distance.
+  float Cover(const std::string& strTitle, int nFontSize, float titleAlpha, float x);
 
   engine::Ref<engine::Image> m_BGImgObject;
   engine::Ref<engine::Text> m_TitleText;

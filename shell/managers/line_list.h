@@ -36,12 +36,13 @@ class CLineList final : public engine::Component {
  private:
   void LineReset();
   void MouseUp();
+  void SetButtonIcon(const std::string& sprite);
 
   engine::Ref<engine::LineRenderer> m_LineRenderer;
   std::vector<engine::Vec3> m_vecPointList;
   engine::Vec3 m_vecMousePos;
   engine::Ref<engine::Image> m_ButtonImgObj;
-  std::string m_sprPenIcon, m_sprKeshgomuIcon;
+  std::string m_sprPenIcon = "Object/pencil_icon", m_sprKeshgomuIcon = "Object/eraser_icon";
 
   static engine::Ref<CLineList> m_DrawLineManager;
 };

@@ -30,6 +30,7 @@ class CSoundManeger final : public engine::Component {
 
  private:
   void Init();
+  void PlayOnce(const std::string& clip, float volumeScale);
 
   engine::Ref<engine::AudioSource> m_AS;
   std::string m_Magical_1, m_OK, m_Wrong_1, m_NextStage, m_Click1, m_Click2, m_Click3, m_ChangeScreen, m_Boing,

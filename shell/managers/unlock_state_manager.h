@@ -23,6 +23,8 @@ class CUnlockStateManager final : public engine::Component {
   // From a scene controller's class name "CMenu<c>_<u>ContentsSceneEventScript".
   void SetCategoryNumberAndSubMenuNumber(const std::string& strTypeName);
   void SetLevelNumber(int nLevelNumber);
+  // The stored stars of the current level (some levels read it themselves).
+  int GetStarUnlockCount() const;
   int GetMaxStarUnlockCount() const;
   void SetStarUnlockCount();
   void SetStarUnlockCount(int nCount);
@@ -40,8 +42,8 @@ class CUnlockStateManager final : public engine::Component {
   std::string_view TypeName() const override { return "CUnlockStateManager"; }
 
  private:
-  int GetStarUnlockCount() const;
   void SetSubMenuUnlock();
+  std::string LevelKey(const char* suffix) const;
 
   static engine::Ref<CUnlockStateManager> m_UnlockStateManager;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// Loud lookups of a manager's own layout: children by index and components on them.
+//
+//   engine::SceneObject* star = shell::ChildAt(shell::ChildAt(&Object(), 0, "CStarUnlockManager"), 0, "CStarUnlockManager");
+//   auto* text = shell::Need<engine::Text>(star, "CStarUnlockManager", "Text");
+//
+// A scene layout is data, so a manager that meets a malformed one logs what was missing (who
+// looked, from where) and carries on with null. A null start is passed through quietly: the step
+// that produced it has already said so.
+#include <string_view>
+
+#include "engine/scene/scene_object.h"
+
+namespace shell {
+
+void LogMissing(std::string_view who, const engine::SceneObject& where, std::string_view what);
+
+// Child `index` of `parent`, or null (logged).
+engine::SceneObject* ChildAt(const engine::SceneObject* parent, int index, std::string_view who);
+
+// The component T of `object`, or null (logged as lacking `typeName`).
+template <class T>
+T* Need(const engine::SceneObject* object, std::string_view who, std::string_view typeName) {
+  if (!object) return nullptr;
+  T* found = object->GetComponent<T>();
+  if (!found) LogMissing(who, *object, typeName);
+  return found;
+}
+
+}  // namespace shell
