@@ -1,8 +1,8 @@
 #pragma once
 // Loud lookups of a manager's own layout: children by index and components on them.
 //
-//   engine::SceneObject* star = shell::ChildAt(shell::ChildAt(&Object(), 0, "CStarUnlockManager"), 0, "CStarUnlockManager");
-//   auto* text = shell::Need<engine::Text>(star, "CStarUnlockManager", "Text");
+//   engine::SceneObject* slot = shell::ChildAt(&Object(), 0, "CStarUnlockManager");
+//   auto* text = shell::Need<engine::Text>(shell::ChildAt(slot, 0, "CStarUnlockManager"), "CStarUnlockManager", "Text");
 //
 // A scene layout is data, so a manager that meets a malformed one logs what was missing (who
 // looked, from where) and carries on with null. A null start is passed through quietly: the step

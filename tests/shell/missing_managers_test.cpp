@@ -1,4 +1,5 @@
-// The per-scene managers in a scene that lacks them: null, with their line in the log each time.
+// The per-scene managers in a scene that lacks them (null, with their line in the log each time),
+// and on objects that lack their layout (logged, no crash, callbacks still come).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +40,50 @@ TEST(MissingManagers, EachAccessorSaysWhatTheSceneLacks) {
     for (const engine::LogRecord& r : h.Log().Records()) lines += r.text == c.line;
     EXPECT_EQ(lines, 2);
   }
+}
+
+TEST(MissingManagers, ManagersOnBareObjectsLogAndCarryOn) {
+  engine::Harness h;
+  h.World().RegisterScene("Bare", [](engine::Engine& world) {
+    world.CreateUiObject("Stars").AddComponent<CStarUnlockManager>();
+    world.CreateUiObject("Congratulation").AddComponent<CCongratulationDialogManager>();
+    world.CreateUiObject("Box").AddComponent<CCommonDialgoBox>();
+    world.CreateUiObject("FreeDraw").AddComponent<CLineList>();
+    world.CreateUiObject("TopBarCanvase");  // but no curtain template
+  });
+  h.Load("Bare");
+  h.Frames(1);
+
+  CStarUnlockManager::Instance()->SetUnlockStar(3);
+  int landed = 0;
+  CStarUnlockManager::Instance()->PlayUnlockAnimation(2, [&] { ++landed; });
+  EXPECT_EQ(landed, 1);
+
+  CCongratulationDialogManager* dialog = CCongratulationDialogManager::Instance();
+  dialog->ShowDialog("すべてクリアしました。");
+  dialog->DialogCloseButtonAnimation();
+  h.Wait(0.5);
+  EXPECT_FALSE(dialog->m_bDialogShow);
+
+  CCommonDialgoBox* box = CCommonDialgoBox::Instance();
+  box->ShowDialogBox("T", "B", "はい", "いいえ", [] {});
+  h.Wait(0.5);
+  box->ClosePanel();
+  h.Wait(0.5);
+  EXPECT_FALSE(box->m_IsAnimation);
+  EXPECT_EQ(box->Object().LocalScale(), (engine::Vec3{0, 0, 0}));
+
+  CLineList::Instance()->Showtoggle();
+  h.PressAt(100, 100);
+  h.Release();
+  CLineList::Instance()->LineInitilize();
+
+  EXPECT_EQ(CFadeScreenManager::Instance(), nullptr);
+  EXPECT_TRUE(h.Log().Contains("CStarUnlockManager: Stars has no child 1"));
+  EXPECT_TRUE(h.Log().Contains("CCongratulationDialogManager: Congratulation has no child 0"));
+  EXPECT_TRUE(h.Log().Contains("CCommonDialgoBox: Box has no child 0"));
+  EXPECT_TRUE(h.Log().Contains("Object not found: FreeDrawButton"));
+  EXPECT_TRUE(h.Log().Contains("Instantiate: no template at \"Prefabs/FadeScreenPrefabs\""));
 }
 
 }  // namespace
