@@ -33,14 +33,17 @@ void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<cons
   }
 }
 
+// The bar keeps its left 130 units for the back button and the title after it; the drawing
+// button and the stars take its right end.
 void BuildTopBarItems(engine::Engine& world, const UnitDef& unit, const shell::PracticeSharedObjects& shared,
                       const std::shared_ptr<PressLatch>& latch) {
   engine::SceneObject& back =
-      ui::MakeImage(world, *shared.topBar, "ModeModoruButton", {100, 100}, ui::kButtonColour, "Object/back_arrow");
-  ui::Anchor(back, {0, 0.5f}, {16, 0});
+      ui::MakeImage(world, *shared.topBar, "ModeModoruButton", {104, 104}, ui::kButtonColour, "Object/back_arrow");
+  ui::Anchor(back, {0, 0.5f}, {14, 0});
   back.AddComponent<LevelSelectButtons>(unit, latch);
-  engine::SceneObject& title = ui::MakeText(world, *shared.topBar, "ModeNameText", "", 48, {300, 100});
-  ui::Anchor(title, {0.5f, 0.5f}, {-70, 0});
+  engine::SceneObject& title =
+      ui::MakeText(world, *shared.topBar, "ModeNameText", "", 44, {222, 130}, engine::TextAlign::MiddleCenter);
+  ui::Anchor(title, {0, 0.5f}, {130, 0});
   shared.freeDrawButton->AddComponent<LevelSelectButtons>(unit, latch);
 }
 

@@ -181,15 +181,32 @@ TEST(PracticeSceneController, StartsNoLevelWhileTheSceneIsLeaving) {
   EXPECT_EQ(p.Loads("SubMenuScene"), 1);
 }
 
-TEST(PracticeSceneController, LeavesASingleUnitChapterToTheChapterMenuAfterTheCurtain) {
-  tests::PracticeHarness p;
-  p.Open(1, 1);
-  p.h.Back();
-  p.h.Wait(1.15);
-  EXPECT_EQ(p.Loads("MainMenuScene"), 0);
-  p.h.Wait(0.15);
-  EXPECT_EQ(p.Loads("MainMenuScene"), 1);
-  EXPECT_EQ(p.Loads("SubMenuScene"), 0);
+TEST(PracticeSceneController, LeavesASingleUnitChapterThroughTheInterstitialWhenOneIsReady) {
+  for (const bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "interstitial ready" : "none ready");
+    tests::PracticeHarness p;
+    if (!ready) p.h.World().Ads().SetNextLoadOutcome(engine::AdLoadOutcome::Failed);
+    p.Open(1, 1);
+    p.h.World().Ads().SetNextLoadOutcome(engine::AdLoadOutcome::Loaded);
+    EXPECT_EQ(p.h.World().Ads().VisibleBanner() != nullptr, ready) << "the banner shows once the curtain has gone";
+    p.h.Back();
+    p.h.Frames(1);
+    EXPECT_EQ(p.h.World().Ads().VisibleBanner(), nullptr);
+    p.h.Wait(1.15);
+    EXPECT_FALSE(p.h.World().Ads().IsModalShowing());
+    EXPECT_EQ(p.Loads("MainMenuScene"), 0);
+    p.h.Wait(0.1);
+    EXPECT_EQ(p.h.World().Ads().IsModalShowing(), ready);
+    EXPECT_EQ(p.Loads("MainMenuScene"), ready ? 0 : 1);
+    if (ready) {
+      p.h.Wait(1);
+      EXPECT_EQ(p.Loads("MainMenuScene"), 0) << "the chapter menu came before the advert was closed";
+      p.h.World().Ads().CloseInterstitial();
+      p.h.Frames(2);
+      EXPECT_EQ(p.Loads("MainMenuScene"), 1);
+    }
+    EXPECT_EQ(p.Loads("SubMenuScene"), 0);
+  }
 }
 
 }  // namespace

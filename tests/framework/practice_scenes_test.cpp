@@ -48,6 +48,10 @@ TEST(PracticeScenes, EveryUnitOpensWithItsCardsAndPanelsAndCanBeLeft) {
 
     p.h.Back();
     p.h.Wait(2.5);
+    if (p.h.World().Ads().IsModalShowing()) {
+      p.h.World().Ads().CloseInterstitial();
+      p.h.Frames(2);
+    }
     const bool toUnitMenu = unit.leaveTo == framework::LeaveTo::UnitMenu;
     EXPECT_EQ(p.Loads("SubMenuScene"), toUnitMenu ? 1 : 0);
     EXPECT_EQ(p.Loads("MainMenuScene"), toUnitMenu ? 0 : 1);
