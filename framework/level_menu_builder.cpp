@@ -99,7 +99,7 @@ engine::SceneObject& BuildLevelMenu(engine::Engine& world, const UnitDef& unit,
   ui::Place(bar, {0, -180});
   for (int level = 1; level <= levels; ++level) {
     engine::SceneObject& mark = ui::MakeImage(world, bar, "Mark" + std::to_string(level), {28, 28},
-                                              level == 1 ? kSelectedMark : ui::kPanelColour, "Object/circle");
+                                              level == 1 ? kSelectedMark : ui::kPanelColour, "Object/circle_fill");
     ui::Place(mark, {(level - (levels + 1) / 2.0f) * kMarkPitch, 0});
   }
   // 5 and 6: the arrows are the next and previous buttons, so an end card cannot be slid past.
