@@ -19,7 +19,6 @@ constexpr engine::Vec2 kCardWindow{260, 380};
 constexpr float kCardsY = 150;
 constexpr float kWaitingCardX = 250;
 const engine::Color kCardColour = engine::Color::Bytes(255, 214, 120);
-const engine::Color kLockShade = engine::Color::Bytes(40, 30, 60, 130);
 const engine::Color kNumberColour = engine::Color::Bytes(120, 70, 20);
 const engine::Color kStateBarColour = engine::Color::Bytes(190, 180, 170);
 const engine::Color kSelectedMark = engine::Color::Bytes(24, 29, 80);
@@ -28,19 +27,18 @@ void BuildCard(engine::Engine& world, engine::SceneObject& cards, int level) {
   engine::SceneObject& card =
       ui::MakeImage(world, cards, "Card" + std::to_string(level), kCardSize, kCardColour, "Object/rounded_rect");
   ui::Place(card, {level == 1 ? 0 : kWaitingCardX, 0});
-  // child 0 of child 0 is the lock icon: the number is the face's own text, drawn beneath it.
-  engine::SceneObject& face = ui::MakeText(world, card, "Face", std::to_string(level), 160, {0, 0},
+  // Child 0 of child 0 is the lock icon: the number is the face's own text, the lock below it, so
+  // the icon can shake and hide without an overlay of its own.
+  engine::SceneObject& face = ui::MakeText(world, card, "Face", std::to_string(level), 140, {kCardSize.x, 170},
                                            engine::TextAlign::MiddleCenter, kNumberColour);
-  face.Stretch();
-  engine::SceneObject& lock = ui::MakeImage(world, face, "Lock", {0, 0}, kLockShade, "Object/rounded_rect");
-  lock.Stretch();
+  ui::Place(face, {0, 30});
+  engine::SceneObject& lock = ui::MakeImage(world, face, "Lock", {120, 120}, ui::kPanelColour, "Object/lock");
   lock.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  engine::SceneObject& icon = ui::MakeImage(world, lock, "LockIcon", {150, 150}, ui::kPanelColour, "Object/lock");
-  icon.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui::Place(lock, {0, -150});
   if (level == 1) lock.SetLocalScale({0, 0, 0});
   engine::SceneObject& label = ui::MakeText(world, card, "Label", "レベル", 40, {kCardSize.x, 60},
                                             engine::TextAlign::MiddleCenter, kNumberColour);
-  ui::Place(label, {0, kCardSize.y / 2 - 50});
+  ui::Place(label, {0, kCardSize.y / 2 - 45});
 }
 
 engine::SceneObject& BuildButton(engine::Engine& world, engine::SceneObject& parent, std::string name,

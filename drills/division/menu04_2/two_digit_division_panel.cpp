@@ -13,7 +13,7 @@ constexpr float kColumnsRight = 60;
 constexpr int kFigureFont = 100;
 constexpr int kNoteFont = 44;
 constexpr float kTensX = kColumnsRight - 125, kOnesX = kColumnsRight - 25;
-constexpr float kCellsY = 430, kDividendY = 300;
+constexpr float kCellsY = 390, kDividendY = 260;
 constexpr engine::Vec2 kCellSize{96, 112};
 const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
 const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
@@ -61,16 +61,16 @@ void BuildFigure(engine::Engine& world, engine::SceneObject& panel) {
   engine::SceneObject& solution = ui::MakeNode(world, figure, "Solution");
   solution.SetLocalScale({0, 0, 0});
   engine::SceneObject& first = ui::MakeNode(world, solution, "FirstStep");
-  FigureText(world, first, "Product", 200);
-  NoteText(world, first, "Note", 200);
-  Rule(world, first, "Rule", {kColumnsRight - 83, 148}, {190, 5});
+  FigureText(world, first, "Product", kDividendY - 96);
+  NoteText(world, first, "Note", kDividendY - 96);
+  Rule(world, first, "Rule", {kColumnsRight - 83, kDividendY - 147}, {190, 5});
   engine::SceneObject& second = ui::MakeNode(world, solution, "SecondStep");
-  FigureText(world, second, "Difference", 95);
-  FigureText(world, second, "Product", -5);
-  NoteText(world, second, "SubtractionNote", 95);
-  NoteText(world, second, "Note", -5);
-  Rule(world, second, "Rule", {kColumnsRight - 83, -57}, {190, 5});
-  FigureText(world, solution, "Remainder", -110);
+  FigureText(world, second, "Difference", kDividendY - 198);
+  FigureText(world, second, "Product", kDividendY - 294);
+  NoteText(world, second, "SubtractionNote", kDividendY - 198);
+  NoteText(world, second, "Note", kDividendY - 294);
+  Rule(world, second, "Rule", {kColumnsRight - 83, kDividendY - 343}, {190, 5});
+  FigureText(world, solution, "Remainder", kDividendY - 392);
 }
 
 engine::SceneObject& BuildCell(engine::Engine& world, engine::SceneObject& group, std::string name, float x) {
@@ -85,7 +85,7 @@ engine::SceneObject& BuildWideButton(engine::Engine& world, engine::SceneObject&
                                      const std::string& label) {
   engine::SceneObject& button =
       ui::MakeImage(world, panel, std::move(name), {380, 104}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(button, {0, -470});
+  ui::Place(button, {0, -484});
   ui::MakeLabel(world, button, "Text", label, 48);
   return button;
 }
@@ -101,16 +101,16 @@ PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObje
 
   // 0: the sheet behind the figure.
   engine::SceneObject& sheet =
-      ui::MakeImage(world, panel, "Sheet", {680, 660}, ui::kPanelColour, "Object/rounded_rect");
+      ui::MakeImage(world, panel, "Sheet", {680, 645}, ui::kPanelColour, "Object/rounded_rect");
   sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(sheet, {0, 160});
+  ui::Place(sheet, {0, 138});
   // 1: the division and its worked solution.
   BuildFigure(world, panel);
   // 2: the answer cells, then the frame over cell 0.
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   parts.buttons.push_back(&BuildCell(world, answers, "10KetaAnswer", kTensX));
   parts.buttons.push_back(&BuildCell(world, answers, "1KetaAnswer", kOnesX));
-  constexpr float kRemainderX = 300;
+  constexpr float kRemainderX = 282;
   if (hasRemainder) parts.buttons.push_back(&BuildCell(world, answers, "AmariAnswer", kRemainderX));
   engine::SceneObject& frame = ui::MakeOutline(world, answers, "Waku", kCellSize, ui::kFrameColour, 7);
   ui::Place(frame, {kTensX, kCellsY});
@@ -128,7 +128,7 @@ PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObje
   for (int i = 0; i < 10; ++i) {
     const std::string digit = std::to_string((i + 1) % 10);
     engine::SceneObject& key = ui::MakeImage(world, keypad, digit, {116, 104}, kKeyColour, "Object/rounded_rect");
-    ui::Place(key, {(i % 5 - 2) * 132.0f, i < 5 ? -230.0f : -346.0f});
+    ui::Place(key, {(i % 5 - 2) * 132.0f, i < 5 ? -252.0f : -366.0f});
     ui::MakeLabel(world, key, "Text", digit, 64, kKeyTextColour);
     parts.buttons.push_back(&key);
   }
