@@ -28,7 +28,6 @@ class PracticeSceneController final : public engine::Component {
  public:
   explicit PracticeSceneController(const UnitDef& unit);
 
-  const UnitDef& Unit() const { return *m_unit; }
   bool IsAnimation() const { return m_bIsAnimation; }
   void SetIsAnimation(bool on);
   int ScreenModeNumber() const { return m_nScreenModeNumber; }

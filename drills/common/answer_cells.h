@@ -23,7 +23,6 @@ class AnswerCells {
  public:
   AnswerCells(engine::SceneObject& group, int cellCount) : m_group(group), m_count(cellCount) {}
 
-  int Count() const { return m_count; }
   std::string Text(int cell) const;
   void SetText(int cell, const std::string& text);
   void Clear();
@@ -34,10 +33,10 @@ class AnswerCells {
 
   int SelectNumber() const { return m_nSelectNumber; }
   void Select(int cell);
-  void MoveWaku();
   void TypeDigit(const std::string& digit);
 
  private:
+  void MoveWaku();
   engine::SceneObject* Cell(int cell) const;
 
   engine::Ref<engine::SceneObject> m_group;

@@ -23,7 +23,6 @@ class ScriptedDrillRandom final : public DrillRandom {
   int Inclusive(int lo, int hi) override;
 
   const std::vector<std::pair<int, int>>& Ranges() const { return m_ranges; }
-  bool Exhausted() const { return m_next >= m_values.size(); }
 
  private:
   std::vector<int> m_values;

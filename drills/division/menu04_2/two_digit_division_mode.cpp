@@ -104,8 +104,6 @@ void TwoDigitDivisionMode::SetAnswerData(bool bInit) {
 
 void TwoDigitDivisionMode::SetSelectNumber(int nNumber) { Cells().Select(nNumber); }
 
-void TwoDigitDivisionMode::MoveWaku() { Cells().MoveWaku(); }
-
 void TwoDigitDivisionMode::SetAnswerText(const std::string& strNumber) { Cells().TypeDigit(strNumber); }
 
 bool TwoDigitDivisionMode::IsEntryComplete() const { return Cells().Filled(CellCount()); }

@@ -43,7 +43,6 @@ class TwoDigitDivisionMode : public DrillMode {
   void CrateQuestion();
   void SetAnswerData(bool bInit);
   void SetSelectNumber(int nNumber) override;
-  void MoveWaku();
   void SetAnswerText(const std::string& strNumber) override;
   bool IsEntryComplete() const override;
   bool CheckAnswer() const override;
