@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -90,12 +91,23 @@ const SdlGlyphAtlas::Glyph& SdlGlyphAtlas::Get(char32_t code, int pixelSize) {
   SDL_Surface* argb = image->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? image
                           : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+  // Only the inked part is kept: the blank margins of the line height would cost blending.
+  int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+  for (int y = 0; argb && y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
   SDL_Rect at;
-  if (argb && Place(argb->w, argb->h, at)) {
-    SDL_UpdateTexture(m_pages.back(), &at, argb->pixels, argb->pitch);
+  if (x1 >= 0 && Place(x1 - x0 + 1, y1 - y0 + 1, at)) {
+    SDL_UpdateTexture(m_pages.back(), &at, static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4,
+                      argb->pitch);
     g.page = static_cast<int>(m_pages.size()) - 1;
     g.source = at;
-    g.offsetY = -static_cast<float>(TTF_FontAscent(font));
+    g.offsetX = static_cast<float>(x0);
+    g.offsetY = static_cast<float>(y0 - TTF_FontAscent(font));
   }
   if (argb && argb != image) SDL_FreeSurface(argb);
   SDL_FreeSurface(image);

@@ -30,6 +30,7 @@ class SdlGlyphAtlas final : public GlyphMetrics {
   struct Glyph {
     int page = -1;        // -1: nothing to draw (a space, or a glyph that failed to render)
     SDL_Rect source{};    // in the page
+    float offsetX = 0;    // the image's left edge relative to the pen
     float offsetY = 0;    // the image's top relative to the baseline (negative: above it)
     float advance = 0;
   };

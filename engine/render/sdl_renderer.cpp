@@ -121,6 +121,13 @@ void SdlRenderer::FillTriangles(const std::vector<Vec2>& triangles, Color colour
   SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
 }
 
+void SdlRenderer::FillRect(const ScreenRect& r, Color colour) {
+  const SDL_Color c = ToSdl(colour);
+  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+  const SDL_FRect f{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+  SDL_RenderFillRectF(m_renderer, &f);
+}
+
 void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
   const Color colour = WithAlpha(image.GetColor(), item.alpha);
   if (colour.a <= 0) return;
@@ -142,16 +149,18 @@ void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
   }
   const SDL_Color c = ToSdl(colour);
   m_vertices.clear();
-  auto vertex = [&](Vec2 uv) {
+  m_indices.clear();
+  for (Vec2 uv : fan) {
     const Vec2 p = ToScreen(item, {r.x + uv.x * r.width, r.y + uv.y * r.height, 0});
     m_vertices.push_back({{p.x, p.y}, c, {uv.x, 1 - uv.y}});
-  };
-  for (size_t i = 1; i + 1 < fan.size(); ++i) {
-    vertex(fan[0]);
-    vertex(fan[i]);
-    vertex(fan[i + 1]);
   }
-  SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) m_indices.insert(m_indices.end(), {0, i, i + 1});
+  // An opaque plain colour needs no blending, which the software renderer pays for per pixel.
+  const bool opaque = !texture && c.a == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                     static_cast<int>(m_indices.size()));
+  if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawPlaceholder(const DrawItem& item) {
@@ -174,7 +183,7 @@ void SdlRenderer::LayOut(TextEntry& entry, const std::vector<TextRun>& runs, flo
   for (const LaidGlyph& lg : layout.glyphs) {
     const SdlGlyphAtlas::Glyph& g = m_glyphs.Get(lg.code, lg.pixelSize);
     if (g.page < 0) continue;
-    const float x0 = lg.x, y0 = lg.baseline + g.offsetY;
+    const float x0 = lg.x + g.offsetX, y0 = lg.baseline + g.offsetY;
     entry.quads.push_back({g.page, x0, y0, x0 + g.source.w, y0 + g.source.h, g.source.x / kPage, g.source.y / kPage,
                            (g.source.x + g.source.w) / kPage, (g.source.y + g.source.h) / kPage, lg.run});
   }
@@ -188,18 +197,21 @@ void SdlRenderer::DrawGlyphQuads(const std::vector<GlyphQuad>& quads, const std:
   for (size_t i = 0; i < quads.size();) {
     const int page = quads[i].page;
     m_vertices.clear();
+    m_indices.clear();
     for (; i < quads.size() && quads[i].page == page; ++i) {
       const GlyphQuad& q = quads[i];
       const SDL_Color c = ToSdl(colours[q.run]);
       if (c.a == 0) continue;
       const Vec2 p0 = map(q.x0, q.y0), p1 = map(q.x1, q.y0), p2 = map(q.x1, q.y1), p3 = map(q.x0, q.y1);
-      const SDL_Vertex v0{{p0.x, p0.y}, c, {q.u0, q.v0}}, v1{{p1.x, p1.y}, c, {q.u1, q.v0}};
-      const SDL_Vertex v2{{p2.x, p2.y}, c, {q.u1, q.v1}}, v3{{p3.x, p3.y}, c, {q.u0, q.v1}};
-      m_vertices.insert(m_vertices.end(), {v0, v1, v2, v0, v2, v3});
+      const int n = static_cast<int>(m_vertices.size());
+      m_vertices.insert(m_vertices.end(), {{{p0.x, p0.y}, c, {q.u0, q.v0}}, {{p1.x, p1.y}, c, {q.u1, q.v0}},
+                                           {{p2.x, p2.y}, c, {q.u1, q.v1}}, {{p3.x, p3.y}, c, {q.u0, q.v1}}});
+      // Two triangles sharing a diagonal: the software renderer draws such a pair as one copy.
+      m_indices.insert(m_indices.end(), {n, n + 1, n + 2, n, n + 2, n + 3});
     }
     if (!m_vertices.empty())
       SDL_RenderGeometry(m_renderer, m_glyphs.Page(page), m_vertices.data(), static_cast<int>(m_vertices.size()),
-                         nullptr, 0);
+                         m_indices.data(), static_cast<int>(m_indices.size()));
   }
 }
 
@@ -331,16 +343,14 @@ void SdlRenderer::DrawAdverts(Engine& world) {
   const int w = world.App().ScreenWidth(), h = world.App().ScreenHeight();
   if (const auto banner = world.Ads().VisibleBanner()) {
     const ScreenRect r = BannerRect(*banner, w, h);
-    FillTriangles({{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}},
-                  Color::Bytes(236, 236, 236));
-    FillTriangles({{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y0 + 2}, {r.x0, r.y0}, {r.x1, r.y0 + 2}, {r.x0, r.y0 + 2}},
-                  Color::Bytes(190, 190, 190));
+    FillRect(r, Color::Bytes(236, 236, 236));
+    FillRect({r.x0, r.y0, r.x1, r.y0 + 2}, Color::Bytes(190, 190, 190));
     DrawLabel("広告", Color::Bytes(120, 120, 120), std::max(10, static_cast<int>((r.y1 - r.y0) * 0.4f)),
               {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
   }
   if (world.Ads().ShowingInterstitial()) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    FillTriangles({{0, 0}, {fw, 0}, {fw, fh}, {0, 0}, {fw, fh}, {0, fh}}, Color::Bytes(40, 40, 52));
+    FillRect({0, 0, fw, fh}, Color::Bytes(40, 40, 52));
     DrawLabel("広告", Color::Bytes(255, 255, 255), std::max(16, std::min(w, h) / 7), {fw / 2, fh / 2});
     const ScreenRect c = InterstitialCloseRect(w, h);
     const Vec2 centre{(c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2};

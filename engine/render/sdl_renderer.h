@@ -97,6 +97,7 @@ class SdlRenderer {
               int alignment, float lineSpacing);
   // Triangles in screen pixels, three points each, in one colour.
   void FillTriangles(const std::vector<Vec2>& triangles, Color colour);
+  void FillRect(const ScreenRect& r, Color colour);
   void SetClip(const DrawItem* item);
   Vec2 ToScreen(const DrawItem& item, Vec3 local) const;
 
@@ -107,6 +108,7 @@ class SdlRenderer {
   std::unordered_map<uint64_t, TextEntry> m_texts;  // by the text component's handle serial
   std::unordered_set<std::string> m_missingLogged;
   std::vector<SDL_Vertex> m_vertices;  // scratch, kept to avoid allocating every frame
+  std::vector<int> m_indices;          // scratch
   std::vector<Vec2> m_triangles;       // scratch
   float m_width = 0, m_height = 0;
   uint64_t m_frame = 0;
