@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -82,18 +83,26 @@ class EventPump {
     return true;
   }
 
+  // The app's screen is the window, narrowed to 9:16 (the layout's reference) when it is wider and
+  // shortened to 9:20 when it is taller, and centred: the portrait layout then never runs off the
+  // screen. The bands outside stay black.
   void FollowWindowSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    m_world.App().SetScreenSize(w, h);
+    const int width = std::min(w, h * 9 / 16), height = std::min(h, w * 20 / 9);
+    m_viewport = {(w - width) / 2, (h - height) / 2, std::max(width, 1), std::max(height, 1)};
+    m_world.App().SetScreenSize(m_viewport.w, m_viewport.h);
   }
+  const SDL_Rect& Viewport() const { return m_viewport; }
 
  private:
-  // Window coordinates to renderer pixels (they differ on high-density screens).
+  // Window coordinates to the app's screen pixels (renderer pixels differ from window
+  // coordinates on high-density screens).
   engine::Vec2 Scaled(float x, float y) const {
-    int ww = 1, wh = 1;
+    int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(m_window, &ww, &wh);
-    return {x * m_world.App().ScreenWidth() / ww, y * m_world.App().ScreenHeight() / wh};
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    return {x * ow / ww - m_viewport.x, y * oh / wh - m_viewport.y};
   }
 
   void Pointer(int change, engine::Vec2 at) {
@@ -104,7 +113,9 @@ class EventPump {
 
   // The first finger down is the pointer until it lifts; other fingers are ignored.
   void Finger(const SDL_TouchFingerEvent& f) {
-    const engine::Vec2 at{f.x * m_world.App().ScreenWidth(), f.y * m_world.App().ScreenHeight()};
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    const engine::Vec2 at{f.x * ow - m_viewport.x, f.y * oh - m_viewport.y};
     if (f.type == SDL_FINGERDOWN && !m_finger) {
       m_finger = f.fingerId;
       m_fingerDown = true;
@@ -123,6 +134,7 @@ class EventPump {
   SDL_Window* m_window;      // not owned
   SDL_Renderer* m_renderer;  // not owned
   engine::Engine& m_world;
+  SDL_Rect m_viewport{0, 0, 1, 1};
   SDL_FingerID m_finger = 0;
   bool m_fingerDown = false;
 };
@@ -192,6 +204,7 @@ int RunWindow(const AppOptions& options) {
     const std::vector<engine::DrawItem> items = engine::BuildDrawList(world);
     const uint64_t signature = engine::FrameSignature(world, items);
     if (redraw || signature != shown) {
+      SDL_RenderSetViewport(win.renderer, &events.Viewport());
       painter->Draw(world, items);
       SDL_RenderPresent(win.renderer);
       shown = signature;
