@@ -11,8 +11,9 @@ app=${1:-build/release/app/sansu4}
 display=:99
 Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb"' EXIT
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
+kill -0 "$xvfb" || { echo "Xvfb did not start on $display" >&2; exit 1; }
 ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
 for renderer in software gpu; do
