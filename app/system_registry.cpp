@@ -1,5 +1,6 @@
 #include "app/system_registry.h"
 
+#include "assets/pictures.h"
 #include "assets/sound_clips.h"
 #include "shell/practice_shared_objects.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void RegisterSystem(engine::Engine& world) {
   assets::RegisterSoundClips(world.Clips());
+  assets::RegisterPictures();
   shell::RegisterSharedTemplates(world);
 }
 
