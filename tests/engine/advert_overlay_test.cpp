@@ -15,15 +15,20 @@ using namespace engine;
 
 namespace {
 
+// Counts back keys seen by OnGui, and presses seen by polling (as free drawing polls).
 class BackCounter : public Component {
  public:
-  explicit BackCounter(int& count) : m_count(count) {}
+  BackCounter(int& backs, int& polled) : m_backs(backs), m_polled(polled) {}
   void OnGui(const GuiEvent& e) override {
-    if (e.type == GuiEventType::KeyDown && e.keyCode == GuiEvent::kEscape) ++m_count;
+    if (e.type == GuiEventType::KeyDown && e.keyCode == GuiEvent::kEscape) ++m_backs;
+  }
+  void OnUpdate() override {
+    if (World().Input().PointerWentDown()) ++m_polled;
   }
 
  private:
-  int& m_count;
+  int& m_backs;
+  int& m_polled;
 };
 
 class AdvertOverlay : public ::testing::Test {
@@ -37,7 +42,7 @@ class AdvertOverlay : public ::testing::Test {
       button.Stretch();
       button.AddComponent<Image>().SetColor(Color::Bytes(250, 245, 230));
       button.AddComponent<EventTrigger>().AddPointerDown([this](const PointerEvent&) { ++presses; });
-      button.AddComponent<BackCounter>(backs);
+      button.AddComponent<BackCounter>(backs, polled);
     });
     h.Load("Test");
     h.Frames(1);
@@ -51,7 +56,7 @@ class AdvertOverlay : public ::testing::Test {
   }
 
   Harness h;
-  int presses = 0, backs = 0, closed = 0;
+  int presses = 0, backs = 0, polled = 0, closed = 0;
 };
 
 TEST_F(AdvertOverlay, InterstitialTakesPressesAndTheBackKeyUntilItsCloseButtonIsTapped) {
@@ -63,6 +68,7 @@ TEST_F(AdvertOverlay, InterstitialTakesPressesAndTheBackKeyUntilItsCloseButtonIs
   h.Release();
   EXPECT_EQ(presses, 0);
   EXPECT_EQ(backs, 0);
+  EXPECT_EQ(polled, 0);
   EXPECT_TRUE(ad->IsShowing());
 
   ASSERT_TRUE(h.CloseAdvert()) << h.Error();
