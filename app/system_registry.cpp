@@ -1,5 +1,6 @@
 #include "app/system_registry.h"
 
+#include "assets/pictures.h"
 #include "assets/sound_clips.h"
 #include "drills/built_levels.h"
 #include "framework/practice_scenes.h"
@@ -9,6 +10,7 @@ namespace app {
 
 void RegisterSystem(engine::Engine& world) {
   assets::RegisterSoundClips(world.Clips());
+  assets::RegisterPictures();
   shell::RegisterSharedTemplates(world);
   framework::RegisterPracticeScenes(world, drills::BuiltLevels());
 }
