@@ -53,7 +53,13 @@ int RunHeadless(const AppOptions& options) {
     }
     in = &file;
   }
-  return engine::RunScript(harness, *in, std::cout, std::cerr);
+  engine::ScriptHooks hooks;
+  hooks.shot = [&harness](const std::string& png, std::string& error) {
+    if (harness.Shot(png)) return true;
+    error = harness.Error();
+    return false;
+  };
+  return engine::RunScript(harness, *in, std::cout, std::cerr, hooks);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include "app/app_options.h"
 #include "app/headless_runner.h"
+#include "app/window_app.h"
 
 int main(int argc, char** argv) {
   app::AppOptions options;
@@ -12,6 +13,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.headless) return app::RunHeadless(options);
-  std::cerr << "the window app is not built yet; run with --headless --script FILE\n";
-  return 2;
+  return app::RunWindow(options);
 }

@@ -60,6 +60,26 @@ engine::SceneObject& MakeBackdrop(engine::Engine& world, engine::SceneObject& pa
   return o;
 }
 
+engine::SceneObject& MakeOutline(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                 engine::Vec2 size, engine::Color colour, float thickness) {
+  engine::SceneObject& o = MakeNode(world, parent, std::move(name), size);
+  struct Edge {
+    const char* name;
+    engine::Vec2 anchorMin, anchorMax, pivot, size;
+  };
+  const Edge edges[] = {{"Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, thickness}},
+                        {"Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, thickness}},
+                        {"Left", {0, 0}, {0, 1}, {0, 0.5f}, {thickness, 0}},
+                        {"Right", {1, 0}, {1, 1}, {1, 0.5f}, {thickness, 0}}};
+  for (const Edge& e : edges) {
+    engine::SceneObject& edge = MakeImage(world, o, e.name, e.size, colour);
+    edge.SetAnchors(e.anchorMin, e.anchorMax);
+    edge.SetPivot(e.pivot);
+    edge.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  }
+  return o;
+}
+
 void Place(engine::SceneObject& object, engine::Vec2 at) { object.SetAnchoredPosition(at); }
 
 void Anchor(engine::SceneObject& object, engine::Vec2 anchorAndPivot, engine::Vec2 offset) {

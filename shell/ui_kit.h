@@ -57,6 +57,10 @@ engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& paren
 // A full-screen image over its parent (a dialog's backdrop) that swallows presses.
 engine::SceneObject& MakeBackdrop(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                   engine::Color colour = kBackdropColour);
+// A rectangle outline (a selection frame) whose four edges follow the object's rect when it is
+// resized; it takes no presses, so what lies under it can still be pressed.
+engine::SceneObject& MakeOutline(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                 engine::Vec2 size, engine::Color colour, float thickness);
 // Sets the anchored position (from the parent's centre with the default anchors).
 void Place(engine::SceneObject& object, engine::Vec2 at);
 // Anchors the object to a point of its parent (0..1 each way) with the same pivot, at an offset.

@@ -24,7 +24,8 @@ double PeakDb(const engine::PcmClip& clip) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  // An option is never a folder name (a mistyped "--help" must not become a folder of clips).
+  if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
     return 2;
   }

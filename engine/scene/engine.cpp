@@ -312,8 +312,9 @@ void Engine::RunStarts() {
 void Engine::DispatchInput() {
   m_input.BeginFrame();
   for (const GuiEvent& e : m_input.TakeQueue()) {
-    m_input.Apply(e);
+    // What covers the screen takes the event first; polling code must not see it either.
     if (m_modalInput && m_modalInput(e)) continue;
+    m_input.Apply(e);
     if (e.type == GuiEventType::PointerDown || e.type == GuiEventType::PointerUp) RoutePointer(e);
     const size_t count = m_components.size();
     for (size_t i = 0; i < count; ++i) {

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/render/advert_input.h"
+#include "engine/render/advert_layout.h"
+#include "engine/render/sdl_offscreen.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -52,7 +55,7 @@ const Text* LabelOf(const SceneObject& o) {
 
 Harness::Harness() : Harness(Options{}) {}
 
-Harness::Harness(Options options) : m_world(MakeEngine(options, m_sounds)) {}
+Harness::Harness(Options options) : m_world(MakeEngine(options, m_sounds)) { InstallAdvertInput(*m_world); }
 
 Harness::~Harness() = default;
 
@@ -158,6 +161,29 @@ void Harness::Back() {
   m_world->Input().QueueKeyDown(GuiEvent::kEscape);
   m_world->Input().QueueKeyUp(GuiEvent::kEscape);
   Frames(1);
+}
+
+bool Harness::CloseAdvert() {
+  m_error.clear();
+  if (!m_world->Ads().IsModalShowing()) {
+    Fail("no advert is showing");
+    return false;
+  }
+  const ScreenRect close = InterstitialCloseRect(m_world->App().ScreenWidth(), m_world->App().ScreenHeight());
+  m_pointer = {(close.x0 + close.x1) / 2, (close.y0 + close.y1) / 2};
+  m_world->Input().QueuePointerDown(m_pointer.x, m_pointer.y);
+  m_world->Input().QueuePointerUp(m_pointer.x, m_pointer.y);
+  Frames(1);
+  return true;
+}
+
+bool Harness::Shot(std::string_view file) {
+  m_error.clear();
+  if (!m_offscreen) m_offscreen = std::make_unique<SdlOffscreen>();
+  std::string error;
+  if (m_offscreen->SavePng(*m_world, std::string(file), error)) return true;
+  Fail(error);
+  return false;
 }
 
 std::string Harness::FindText(std::string_view text) const {

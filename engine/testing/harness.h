@@ -11,6 +11,10 @@
 // Tap presses and releases in one frame at the centre of the object's rect. It fails, with the
 // reason in Error(), when the object is missing or hidden, or when the press would reach another
 // object (something covers it) or nothing at all.
+//
+// Shot("frame.png") draws the current frame, stand-in adverts included, as the window would show
+// it, and writes it as a PNG. While the stand-in interstitial covers the screen it takes every
+// press and the back key (advert_input.h); CloseAdvert() taps its close button.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +24,8 @@
 #include "engine/scene/engine.h"
 
 namespace engine {
+
+class SdlOffscreen;
 
 class Harness {
  public:
@@ -56,6 +62,9 @@ class Harness {
   void Release();
   void Move(float x, float y);
   void Back();
+  // Taps the close button of the interstitial on screen; false when none shows.
+  bool CloseAdvert();
+  bool Shot(std::string_view file);
 
   SceneObject* Find(std::string_view path) const { return m_world->FindPath(path); }
   // The path of the first object whose text reads `text` (tags ignored), or "".
@@ -72,6 +81,7 @@ class Harness {
   LogCapture m_log;
   std::unique_ptr<Engine> m_world;
   RecordingAudioBackend* m_sounds;  // not owned: the engine owns its backend
+  std::unique_ptr<SdlOffscreen> m_offscreen;  // made at the first shot
   Vec2 m_pointer;
   std::string m_error;
 };

@@ -131,6 +131,10 @@ int RunScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
       if (!need(0)) return usage("back");
       h.Back();
       out << "back\n";
+    } else if (cmd == "close-advert") {
+      if (!need(0)) return usage("close-advert");
+      if (!h.CloseAdvert()) return fail(h.Error());
+      out << "close-advert\n";
     } else if (cmd == "text") {
       if (!need(1)) return usage("text PATH");
       if (!h.Find(w[1])) return fail("no object at " + w[1]);

@@ -2,7 +2,7 @@
 // Runs a scenario script on the harness, one command a line ("#" starts a comment):
 //
 //   load SCENE | wait SECONDS | frames N | tap PATH | tap-text "TEXT" | find-text "TEXT" |
-//   press PATH | release | move X Y | back | text PATH | expect-text PATH "TEXT" |
+//   press PATH | release | move X Y | back | close-advert | text PATH | expect-text PATH "TEXT" |
 //   expect-scene NAME | expect-setting KEY VALUE | set-setting KEY VALUE | setting KEY | scene |
 //   dump [PATH] | sounds | log | shot FILE.png
 //
@@ -10,6 +10,8 @@
 // line, missing object or failed expectation stops the run with "line N: ..." on `err` and a
 // non-zero result. expect-setting takes "absent" for a key that is not stored; set-setting stores
 // an integer when the value reads as one, else a string (a quoted value is always a string).
+// close-advert taps the close button of the stand-in interstitial on screen (it fails when none
+// shows).
 #include <functional>
 #include <iosfwd>
 #include <string>

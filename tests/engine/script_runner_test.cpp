@@ -83,6 +83,7 @@ TEST(ScriptRunnerTest, StopsAtTheFirstFailureWithItsLineNumber) {
       {"load Demo\ntap Canvas/Counter\n", "line 2: Canvas/Counter does not take presses"},
       {"load Nowhere\n", "line 1: no scene named Nowhere"},
       {"shot out.png\n", "line 1: shot needs the renderer"},
+      {"close-advert\n", "line 1: no advert is showing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -1,0 +1,230 @@
+#include "app/window_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string_view>
+
+#include "app/system_registry.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/platform/log.h"
+#include "engine/render/advert_input.h"
+#include "engine/render/frame_signature.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/scene/engine.h"
+
+namespace app {
+namespace {
+
+constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+bool WantsGpu() {
+  const char* choice = std::getenv("SANSU4_RENDERER");
+  return choice && std::string_view(choice) == "gpu";
+}
+
+// Window and renderer, released in the right order whatever happens.
+struct Window {
+  SDL_Window* window = nullptr;      // owned
+  SDL_Renderer* renderer = nullptr;  // owned
+  ~Window() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+// Turns SDL's events into the engine's input; false when the window was closed.
+class EventPump {
+ public:
+  EventPump(SDL_Window* window, SDL_Renderer* renderer, engine::Engine& world)
+      : m_window(window), m_renderer(renderer), m_world(world) {}
+
+  bool Pump(bool& redraw) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          return false;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+          redraw = true;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          // Touches arrive as finger events; the mouse copies SDL makes of them are dropped.
+          if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+          Pointer(e.type == SDL_MOUSEBUTTONDOWN ? 1 : -1, Scaled(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID)
+            Pointer(0, Scaled(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+          Finger(e.tfinger);
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+            if (e.type == SDL_KEYDOWN) m_world.Input().QueueKeyDown(engine::GuiEvent::kEscape);
+            else m_world.Input().QueueKeyUp(engine::GuiEvent::kEscape);
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    return true;
+  }
+
+  // The app's screen is the window, narrowed to 9:16 (the layout's reference) when it is wider and
+  // shortened to 9:20 when it is taller, and centred: the portrait layout then never runs off the
+  // screen. The bands outside stay black.
+  void FollowWindowSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    const int width = std::min(w, h * 9 / 16), height = std::min(h, w * 20 / 9);
+    m_viewport = {(w - width) / 2, (h - height) / 2, std::max(width, 1), std::max(height, 1)};
+    m_world.App().SetScreenSize(m_viewport.w, m_viewport.h);
+  }
+  const SDL_Rect& Viewport() const { return m_viewport; }
+
+ private:
+  // Window coordinates to the app's screen pixels (renderer pixels differ from window
+  // coordinates on high-density screens).
+  engine::Vec2 Scaled(float x, float y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    return {x * ow / ww - m_viewport.x, y * oh / wh - m_viewport.y};
+  }
+
+  void Pointer(int change, engine::Vec2 at) {
+    if (change > 0) m_world.Input().QueuePointerDown(at.x, at.y);
+    else if (change < 0) m_world.Input().QueuePointerUp(at.x, at.y);
+    else m_world.Input().QueuePointerMove(at.x, at.y);
+  }
+
+  // The first finger down is the pointer until it lifts; other fingers are ignored.
+  void Finger(const SDL_TouchFingerEvent& f) {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    const engine::Vec2 at{f.x * ow - m_viewport.x, f.y * oh - m_viewport.y};
+    if (f.type == SDL_FINGERDOWN && !m_finger) {
+      m_finger = f.fingerId;
+      m_fingerDown = true;
+      Pointer(1, at);
+    } else if (m_fingerDown && f.fingerId == m_finger) {
+      if (f.type == SDL_FINGERUP) {
+        m_fingerDown = false;
+        m_finger = 0;
+        Pointer(-1, at);
+      } else {
+        Pointer(0, at);
+      }
+    }
+  }
+
+  SDL_Window* m_window;      // not owned
+  SDL_Renderer* m_renderer;  // not owned
+  engine::Engine& m_world;
+  SDL_Rect m_viewport{0, 0, 1, 1};
+  SDL_FingerID m_finger = 0;
+  bool m_fingerDown = false;
+};
+
+std::unique_ptr<engine::Settings> OpenSettings(const AppOptions& options) {
+  const std::string path = options.settings.empty() ? engine::FileSettingsStore::DefaultPath() : options.settings;
+  return std::make_unique<engine::Settings>(std::make_unique<engine::FileSettingsStore>(path));
+}
+
+}  // namespace
+
+int RunWindow(const AppOptions& options) {
+  const auto started = std::chrono::steady_clock::now();
+  const bool gpu = WantsGpu();
+  if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "no display for the window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  Window win;
+  win.window = SDL_CreateWindow("さんすう 4年", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width > 0 ? options.width : kDefaultWidth,
+                                options.height > 0 ? options.height : kDefaultHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (win.window)
+    win.renderer = SDL_CreateRenderer(win.window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+  if (!win.renderer) {
+    std::cerr << "no window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  std::string error;
+  std::unique_ptr<engine::SdlRenderer> painter = engine::SdlRenderer::Create(win.renderer, error);
+  if (!painter) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+
+  engine::Engine::Options eo;
+  eo.settings = OpenSettings(options);
+  eo.seed = options.seed ? *options.seed : std::random_device{}();
+  engine::Engine world(std::move(eo));
+  RegisterSystem(world);
+  world.SetAudio(engine::SdlMixerAudioBackend::Open(world.Clips()));
+  engine::InstallAdvertInput(world);
+  world.App().SetUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  EventPump events(win.window, win.renderer, world);
+  events.FollowWindowSize();
+  if (!world.HasScene(kFirstScene)) {
+    std::cerr << "the app has no scene " << kFirstScene << "\n";
+    return 1;
+  }
+  world.LoadScene(kFirstScene);
+
+  const bool reportFirstFrame = std::getenv("SANSU4_FRAME_TIMING") != nullptr;
+  const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+  uint64_t last = SDL_GetPerformanceCounter();
+  uint64_t shown = 0;
+  bool redraw = true, first = true;
+  while (events.Pump(redraw)) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = std::min(static_cast<double>(now - last) / ticksPerSecond, engine::Clock::kMaxDelta);
+    last = now;
+    world.Step(delta);
+    if (world.App().QuitRequested()) break;
+    const std::vector<engine::DrawItem> items = engine::BuildDrawList(world);
+    const uint64_t signature = engine::FrameSignature(world, items);
+    if (redraw || signature != shown) {
+      SDL_RenderSetViewport(win.renderer, &events.Viewport());
+      painter->Draw(world, items);
+      SDL_RenderPresent(win.renderer);
+      shown = signature;
+      redraw = false;
+      if (first && reportFirstFrame) {
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::system_clock::now().time_since_epoch()).count();
+        std::cerr << "first frame presented at " << wall << " ns (" << ms << " ms after the window app began)\n";
+      }
+      first = false;
+    }
+    // Sleep out the rest of the frame, waking early for input.
+    const int fps = world.App().TargetFrameRate() > 0 ? world.App().TargetFrameRate() : 30;
+    const double used = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+    const int wait = static_cast<int>((1.0 / fps - used) * 1000);
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+  }
+  world.Settings().Flush();
+  return 0;
+}
+
+}  // namespace app

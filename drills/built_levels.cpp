@@ -1,0 +1,19 @@
+#include "drills/built_levels.h"
+
+#include "drills/division/menu04_2/long_division_levels.h"
+
+namespace drills {
+namespace {
+
+constexpr framework::BuiltLevel kBuiltLevels[] = {
+    {4, 2, 1, menu04_2::kBuildEasyModePanel},
+    {4, 2, 2, menu04_2::kBuildNomalModePanel},
+    {4, 2, 3, menu04_2::kBuildDifficultModePanel},
+    {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+};
+
+}  // namespace
+
+std::span<const framework::BuiltLevel> BuiltLevels() { return kBuiltLevels; }
+
+}  // namespace drills

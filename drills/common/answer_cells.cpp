@@ -1,0 +1,57 @@
+#include "drills/common/answer_cells.h"
+
+#include "drills/common/child_path.h"
+#include "drills/common/number_forms.h"
+#include "engine/time/tween.h"
+
+namespace drills {
+
+engine::SceneObject* AnswerCells::Cell(int cell) const {
+  engine::SceneObject* group = m_group.Get();
+  return group && cell >= 0 && cell < m_count ? group->Child(cell) : nullptr;
+}
+
+std::string AnswerCells::Text(int cell) const {
+  engine::SceneObject* c = Cell(cell);
+  return c ? TextAt(*c, {0}) : std::string();
+}
+
+void AnswerCells::SetText(int cell, const std::string& text) {
+  if (engine::SceneObject* c = Cell(cell)) SetTextAt(*c, {0}, text);
+}
+
+void AnswerCells::Clear() {
+  for (int i = 0; i < m_count; ++i) SetText(i, "");
+}
+
+bool AnswerCells::Filled(int cells) const {
+  for (int i = 0; i < cells; ++i)
+    if (Text(i).empty()) return false;
+  return true;
+}
+
+std::optional<int> AnswerCells::Number(int cell) const { return ParseNumber(Text(cell)); }
+
+void AnswerCells::Select(int cell) {
+  m_nSelectNumber = cell;
+  MoveWaku();
+}
+
+void AnswerCells::MoveWaku() {
+  engine::SceneObject* group = m_group.Get();
+  engine::SceneObject* frame = group ? group->Child(m_count) : nullptr;
+  engine::SceneObject* target = Cell(m_nSelectNumber);
+  if (!frame || !target) return;
+  // A frame still gliding to the previous cell turns to this one at once.
+  engine::Tween::KillTarget(*frame);
+  engine::Tween::Move(*frame, target->Position(), 0.2f);
+  engine::Tween::Size(*frame, target->RectSize(), 0.2f);
+}
+
+void AnswerCells::TypeDigit(const std::string& digit) {
+  SetText(m_nSelectNumber, digit);
+  m_nSelectNumber = (m_nSelectNumber + 1) % m_count;
+  MoveWaku();
+}
+
+}  // namespace drills

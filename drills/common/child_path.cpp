@@ -1,0 +1,50 @@
+#include "drills/common/child_path.h"
+
+#include "engine/platform/log.h"
+#include "engine/ui/text.h"
+
+namespace drills {
+namespace {
+
+std::string PathText(std::initializer_list<int> path) {
+  std::string out;
+  for (int step : path) out += (out.empty() ? "" : "/") + std::to_string(step);
+  return out;
+}
+
+engine::Text* TextComponentAt(const engine::SceneObject& root, std::initializer_list<int> path) {
+  engine::SceneObject* o = ChildAt(root, path);
+  if (!o) return nullptr;
+  auto* text = o->GetComponent<engine::Text>();
+  if (!text) engine::LogError(root.Name() + ": no text at " + PathText(path));
+  return text;
+}
+
+}  // namespace
+
+engine::SceneObject* ChildAt(const engine::SceneObject& root, std::initializer_list<int> path) {
+  const engine::SceneObject* o = &root;
+  for (int step : path) {
+    o = o->Child(step);
+    if (!o) {
+      engine::LogError(root.Name() + ": no child at " + PathText(path));
+      return nullptr;
+    }
+  }
+  return const_cast<engine::SceneObject*>(o);
+}
+
+void SetTextAt(const engine::SceneObject& root, std::initializer_list<int> path, const std::string& text) {
+  if (engine::Text* t = TextComponentAt(root, path)) t->SetText(text);
+}
+
+std::string TextAt(const engine::SceneObject& root, std::initializer_list<int> path) {
+  engine::Text* t = TextComponentAt(root, path);
+  return t ? t->GetText() : std::string();
+}
+
+void SetScaleAt(const engine::SceneObject& root, std::initializer_list<int> path, float s) {
+  if (engine::SceneObject* o = ChildAt(root, path)) o->SetLocalScale({s, s, s});
+}
+
+}  // namespace drills

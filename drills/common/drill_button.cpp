@@ -1,0 +1,96 @@
+#include "drills/common/drill_button.h"
+
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/event_trigger.h"
+#include "framework/guarded_call.h"
+#include "framework/practice_scene_controller.h"
+#include "framework/press_animation.h"
+#include "shell/managers/congratulation_dialog_manager.h"
+#include "shell/managers/sound_maneger.h"
+
+namespace drills {
+namespace {
+
+constexpr int kHintAtWrongAnswer = 3;
+
+bool IsDigitKey(const std::string& name) { return name.size() == 1 && name[0] >= '0' && name[0] <= '9'; }
+
+}  // namespace
+
+DrillButton::DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch)
+    : m_spec(&spec), m_latch(std::move(latch)) {}
+
+void DrillButton::OnStart() {
+  m_latch->m_bIsAnimation = false;
+  engine::SceneObject* modeObject = World().GetObject(m_spec->modeObject, m_spec->className);
+  m_MenuModeScript = modeObject ? modeObject->GetComponent<DrillMode>() : nullptr;
+  engine::SceneObject* controller = World().GetObject("EventScript", m_spec->className);
+  m_MenuEventScript = controller ? controller->GetComponent<framework::PracticeSceneController>() : nullptr;
+  if (modeObject && !m_MenuModeScript)
+    engine::LogError(std::string(m_spec->className) + ": no drill mode on " + m_spec->modeObject);
+  Object().AddComponent<engine::EventTrigger>().AddPointerDown([this](const engine::PointerEvent&) { Press(); });
+}
+
+void DrillButton::Press() {
+  const framework::PracticeSceneController* controller = m_MenuEventScript.Get();
+  if (m_latch->m_bIsAnimation || !controller || controller->IsAnimation()) return;
+  const CCongratulationDialogManager* dialog = CCongratulationDialogManager::Instance();
+  if (dialog && dialog->m_bDialogShow) return;
+  framework::PlayPressAnimation(Object(), *this, framework::GuardedCall(*this, &DrillButton::ClickAnimationComplete));
+  CSoundManeger::Instance()->PlayClick(2);
+  m_latch->m_bIsAnimation = true;
+}
+
+void DrillButton::ClickAnimationComplete() {
+  if (DrillMode* mode = m_MenuModeScript.Get()) Act(*mode);
+  m_latch->m_bIsAnimation = false;
+}
+
+void DrillButton::Act(DrillMode& mode) {
+  const std::string& name = Object().Name();
+  if (name == m_spec->confirmButton) {
+    Confirm(mode);
+    return;
+  }
+  if (name == m_spec->nextButton) {
+    mode.SetQuestion();
+    return;
+  }
+  for (const CellSelector& selector : m_spec->selectors)
+    if (name == selector.name) {
+      if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
+      return;
+    }
+  if (IsDigitKey(name)) {
+    if (m_spec->digitsTypeDuringHint || !mode.m_bShowHint) mode.SetAnswerText(name);
+    return;
+  }
+  engine::LogError(std::string(m_spec->className) + ": the button " + name + " has no action");
+}
+
+void DrillButton::Confirm(DrillMode& mode) {
+  CSoundManeger* sound = CSoundManeger::Instance();
+  if (!mode.IsEntryComplete()) {
+    sound->PlayWrong1();
+    return;
+  }
+  if (mode.CheckAnswer()) {
+    sound->PlayOk();
+    if (!mode.m_bShowHint)
+      if (framework::PracticeSceneController* controller = m_MenuEventScript.Get())
+        controller->UnlockCheck(m_spec->message);
+    mode.SetQuestion();
+    return;
+  }
+  sound->PlayWrong1();
+  ++mode.m_nFalseCount;
+  if (mode.m_nFalseCount < kHintAtWrongAnswer)
+    mode.ResetEntry();
+  else
+    mode.ShowHint();
+}
+
+}  // namespace drills

@@ -1,0 +1,76 @@
+#pragma once
+// The button class of a drill level: every button of the level's panel carries it and it acts by
+// the pressed object's name, from a table of the level's names.
+//
+//   using CMenu4_2ContentsSceneEasyModeButton = drills::DrillLevelButton<kEasyButtons>;
+//   key.AddComponent<CMenu4_2ContentsSceneEasyModeButton>(latch);   // one latch for the level's buttons
+//
+// A press is ignored while the level's latch, the scene controller's input lock or the
+// congratulation dialog is set, in that order. Otherwise the press bounce and click 2 play and,
+// 0.2 s later, the action by name runs, in this order of names:
+// - the confirm button: an incomplete entry sounds wrong and counts nothing; a correct answer
+//   sounds OK, earns a star through UnlockCheck unless the hint shows, and makes the next
+//   question; a wrong one sounds wrong and counts, empties the entry below the third and shows
+//   the hint from the third on (again, if it already shows);
+// - the next-question button: the next question;
+// - a cell selector: selects its cell, unless the hint shows;
+// - a digit key "0" to "9": types it (while the hint shows only where the level says so);
+// - anything else is logged and does nothing.
+// The latch is cleared after every action, also when the child has gone back to the level menu
+// since the press.
+#include <memory>
+#include <span>
+
+#include "drills/common/drill_mode.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "framework/press_latch.h"
+
+namespace framework {
+class PracticeSceneController;
+}
+
+namespace drills {
+
+struct CellSelector {
+  const char* name;
+  int cell;
+};
+
+struct DrillButtonSpec {
+  const char* className;   // "CMenu4_2ContentsSceneEasyModeButton"
+  const char* modeObject;  // "EasyMode"
+  const char* nextButton;  // "EasyNextButton"
+  std::span<const CellSelector> selectors;
+  const char* message;        // passed to UnlockCheck
+  bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
+  const char* confirmButton = "KakuninnButton";
+};
+
+class DrillButton : public engine::Component {
+ public:
+  DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch);
+
+  void OnStart() override;
+  std::string_view TypeName() const override { return m_spec->className; }
+
+ private:
+  void Press();
+  void ClickAnimationComplete();
+  void Act(DrillMode& mode);
+  void Confirm(DrillMode& mode);
+
+  const DrillButtonSpec* m_spec;  // not owned: each level's table is static
+  std::shared_ptr<framework::PressLatch> m_latch;
+  engine::Ref<DrillMode> m_MenuModeScript;
+  engine::Ref<framework::PracticeSceneController> m_MenuEventScript;
+};
+
+// The button class of one level, named by the unit after it.
+template <const DrillButtonSpec& kSpec>
+class DrillLevelButton final : public DrillButton {
+ public:
+  explicit DrillLevelButton(std::shared_ptr<framework::PressLatch> latch) : DrillButton(kSpec, std::move(latch)) {}
+};
+
+}  // namespace drills

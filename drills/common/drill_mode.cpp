@@ -1,0 +1,45 @@
+#include "drills/common/drill_mode.h"
+
+#include "drills/common/child_path.h"
+#include "engine/scene/engine.h"
+#include "engine/time/tween.h"
+
+namespace drills {
+namespace {
+
+constexpr int kAnsweringControls = 3, kNextQuestionButton = 4;
+
+}  // namespace
+
+void DrillMode::OnStart() {
+  m_nFalseCount = 0;
+  m_bShowHint = false;
+}
+
+DrillRandom& DrillMode::QuestionRandom() {
+  if (!m_random) m_random = std::make_unique<EngineDrillRandom>(World().QuestionRandom());
+  return *m_random;
+}
+
+void DrillMode::ShowAnsweringControls() {
+  ScaleChild(kAnsweringControls, 1, 0.1f, 0);
+  ScaleChild(kNextQuestionButton, 0, 0, 0);
+}
+
+void DrillMode::ShowNextQuestionButton() {
+  ScaleChild(kAnsweringControls, 0, 0.1f, 0);
+  ScaleChild(kNextQuestionButton, 1, 0.1f, 0.1f);
+}
+
+void DrillMode::ScaleChild(int child, float scale, float seconds, float delay) {
+  engine::SceneObject* o = ChildAt(Object(), {child});
+  if (!o) return;
+  // A press bounce or an earlier show still running would otherwise undo this one.
+  engine::Tween::KillTarget(*o);
+  if (seconds > 0)
+    engine::Tween::Scale(*o, {scale, scale, scale}, seconds).SetDelay(delay);
+  else
+    o->SetLocalScale({scale, scale, scale});
+}
+
+}  // namespace drills

@@ -1,0 +1,50 @@
+#pragma once
+// The mode of a drill level as its buttons drive it: the mode contract plus the operations the
+// confirm, next-question, cell-selector and digit buttons call.
+//
+//   class CMenu4_2ContentsSceneEasyMode final : public drills::DrillMode { ... };
+//   mode.UseRandom(std::make_unique<drills::ScriptedDrillRandom>(values));   // tests force draws
+//
+// The panel (the mode's own object) keeps the shared layout: child 3 holds the answering controls
+// and child 4 the next-question button. Showing either first stops the other's pending tweens, so
+// a press bounce or an earlier show never undoes it.
+#include <memory>
+#include <string>
+
+#include "drills/common/drill_random.h"
+#include "framework/practice_mode.h"
+
+namespace drills {
+
+class DrillMode : public framework::PracticeMode {
+ public:
+  // Makes and shows the next question (the drawing erased, the counters back to 0).
+  virtual void SetQuestion() = 0;
+  // Whether every cell the confirm button needs holds something.
+  virtual bool IsEntryComplete() const = 0;
+  // Whether the entry is the answer; text that is no number is a wrong answer.
+  virtual bool CheckAnswer() const = 0;
+  // Empties the entry after a first or second wrong answer.
+  virtual void ResetEntry() = 0;
+  virtual void ShowHint() = 0;
+  virtual void SetAnswerText(const std::string& strNumber) = 0;
+  virtual void SetSelectNumber(int nNumber) = 0;
+
+  void OnStart() override;
+  DrillRandom& QuestionRandom();
+  void UseRandom(std::unique_ptr<DrillRandom> random) { m_random = std::move(random); }
+
+ protected:
+  // Child 3 back to scale 1 in 0.1 s; child 4 at scale 0 at once.
+  void ShowAnsweringControls();
+  // Child 3 to scale 0 in 0.1 s; child 4 to scale 1 in 0.1 s after 0.1 s.
+  void ShowNextQuestionButton();
+
+ private:
+  // Scales panel child `child` to `scale`: at once without seconds, else by a tween after `delay`.
+  void ScaleChild(int child, float scale, float seconds, float delay);
+
+  std::unique_ptr<DrillRandom> m_random;
+};
+
+}  // namespace drills

@@ -1,0 +1,31 @@
+#pragma once
+// The draws of the drills: a whole number in an inclusive range a..b, as the levels state them.
+//
+//   drills::EngineDrillRandom random(world.QuestionRandom());
+//   int divisor = random.Inclusive(2, 7);   // 2, 3, .. or 7
+//
+// The engine's integer range excludes its upper bound; this adds the one. An empty range (b below
+// a) is a slip in a level's table: it is logged as an error and gives a, never a crash.
+#include "engine/platform/random.h"
+
+namespace drills {
+
+class DrillRandom {
+ public:
+  virtual ~DrillRandom() = default;
+  virtual int Inclusive(int lo, int hi) = 0;
+};
+
+// False, after logging, for an empty range.
+bool CheckDrawRange(int lo, int hi);
+
+class EngineDrillRandom final : public DrillRandom {
+ public:
+  explicit EngineDrillRandom(engine::Random& source) : m_source(&source) {}
+  int Inclusive(int lo, int hi) override;
+
+ private:
+  engine::Random* m_source;  // not owned: the engine's question stream outlives every mode
+};
+
+}  // namespace drills

@@ -1,0 +1,36 @@
+#include "drills/common/number_forms.h"
+
+#include <charconv>
+
+namespace drills {
+
+std::string Plain(int number) { return std::to_string(number); }
+
+std::string Spaced(int number) {
+  const std::string digits = std::to_string(number);
+  std::string out;
+  for (char c : digits) {
+    if (!out.empty()) out += ' ';
+    out += c;
+  }
+  return out;
+}
+
+std::string Coloured(std::string_view colour, std::string_view text) {
+  std::string out = "<color=";
+  out += colour;
+  out += '>';
+  out += text;
+  out += "</color>";
+  return out;
+}
+
+std::optional<int> ParseNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace drills

@@ -1,0 +1,26 @@
+#pragma once
+// The text forms of numbers in questions and worked solutions.
+//
+//   drills::Spaced(74);                          // "7 4": one digit per column of the figure
+//   drills::Coloured("#3D589A", "3");            // "<color=#3D589A>3</color>"
+//   drills::ParseNumber("<color=#ff0000>2</color>");   // nothing: not a number
+//
+// Spaced form joins the decimal digits of a whole number (0 or more) by single blanks, so a value
+// up to 9 is its one digit. Notes of worked solutions use the glyphs below.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace drills {
+
+inline constexpr std::string_view kNoteMark = "…";  // U+2026, heads a note
+inline constexpr std::string_view kTimes = "×";     // U+00D7
+inline constexpr std::string_view kMinus = "－";    // U+FF0D, fullwidth
+
+std::string Plain(int number);
+std::string Spaced(int number);
+std::string Coloured(std::string_view colour, std::string_view text);
+// The whole text as a decimal integer, or nothing (empty text, tags, other characters).
+std::optional<int> ParseNumber(std::string_view text);
+
+}  // namespace drills

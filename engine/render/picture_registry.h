@@ -1,0 +1,38 @@
+#pragma once
+// The app's pictures by resource path ("Object/star"): each is a function that draws it at any
+// pixel size, so no artwork is shipped and every size is sharp.
+//
+//   engine::Pictures().Register("Object/circle_fill", [](engine::PictureCanvas& c) {
+//     engine::PicturePath p;
+//     p.Ellipse({c.Width() / 2.0f, c.Height() / 2.0f}, c.Width() / 2.0f, c.Height() / 2.0f);
+//     c.Fill(p, {1, 1, 1, 1});
+//   });
+//   const engine::PictureRegistry::DrawFunction* draw = engine::Pictures().Find("Object/star");
+//
+// One registry per process (pictures are pure drawings, shared by every engine). Registering a
+// path again replaces its drawing. Find() returns null for an unknown path; the renderer then
+// draws a placeholder box and logs the path once.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/picture_canvas.h"
+
+namespace engine {
+
+class PictureRegistry {
+ public:
+  using DrawFunction = std::function<void(PictureCanvas&)>;
+
+  void Register(std::string path, DrawFunction draw);
+  const DrawFunction* Find(std::string_view path) const;
+  bool Has(std::string_view path) const { return Find(path) != nullptr; }
+
+ private:
+  std::map<std::string, DrawFunction, std::less<>> m_pictures;
+};
+
+PictureRegistry& Pictures();
+
+}  // namespace engine

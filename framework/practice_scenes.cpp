@@ -1,0 +1,71 @@
+#include "framework/practice_scenes.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/level_menu_builder.h"
+#include "framework/level_select_buttons.h"
+#include "framework/practice_back_key.h"
+#include "framework/practice_scene_controller.h"
+#include "framework/unit_names.h"
+#include "shell/practice_shared_objects.h"
+#include "shell/ui_kit.h"
+
+namespace framework {
+namespace {
+
+LevelPanelBuilder BuilderOf(std::span<const BuiltLevel> builtLevels, const UnitDef& unit, int level) {
+  for (const BuiltLevel& b : builtLevels)
+    if (b.chapter == unit.chapter && b.unit == unit.unit && b.level == level) return b.build;
+  return nullptr;
+}
+
+void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<const BuiltLevel> builtLevels) {
+  engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
+  int lastBuilt = 0;
+  for (int level = 1; level <= unit.LevelCount(); ++level)
+    if (BuilderOf(builtLevels, unit, level)) lastBuilt = level;
+  for (int level = 1; level <= lastBuilt; ++level) {
+    if (LevelPanelBuilder build = BuilderOf(builtLevels, unit, level))
+      build(world, canvas);
+    else
+      ui::MakeNode(world, canvas, std::string(ModeName(level)) + "NotBuilt");
+  }
+}
+
+// The bar keeps its left 130 units for the back button and the title after it; the drawing
+// button and the stars take its right end.
+void BuildTopBarItems(engine::Engine& world, const UnitDef& unit, const shell::PracticeSharedObjects& shared,
+                      const std::shared_ptr<PressLatch>& latch) {
+  engine::SceneObject& back =
+      ui::MakeImage(world, *shared.topBar, "ModeModoruButton", {104, 104}, ui::kButtonColour, "Object/back_arrow");
+  ui::Anchor(back, {0, 0.5f}, {14, 0});
+  back.AddComponent<LevelSelectButtons>(unit, latch);
+  engine::SceneObject& title =
+      ui::MakeText(world, *shared.topBar, "ModeNameText", "", 44, {222, 130}, engine::TextAlign::MiddleCenter);
+  ui::Anchor(title, {0, 0.5f}, {130, 0});
+  shared.freeDrawButton->AddComponent<LevelSelectButtons>(unit, latch);
+}
+
+}  // namespace
+
+void BuildPracticeScene(engine::Engine& world, const UnitDef& unit, std::span<const BuiltLevel> builtLevels) {
+  auto latch = std::make_shared<PressLatch>();
+  engine::SceneObject& background = ui::MakeCanvas(world, "BackgroundCanvas", ui::kMainCanvasOrder, 0.0f);
+  ui::MakeBackdrop(world, background, "Background", ui::kBackgroundColour);
+  BuildLevelPanels(world, unit, builtLevels);
+  BuildLevelMenu(world, unit, latch);
+  const shell::PracticeSharedObjects shared =
+      shell::BuildPracticeSharedObjects(world, unit.leaveTo == LeaveTo::ChapterMenu);
+  BuildTopBarItems(world, unit, shared, latch);
+  world.CreateObject("EventScript").AddComponent<PracticeSceneController>(unit);
+  world.CreateObject("KeyManeger").AddComponent<PracticeBackKey>(ClassPrefix(unit) + "KeyManeger");
+}
+
+void RegisterPracticeScenes(engine::Engine& world, std::span<const BuiltLevel> builtLevels) {
+  for (const UnitDef& unit : Units())
+    world.RegisterScene(SceneName(unit),
+                        [&unit, builtLevels](engine::Engine& w) { BuildPracticeScene(w, unit, builtLevels); });
+}
+
+}  // namespace framework

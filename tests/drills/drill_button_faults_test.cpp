@@ -1,0 +1,83 @@
+// What a drill button must survive: a press still pending when the child goes back to the level
+// menu, coloured hint text reaching the check, and a button whose name types nothing.
+#include <gtest/gtest.h>
+
+#include "drills/division/menu04_2/long_division_levels.h"
+#include "shell/ui_kit.h"
+#include "tests/drills/menu04_2_fixture.h"
+
+namespace {
+
+TEST(DrillButtonFaults, APressPendingOverTheReturnCompletesAndFreesItsButtons) {
+  tests::Menu04_2Level level(2, {3, 24, 2, 5, 19, 4, 3, 24, 2});
+  level.Type("242");
+  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
+  level.p.h.Wait(0.1);
+  level.p.h.Back();  // back to the menu while the confirm is still bouncing
+  level.p.h.Wait(0.2);
+  EXPECT_EQ(level.p.Controller().ScreenModeNumber(), 1);
+  EXPECT_EQ(level.p.h.Settings().GetInt(level.StarKey()), 1) << "the answer given was not counted";
+  level.p.h.Wait(1.5);
+  level.p.StartLevel(2);
+  level.Type("5");
+  EXPECT_EQ(level.Cell(0), "5") << "the level's buttons stayed locked";
+}
+
+TEST(DrillButtonFaults, ADigitPressedJustAfterTheBackButtonStillTypesAndFreesItsButtons) {
+  tests::Menu04_2Level level(2, {3, 24, 2, 5, 19, 4});
+  ASSERT_TRUE(level.p.TapNamed("ModeModoruButton"));
+  level.p.h.Wait(0.1);
+  ASSERT_TRUE(level.p.h.Tap(level.Path("8")));
+  level.p.h.Wait(0.6);
+  EXPECT_EQ(level.p.Controller().ScreenModeNumber(), 1);
+  EXPECT_EQ(level.Cell(0), "8");
+  level.p.StartLevel(2);
+  level.Type("1");
+  EXPECT_EQ(level.Cell(0), "1");
+}
+
+TEST(DrillButtonFaults, EveryModeStaysUsableAfterItsCleanUp) {
+  tests::PracticeHarness p;
+  p.Open(4, 2);
+  for (int l = 1; l <= 4; ++l) {
+    auto& mode = *p.Panel(l)->GetComponent<drills::TwoDigitDivisionMode>();
+    mode.DestoryObject();
+    mode.DestoryObject();
+    mode.StartMode();
+    EXPECT_NE(p.h.TextOf(p.Panel(l)->Child(1)->Child(0)->Child(0)->Path()), "") << "level " << l;
+  }
+}
+
+TEST(DrillButtonFaults, ColouredHintTextCountsAsWrongAndTheHintStays) {
+  tests::Menu04_2Level level(2, {3, 24, 2});
+  for (int i = 0; i < 3; ++i) {
+    level.Type("999");
+    level.Tap("KakuninnButton");
+  }
+  ASSERT_TRUE(level.Mode().m_bShowHint);
+  // The confirm button is still shrinking: a press now checks the coloured remainder.
+  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
+  level.p.h.Wait(0.25);
+  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
+  EXPECT_TRUE(level.Mode().m_bShowHint);
+  EXPECT_EQ(level.Cell(2), "<color=#ff0000>2</color>");
+  level.p.h.Wait(0.2);
+  EXPECT_EQ(level.ScaleAt({3}), 0) << "the confirm button came back under the hint";
+  EXPECT_EQ(level.ScaleAt({4}), 1);
+}
+
+TEST(DrillButtonFaults, OnlyTheDigitKeysType) {
+  tests::Menu04_2Level level(2, {3, 24, 2});
+  engine::SceneObject& stray =
+      ui::MakeImage(level.p.h.World(), *level.p.Panel(2)->Child(5), "12", {116, 104}, ui::kButtonColour);
+  ui::Place(stray, {260, 100});
+  stray.AddComponent<CMenu4_2ContentsSceneNomalModeButton>(std::make_shared<framework::PressLatch>());
+  level.p.h.Frames(1);
+  ASSERT_TRUE(level.Tap("12"));
+  EXPECT_TRUE(level.p.h.Log().Contains("the button 12 has no action"));
+  EXPECT_EQ(level.Cell(0), "");
+  level.Type("3");
+  EXPECT_EQ(level.Cell(0), "3");
+}
+
+}  // namespace
