@@ -150,11 +150,22 @@ void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
   const SDL_Color c = ToSdl(colour);
   m_vertices.clear();
   m_indices.clear();
-  for (Vec2 uv : fan) {
+  auto vertex = [&](Vec2 uv) {
     const Vec2 p = ToScreen(item, {r.x + uv.x * r.width, r.y + uv.y * r.height, 0});
     m_vertices.push_back({{p.x, p.y}, c, {uv.x, 1 - uv.y}});
+  };
+  // SDL draws a two-triangle quad that is a screen-aligned rectangle as a plain copy, ignoring how
+  // its texture is turned; a picture turned by a quarter turn would come out unturned. Such a quad
+  // gets a centre vertex, which SDL does not take for a rectangle.
+  const bool turned = std::fabs(item.world.m[0][1]) > 1e-4f || std::fabs(item.world.m[1][0]) > 1e-4f;
+  if (texture && turned && fan.size() == 4) {
+    vertex({0.5f, 0.5f});
+    for (Vec2 uv : fan) vertex(uv);
+    for (int i = 1; i <= 4; ++i) m_indices.insert(m_indices.end(), {0, i, i % 4 + 1});
+  } else {
+    for (Vec2 uv : fan) vertex(uv);
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) m_indices.insert(m_indices.end(), {0, i, i + 1});
   }
-  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) m_indices.insert(m_indices.end(), {0, i, i + 1});
   // An opaque plain colour needs no blending, which the software renderer pays for per pixel.
   const bool opaque = !texture && c.a == 255;
   if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);

@@ -70,6 +70,10 @@ void BuildScene(Engine& w) {
   text.SetFontSize(60);
   text.SetColor(Color::Bytes(0, 0, 0));
   text.SetAlignment(TextAlign::MiddleCenter);
+  // An arrow to the right turned a quarter to the left: it points up.
+  SceneObject& arrow = Box(w, canvas, "Arrow", {250, 250}, {100, 100}, Color::Bytes(220, 30, 30));
+  arrow.GetComponent<Image>()->SetSprite("Object/arrow_right");
+  arrow.SetLocalEulerAngles({0, 0, 90});
   Box(w, canvas, "Missing", {250, -500}, {100, 100}, Color::Bytes(255, 255, 255))
       .GetComponent<Image>()
       ->SetSprite("Object/no_such_picture");
@@ -123,6 +127,9 @@ TEST_F(RenderTest, DrawsEachKindOfItemWhereItBelongs) {
   EXPECT_TRUE(NearColour(png, 130, 740, {250, 220, 0}));  // clipped child inside the clip
   EXPECT_TRUE(NearColour(png, 300, 740, paper));          // ... and cut off outside it
   EXPECT_TRUE(NearColour(png, 560, 740, {125, 122, 115}, 10));  // half-faded black
+  EXPECT_TRUE(NearColour(png, 610, 378, {220, 30, 30}));  // a quarter-turned arrow points up
+  EXPECT_TRUE(NearColour(png, 585, 410, {220, 30, 30}));
+  EXPECT_TRUE(NearColour(png, 640, 372, paper));          // ... not left or right
   EXPECT_TRUE(NearColour(png, 610, 1140, {255, 0, 255}, 40));   // missing picture: magenta outline
   EXPECT_TRUE(h.Log().Contains("no picture Object/no_such_picture"));
 }
