@@ -6,7 +6,8 @@
 //
 // Coloured pictures keep their colours under a white image colour: "Object/pencil_icon",
 // "Object/eraser_icon", "Object/circle" (a red ring mark), "Object/cross" (a blue cross mark),
-// "Object/star", "Object/star_empty" (an unearned slot), "Object/lock", "Object/light" (soft rays
+// "Object/star", "Object/star_empty" (an unearned slot), "Object/lock", "Object/Menu_1" to
+// "Object/Menu_4" (the lock opened: an open unit's row on the unit menu), "Object/light" (soft rays
 // behind the congratulation panel), "Object/sparkle". White pictures are meant to be tinted with
 // the image colour: "Object/reset_icon", "Object/settings_icon", "Object/back_arrow",
 // "Object/arrow_left", "Object/arrow_right", "Object/rounded_rect" (buttons and panels; corners of
@@ -18,7 +19,7 @@ void RegisterPictures();
 
 namespace detail {
 void RegisterMarkPictures();   // circle, cross, stars, light, sparkle
-void RegisterIconPictures();   // pencil, eraser, lock, reset, settings, arrows
+void RegisterIconPictures();   // pencil, eraser, locks, reset, settings, arrows
 void RegisterShapePictures();  // rounded_rect, circle_fill
 }  // namespace detail
 
