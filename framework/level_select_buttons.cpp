@@ -5,12 +5,12 @@
 #include "engine/time/tween.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/text.h"
-#include "framework/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "framework/level_lock.h"
 #include "framework/level_select_menu.h"
 #include "framework/practice_mode.h"
 #include "framework/practice_scene_controller.h"
-#include "framework/press_animation.h"
+#include "shell/press_animation.h"
 #include "framework/unit_names.h"
 #include "shell/managers/line_list.h"
 #include "shell/managers/sound_maneger.h"
@@ -42,7 +42,7 @@ void LevelSelectButtons::OnStart() {
 void LevelSelectButtons::Press() {
   PracticeSceneController* controller = m_MenuEventScript.Get();
   if (m_latch->m_bIsAnimation || !controller || controller->IsAnimation()) return;
-  PlayPressAnimation(Object(), *this, GuardedCall(*this, &LevelSelectButtons::ClickAnimationComplete));
+  shell::PlayPressAnimation(Object(), *this, engine::GuardedCall(*this, &LevelSelectButtons::ClickAnimationComplete));
   PlayClickSound();
   m_latch->m_bIsAnimation = true;
 }
@@ -127,7 +127,7 @@ void LevelSelectButtons::Slide(int step) {
   menu->ChangeSliderStateBar(menu->m_nSelectMenu);
   engine::Tween::MoveX(*cards->Child(menu->m_nSelectMenu - 1), 0, 0.4f)
       .SetDelay(0.1f)
-      .OnComplete(GuardedCall(*this, &LevelSelectButtons::MenuAnimationEnd));
+      .OnComplete(engine::GuardedCall(*this, &LevelSelectButtons::MenuAnimationEnd));
   menu->YajirushiShowOrHide(cards->ChildCount());
 }
 

@@ -4,7 +4,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "framework/practice_scene_controller.h"
 
 namespace framework {
@@ -30,7 +30,7 @@ void LevelSelectMenu::OnStart() {
 void LevelSelectMenu::LevelSelectMenuMoveUp() {
   const float away = static_cast<float>(World().App().ScreenHeight());
   engine::Tween::MoveY(Object(), away, 0.5f)
-      .OnComplete(GuardedCall(*this, &LevelSelectMenu::LevelSelectMenuMoveToAnimationComplete));
+      .OnComplete(engine::GuardedCall(*this, &LevelSelectMenu::LevelSelectMenuMoveToAnimationComplete));
   if (auto* group = Object().GetComponent<engine::CanvasGroup>()) {
     engine::Tween::Fade(*group, 0, 0.5f);
     group->SetBlocksRaycasts(false);

@@ -2,7 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "framework/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "framework/level_lock.h"
 #include "framework/level_select_menu.h"
 #include "framework/practice_mode.h"
@@ -50,7 +50,7 @@ void PracticeSceneController::OnStart() {
 
 void PracticeSceneController::PanelFadeOut() {
   if (CFadeScreenManager* curtain = CFadeScreenManager::Instance()) {
-    curtain->FadeOutScreen(GuardedCall(*this, &PracticeSceneController::FadeOutAnimationComplete), m_unit->openTitle,
+    curtain->FadeOutScreen(engine::GuardedCall(*this, &PracticeSceneController::FadeOutAnimationComplete), m_unit->openTitle,
                            m_unit->openSize, true);
     CheckUnlockState();
     return;
@@ -87,7 +87,7 @@ void PracticeSceneController::LevelSelectMenuAnimationStart() {
   SetIsAnimation(true);
   if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
   if (LevelSelectMenu* menu = Menu())
-    menu->LevelSelectMenuMoveDown(GuardedCall(*this, &PracticeSceneController::LevelSelectMenuMoveToAnimationComplete));
+    menu->LevelSelectMenuMoveDown(engine::GuardedCall(*this, &PracticeSceneController::LevelSelectMenuMoveToAnimationComplete));
   CheckUnlockState();
   Invoke("DelayPlaySoundBoing", 0.1f);
   m_nScreenModeNumber = 1;
@@ -132,7 +132,7 @@ void PracticeSceneController::UnlockCheck(const std::string& strDialogText) {
   if (stars) {
     SetIsAnimation(true);
     stars->PlayUnlockAnimation(store->GetMaxStarUnlockCount(),
-                               GuardedCall(*this, &PracticeSceneController::UnlockAnimationComplete));
+                               engine::GuardedCall(*this, &PracticeSceneController::UnlockAnimationComplete));
   }
   CSoundManeger::Instance()->PlayKira1();
 }
@@ -145,7 +145,7 @@ void PracticeSceneController::ChangeSceneFadeInAnimationStart() {
   m_bLeaving = true;
   CFadeScreenManager* curtain = CFadeScreenManager::Instance();
   if (curtain)
-    curtain->FadeInAndMoveNextScene(GuardedCall(*this, &PracticeSceneController::FadeInAnimationComplete),
+    curtain->FadeInAndMoveNextScene(engine::GuardedCall(*this, &PracticeSceneController::FadeInAnimationComplete),
                                     m_unit->closeTitle, m_unit->closeSize, true);
   CBGMManeger::Instance()->VolumeFadeOut(1);
   if (CAdmobManager* ads = Adverts()) {

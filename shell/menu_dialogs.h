@@ -2,7 +2,7 @@
 // What the start scene and the chapter menu ask of their common dialog box.
 //
 //   if (shell::DialogIsOpen()) return;                 // a press while a question shows
-//   shell::CloseDialogOrAskToQuit(shell::GuardedCall(*this, &CStartSceneKeyManeger::QuitApp));
+//   shell::CloseDialogOrAskToQuit(engine::GuardedCall(*this, &CStartSceneKeyManeger::QuitApp));
 //
 // A scene without a dialog box gets the box's own error line, and counts as having none open.
 #include <functional>

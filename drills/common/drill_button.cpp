@@ -5,9 +5,9 @@
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/event_trigger.h"
-#include "framework/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "framework/practice_scene_controller.h"
-#include "framework/press_animation.h"
+#include "shell/press_animation.h"
 #include "shell/managers/congratulation_dialog_manager.h"
 #include "shell/managers/sound_maneger.h"
 
@@ -39,7 +39,7 @@ void DrillButton::Press() {
   if (m_latch->m_bIsAnimation || !controller || controller->IsAnimation()) return;
   const CCongratulationDialogManager* dialog = CCongratulationDialogManager::Instance();
   if (dialog && dialog->m_bDialogShow) return;
-  framework::PlayPressAnimation(Object(), *this, framework::GuardedCall(*this, &DrillButton::ClickAnimationComplete));
+  shell::PlayPressAnimation(Object(), *this, engine::GuardedCall(*this, &DrillButton::ClickAnimationComplete));
   CSoundManeger::Instance()->PlayClick(2);
   m_latch->m_bIsAnimation = true;
 }

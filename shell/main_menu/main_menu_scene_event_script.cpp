@@ -7,7 +7,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "shell/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "shell/main_menu/chapter_names.h"
 #include "shell/managers/bgm_maneger.h"
 #include "shell/managers/fade_screen_manager.h"
@@ -259,7 +259,7 @@ void CMainMenuSceneEventScript::OutAnimationComplate() {
   for (const CurtainTitle& curtain : kSingleUnitCurtains) {
     if (curtain.chapter != chapter) continue;
     if (CFadeScreenManager* fade = CFadeScreenManager::Instance())
-      fade->FadeInAndMoveNextScene(shell::GuardedCall(*this, &CMainMenuSceneEventScript::FadeInAnimationComplete),
+      fade->FadeInAndMoveNextScene(engine::GuardedCall(*this, &CMainMenuSceneEventScript::FadeInAnimationComplete),
                                    curtain.title, curtain.fontSize, true);
     else
       FadeInAnimationComplete();  // no curtain to show: go on without it

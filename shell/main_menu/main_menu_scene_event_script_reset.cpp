@@ -4,7 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "shell/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "shell/main_menu/chapter_names.h"
 #include "shell/main_menu/main_menu_scene_event_script.h"
 #include "shell/managers/common_dialgo_box.h"
@@ -18,7 +18,7 @@ void CMainMenuSceneEventScript::ResetStar(int nCategoryNumber) {
   }
   if (CCommonDialgoBox* box = CCommonDialgoBox::Instance())
     box->ShowDialogBox("リセット", std::string(name) + "をリセットしてもよろしいですか。", "リセット", "しない",
-                       shell::GuardedCall(*this, &CMainMenuSceneEventScript::ReSetYesButtonEvent));
+                       engine::GuardedCall(*this, &CMainMenuSceneEventScript::ReSetYesButtonEvent));
   m_nResetCategoryNumber = nCategoryNumber;
 }
 

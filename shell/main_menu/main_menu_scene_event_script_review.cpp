@@ -5,7 +5,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "shell/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "shell/main_menu/main_menu_scene_event_script.h"
 #include "shell/managers/common_dialgo_box.h"
 #include "shell/managers/unlock_state_manager.h"
@@ -34,8 +34,8 @@ void CMainMenuSceneEventScript::CheckReviewOnegai() {
   if (engine::WholeDaysBetween(last, dates.Now()) <= 0) return;
   if (CCommonDialgoBox* box = CCommonDialgoBox::Instance())
     box->ShowDialogBox("レビューのお願い", "もしよろしければアプリの評価をお願いいたします。", "評価", "また今度",
-                       shell::GuardedCall(*this, &CMainMenuSceneEventScript::ReviewYesButtonEvent),
-                       shell::GuardedCall(*this, &CMainMenuSceneEventScript::ReviewNoButtonEvent));
+                       engine::GuardedCall(*this, &CMainMenuSceneEventScript::ReviewYesButtonEvent),
+                       engine::GuardedCall(*this, &CMainMenuSceneEventScript::ReviewNoButtonEvent));
 }
 
 void CMainMenuSceneEventScript::ReviewYesButtonEvent() {

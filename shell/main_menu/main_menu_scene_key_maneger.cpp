@@ -1,7 +1,7 @@
 #include "shell/main_menu/main_menu_scene_key_maneger.h"
 
 #include "engine/scene/engine.h"
-#include "shell/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "shell/main_menu/main_menu_scene_event_script.h"
 #include "shell/menu_dialogs.h"
 
@@ -11,7 +11,7 @@ void CMainMEnuSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
   const CMainMenuSceneEventScript* menu = holder ? holder->GetComponent<CMainMenuSceneEventScript>() : nullptr;
   if (menu && !m_bDelay && !menu->m_bPageMoveAnimation && !menu->m_bAnimation) {
     m_bDelay = true;
-    shell::CloseDialogOrAskToQuit(shell::GuardedCall(*this, &CMainMEnuSceneKeyManeger::QuitApp));
+    shell::CloseDialogOrAskToQuit(engine::GuardedCall(*this, &CMainMEnuSceneKeyManeger::QuitApp));
   }
   Invoke("DelayRelease", 0.5f);
 }

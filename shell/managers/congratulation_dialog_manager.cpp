@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "shell/managers/child_lookup.h"
 #include "shell/managers/manager_instance.h"
+#include "shell/press_animation.h"
 
 engine::Ref<CCongratulationDialogManager> CCongratulationDialogManager::m_UnlockStateManager;
 
@@ -85,12 +86,7 @@ void CCongratulationDialogManager::DialogCloseButtonAnimation() {
     CloseDialog();
     return;
   }
-  engine::Tween::Scale(*button, {0.9f, 0.9f, 0}, 0.1f);
-  engine::Tween::Scale(*button, kShown, 0.1f)
-      .SetDelay(0.1f)
-      .SetEase(engine::Ease::OutBack)
-      .OnComplete([this] { CloseDialog(); })
-      .SetLink(*this);
+  shell::PlayPressAnimation(*button, *this, [this] { CloseDialog(); });
 }
 
 void CCongratulationDialogManager::CloseDialog() {

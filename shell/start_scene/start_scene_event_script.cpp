@@ -3,7 +3,7 @@
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "shell/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "shell/managers/common_dialgo_box.h"
 #include "shell/managers/sound_maneger.h"
 #include "shell/menu_dialogs.h"
@@ -58,8 +58,8 @@ void CStartSceneEventScript::ClickAnimationComplete() {
   }
   if (CCommonDialgoBox* box = CCommonDialgoBox::Instance())
     box->ShowDialogBox("モード選択", kModeQuestion, "通常モード", "管理モード",
-                       shell::GuardedCall(*this, &CStartSceneEventScript::OkosamaModeClick),
-                       shell::GuardedCall(*this, &CStartSceneEventScript::ManageMode));
+                       engine::GuardedCall(*this, &CStartSceneEventScript::OkosamaModeClick),
+                       engine::GuardedCall(*this, &CStartSceneEventScript::ManageMode));
 }
 
 void CStartSceneEventScript::OkosamaModeClick() {

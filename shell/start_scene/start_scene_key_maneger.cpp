@@ -1,7 +1,7 @@
 #include "shell/start_scene/start_scene_key_maneger.h"
 
 #include "engine/scene/engine.h"
-#include "shell/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "shell/menu_dialogs.h"
 #include "shell/start_scene/start_scene_event_script.h"
 
@@ -11,7 +11,7 @@ void CStartSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
   const CStartSceneEventScript* script = holder ? holder->GetComponent<CStartSceneEventScript>() : nullptr;
   if (script && !m_bDelay && !script->m_bIsAnimation) {
     m_bDelay = true;
-    shell::CloseDialogOrAskToQuit(shell::GuardedCall(*this, &CStartSceneKeyManeger::QuitApp));
+    shell::CloseDialogOrAskToQuit(engine::GuardedCall(*this, &CStartSceneKeyManeger::QuitApp));
   }
   Invoke("DelayRelease", 0.5f);
 }

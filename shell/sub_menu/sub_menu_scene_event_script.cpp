@@ -7,7 +7,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/guarded_call.h"
+#include "engine/scene/guarded_call.h"
 #include "shell/managers/admob_manager.h"
 #include "shell/managers/fade_screen_manager.h"
 #include "shell/managers/sound_maneger.h"
@@ -167,7 +167,7 @@ void CSubMenuSceneEventScript::PlayAnimationStart(int nPlayButtonNumber, engine:
 
   if (IsUnitOpen(nPlayButtonNumber)) {
     if (CFadeScreenManager* fade = CFadeScreenManager::Instance())
-      fade->FadeInAndMoveNextScene(shell::GuardedCall(*this, &CSubMenuSceneEventScript::FadeInAnimationComplete),
+      fade->FadeInAndMoveNextScene(engine::GuardedCall(*this, &CSubMenuSceneEventScript::FadeInAnimationComplete),
                                    title, GetFadeinTextFontSize(), true);
     else
       FadeInAnimationComplete();  // no curtain to show: go on without it

@@ -2,12 +2,12 @@
 // A component's method as a plain callable that does nothing once the component is gone, for
 // actions handed to objects that may outlive it (dialog buttons, the curtain's callback).
 //
-//   box->ShowDialogBox("リセット", body, "リセット", "しない", shell::GuardedCall(*this, &CMenu::Yes));
+//   box->ShowDialogBox("リセット", body, "リセット", "しない", engine::GuardedCall(*this, &CMenu::Yes));
 #include <functional>
 
 #include "engine/scene/handle.h"
 
-namespace shell {
+namespace engine {
 
 template <class T>
 std::function<void()> GuardedCall(T& component, void (T::*method)()) {
@@ -16,4 +16,4 @@ std::function<void()> GuardedCall(T& component, void (T::*method)()) {
   };
 }
 
-}  // namespace shell
+}  // namespace engine
