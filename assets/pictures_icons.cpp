@@ -81,48 +81,27 @@ void Eraser(PictureCanvas& c) {
   c.Fill(turned(stripe), kWhite);
 }
 
-void Lock(PictureCanvas& c) {
+// A padlock; opened, its shackle is lifted and swung free on its right leg, and its body is green.
+void Padlock(PictureCanvas& c, bool open) {
   const PictureFrame f(c);
   PicturePath shackle;
   std::vector<Vec2> arc;
-  arc.push_back(f.At(0.31f, 0.52f));
-  for (int i = 0; i <= 24; ++i) {
-    const float a = (180 + 180.0f * i / 24) * 3.14159265f / 180;
-    arc.push_back({f.At(0.5f, 0.36f).x + f.Size(0.19f) * std::cos(a), f.At(0.5f, 0.36f).y + f.Size(0.19f) * std::sin(a)});
-  }
-  arc.push_back(f.At(0.69f, 0.52f));
-  shackle.Stroke(arc, f.Size(0.09f));
-  c.Fill(shackle, Color::Bytes(150, 152, 164));
-  PicturePath body;
-  body.RoundedRect(f.At(0.2f, 0.45f).x, f.At(0.2f, 0.45f).y, f.Size(0.6f), f.Size(0.47f), f.Size(0.09f));
-  c.Fill(body, Color::Bytes(255, 190, 50));
-  PicturePath hole;
-  hole.Circle(f.At(0.5f, 0.63f), f.Size(0.06f));
-  hole.Polygon({f.At(0.47f, 0.64f), f.At(0.53f, 0.64f), f.At(0.55f, 0.8f), f.At(0.45f, 0.8f)});
-  c.Fill(hole, Color::Bytes(160, 104, 20));
-}
-
-// The lock opened (the open look of a unit row): the shackle lifted and swung free on its right leg.
-void OpenLock(PictureCanvas& c) {
-  const PictureFrame f(c);
-  PicturePath shackle;
-  std::vector<Vec2> arc;
-  const Vec2 top = f.At(0.6f, 0.26f);
-  arc.push_back(f.At(0.41f, 0.3f));
+  const Vec2 top = open ? f.At(0.6f, 0.26f) : f.At(0.5f, 0.36f);
+  arc.push_back(open ? f.At(0.41f, 0.3f) : f.At(0.31f, 0.52f));
   for (int i = 0; i <= 24; ++i) {
     const float a = (180 + 180.0f * i / 24) * 3.14159265f / 180;
     arc.push_back({top.x + f.Size(0.19f) * std::cos(a), top.y + f.Size(0.19f) * std::sin(a)});
   }
-  arc.push_back(f.At(0.79f, 0.5f));
+  arc.push_back(open ? f.At(0.79f, 0.5f) : f.At(0.69f, 0.52f));
   shackle.Stroke(arc, f.Size(0.09f));
   c.Fill(shackle, Color::Bytes(150, 152, 164));
   PicturePath body;
   body.RoundedRect(f.At(0.2f, 0.45f).x, f.At(0.2f, 0.45f).y, f.Size(0.6f), f.Size(0.47f), f.Size(0.09f));
-  c.Fill(body, Color::Bytes(120, 200, 90));
+  c.Fill(body, open ? Color::Bytes(120, 200, 90) : Color::Bytes(255, 190, 50));
   PicturePath hole;
   hole.Circle(f.At(0.5f, 0.63f), f.Size(0.06f));
   hole.Polygon({f.At(0.47f, 0.64f), f.At(0.53f, 0.64f), f.At(0.55f, 0.8f), f.At(0.45f, 0.8f)});
-  c.Fill(hole, Color::Bytes(60, 120, 40));
+  c.Fill(hole, open ? Color::Bytes(60, 120, 40) : Color::Bytes(160, 104, 20));
 }
 
 void Reset(PictureCanvas& c) {
@@ -192,9 +171,9 @@ void PageArrow(PictureCanvas& c, bool left) {
 void RegisterIconPictures() {
   engine::Pictures().Register("Object/pencil_icon", Pencil);
   engine::Pictures().Register("Object/eraser_icon", Eraser);
-  engine::Pictures().Register("Object/lock", Lock);
+  engine::Pictures().Register("Object/lock", [](PictureCanvas& c) { Padlock(c, false); });
   for (const char* open : {"Object/Menu_1", "Object/Menu_2", "Object/Menu_3", "Object/Menu_4"})
-    engine::Pictures().Register(open, OpenLock);
+    engine::Pictures().Register(open, [](PictureCanvas& c) { Padlock(c, true); });
   engine::Pictures().Register("Object/reset_icon", Reset);
   engine::Pictures().Register("Object/settings_icon", Settings);
   engine::Pictures().Register("Object/back_arrow", BackArrow);

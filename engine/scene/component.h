@@ -40,6 +40,7 @@ struct GuiEvent {
   int keyCode = 0;  // KeyDown/KeyUp: 27 is Escape, the back key
   float x = 0, y = 0;  // pointer events: screen pixels, origin top left
   static constexpr int kEscape = 27;
+  bool IsBackKeyDown() const { return type == GuiEventType::KeyDown && keyCode == kEscape; }
 };
 
 // A pointer event that reached an object: where it happened, in screen pixels (origin top left).

@@ -96,106 +96,90 @@ bool Tween::IsActive() const { return m_item && !m_item->Finished() && m_item->L
 
 // --- transforms --------------------------------------------------------------------------------------
 
-Tween Tween::Move(SceneObject& o, Vec3 to, float seconds) {
+namespace {
+
+using Vec3Get = Vec3 (SceneObject::*)() const;
+using Vec3Set = void (SceneObject::*)(Vec3);
+using Vec2Get = Vec2 (SceneObject::*)() const;
+using Vec2Set = void (SceneObject::*)(Vec2);
+
+Tween Vec3Of(SceneObject& o, Vec3 to, float seconds, Vec3Get get, Vec3Set set) {
   const float v[3] = {to.x, to.y, to.z};
   return Make(o, o, 3, v, seconds,
-              [](const SceneObject& s, float* out) {
-                const Vec3 p = s.Position();
+              [get](const SceneObject& s, float* out) {
+                const Vec3 p = (s.*get)();
                 out[0] = p.x, out[1] = p.y, out[2] = p.z;
               },
-              [](SceneObject& s, const float* in) { s.SetPosition({in[0], in[1], in[2]}); });
+              [set](SceneObject& s, const float* in) { (s.*set)({in[0], in[1], in[2]}); });
+}
+
+Tween Vec2Of(SceneObject& o, Vec2 to, float seconds, Vec2Get get, Vec2Set set) {
+  const float v[2] = {to.x, to.y};
+  return Make(o, o, 2, v, seconds,
+              [get](const SceneObject& s, float* out) {
+                const Vec2 p = (s.*get)();
+                out[0] = p.x, out[1] = p.y;
+              },
+              [set](SceneObject& s, const float* in) { (s.*set)({in[0], in[1]}); });
+}
+
+// One axis (0 x, 1 y) of a position; the other axes keep whatever they hold at each step.
+Tween AxisOf(SceneObject& o, int axis, float to, float seconds, Vec3Get get, Vec3Set set) {
+  const float v[1] = {to};
+  return Make(o, o, 1, v, seconds,
+              [get, axis](const SceneObject& s, float* out) {
+                const Vec3 p = (s.*get)();
+                out[0] = axis == 0 ? p.x : p.y;
+              },
+              [get, set, axis](SceneObject& s, const float* in) {
+                Vec3 p = (s.*get)();
+                (axis == 0 ? p.x : p.y) = in[0];
+                (s.*set)(p);
+              });
+}
+
+}  // namespace
+
+Tween Tween::Move(SceneObject& o, Vec3 to, float seconds) {
+  return Vec3Of(o, to, seconds, &SceneObject::Position, &SceneObject::SetPosition);
 }
 
 Tween Tween::MoveX(SceneObject& o, float to, float seconds) {
-  return Make1<SceneObject>(
-      o, o, to, seconds, [](const SceneObject& s) { return s.Position().x; },
-      [](SceneObject& s, float x) {
-        Vec3 p = s.Position();
-        p.x = x;
-        s.SetPosition(p);
-      });
+  return AxisOf(o, 0, to, seconds, &SceneObject::Position, &SceneObject::SetPosition);
 }
 
 Tween Tween::MoveY(SceneObject& o, float to, float seconds) {
-  return Make1<SceneObject>(
-      o, o, to, seconds, [](const SceneObject& s) { return s.Position().y; },
-      [](SceneObject& s, float y) {
-        Vec3 p = s.Position();
-        p.y = y;
-        s.SetPosition(p);
-      });
+  return AxisOf(o, 1, to, seconds, &SceneObject::Position, &SceneObject::SetPosition);
 }
 
 Tween Tween::LocalMove(SceneObject& o, Vec3 to, float seconds) {
-  const float v[3] = {to.x, to.y, to.z};
-  return Make(o, o, 3, v, seconds,
-              [](const SceneObject& s, float* out) {
-                const Vec3 p = s.LocalPosition();
-                out[0] = p.x, out[1] = p.y, out[2] = p.z;
-              },
-              [](SceneObject& s, const float* in) { s.SetLocalPosition({in[0], in[1], in[2]}); });
+  return Vec3Of(o, to, seconds, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
 }
 
 Tween Tween::LocalMoveX(SceneObject& o, float to, float seconds) {
-  return Make1<SceneObject>(
-      o, o, to, seconds, [](const SceneObject& s) { return s.LocalPosition().x; },
-      [](SceneObject& s, float x) {
-        Vec3 p = s.LocalPosition();
-        p.x = x;
-        s.SetLocalPosition(p);
-      });
+  return AxisOf(o, 0, to, seconds, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
 }
 
 Tween Tween::LocalMoveY(SceneObject& o, float to, float seconds) {
-  return Make1<SceneObject>(
-      o, o, to, seconds, [](const SceneObject& s) { return s.LocalPosition().y; },
-      [](SceneObject& s, float y) {
-        Vec3 p = s.LocalPosition();
-        p.y = y;
-        s.SetLocalPosition(p);
-      });
+  return AxisOf(o, 1, to, seconds, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
 }
 
 Tween Tween::AnchorPos(SceneObject& o, Vec2 to, float seconds) {
-  const float v[2] = {to.x, to.y};
-  return Make(o, o, 2, v, seconds,
-              [](const SceneObject& s, float* out) {
-                const Vec2 p = s.AnchoredPosition();
-                out[0] = p.x, out[1] = p.y;
-              },
-              [](SceneObject& s, const float* in) { s.SetAnchoredPosition({in[0], in[1]}); });
+  return Vec2Of(o, to, seconds, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition);
 }
 
 Tween Tween::Scale(SceneObject& o, Vec3 to, float seconds) {
-  const float v[3] = {to.x, to.y, to.z};
-  return Make(o, o, 3, v, seconds,
-              [](const SceneObject& s, float* out) {
-                const Vec3 p = s.LocalScale();
-                out[0] = p.x, out[1] = p.y, out[2] = p.z;
-              },
-              [](SceneObject& s, const float* in) { s.SetLocalScale({in[0], in[1], in[2]}); });
+  return Vec3Of(o, to, seconds, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
 }
 
 Tween Tween::Rotate(SceneObject& o, Vec3 to, float seconds, RotateMode mode) {
-  const float v[3] = {to.x, to.y, to.z};
-  Tween t = Make(o, o, 3, v, seconds,
-                 [](const SceneObject& s, float* out) {
-                   const Vec3 e = s.LocalEulerAngles();
-                   out[0] = e.x, out[1] = e.y, out[2] = e.z;
-                 },
-                 [](SceneObject& s, const float* in) { s.SetLocalEulerAngles({in[0], in[1], in[2]}); });
+  Tween t = Vec3Of(o, to, seconds, &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles);
   static_cast<ValueTween&>(*t.m_item).shortestAngles = mode == RotateMode::Fast;
   return t;
 }
 
 Tween Tween::Size(SceneObject& o, Vec2 to, float seconds) {
-  const float v[2] = {to.x, to.y};
-  return Make(o, o, 2, v, seconds,
-              [](const SceneObject& s, float* out) {
-                const Vec2 p = s.SizeDelta();
-                out[0] = p.x, out[1] = p.y;
-              },
-              [](SceneObject& s, const float* in) { s.SetSizeDelta({in[0], in[1]}); });
+  return Vec2Of(o, to, seconds, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta);
 }
 
 // --- graphics and sound --------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "shell/menu_dialogs.h"
 
 void CMainMEnuSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
-  if (e.type != engine::GuiEventType::KeyDown || e.keyCode != engine::GuiEvent::kEscape) return;
+  if (!e.IsBackKeyDown()) return;
   engine::SceneObject* holder = World().GetObject("MainMenuSceneEventScript", TypeName());
   const CMainMenuSceneEventScript* menu = holder ? holder->GetComponent<CMainMenuSceneEventScript>() : nullptr;
   if (menu && !m_bDelay && !menu->m_bPageMoveAnimation && !menu->m_bAnimation) {

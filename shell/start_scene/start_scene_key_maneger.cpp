@@ -6,7 +6,7 @@
 #include "shell/start_scene/start_scene_event_script.h"
 
 void CStartSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
-  if (e.type != engine::GuiEventType::KeyDown || e.keyCode != engine::GuiEvent::kEscape) return;
+  if (!e.IsBackKeyDown()) return;
   engine::SceneObject* holder = World().GetObject("StartSceneEventScript", TypeName());
   const CStartSceneEventScript* script = holder ? holder->GetComponent<CStartSceneEventScript>() : nullptr;
   if (script && !m_bDelay && !script->m_bIsAnimation) {

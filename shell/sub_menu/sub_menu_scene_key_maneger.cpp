@@ -4,7 +4,7 @@
 #include "shell/sub_menu/sub_menu_scene_event_script.h"
 
 void CSubMenuSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
-  if (e.type != engine::GuiEventType::KeyDown || e.keyCode != engine::GuiEvent::kEscape) return;
+  if (!e.IsBackKeyDown()) return;
   engine::SceneObject* holder = World().GetObject("SubMenuSceneEventScript", TypeName());
   CSubMenuSceneEventScript* menu = holder ? holder->GetComponent<CSubMenuSceneEventScript>() : nullptr;
   if (!menu || m_bDelay || menu->m_bAnimation) return;
