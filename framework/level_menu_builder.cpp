@@ -12,10 +12,10 @@
 namespace framework {
 namespace {
 
-// The card window is narrower than twice the slide distance less a card, so a card waiting at
-// x +250 or -250 lies wholly outside it.
+// The card window is narrower than twice the slide distance less a card, with a margin for the
+// blurred edge pixels, so a card waiting at x +250 or -250 lies wholly outside it.
 constexpr engine::Vec2 kCardSize{240, 360};
-constexpr engine::Vec2 kCardWindow{260, 380};
+constexpr engine::Vec2 kCardWindow{250, 380};
 constexpr float kCardsY = 150;
 constexpr float kWaitingCardX = 250;
 const engine::Color kCardColour = engine::Color::Bytes(255, 214, 120);

@@ -32,14 +32,15 @@ void BuildRow(engine::Engine& world, engine::SceneObject& menu, int unit, float 
   panel.SetPivot({0, 0.5f});
   ui::Place(panel, {-160, 0});
   panel.SetLocalScale({0, 1, 1});
-  engine::SceneObject& label = ui::MakeText(world, panel, "Label", "", 40, {300, 170});
+  // Untagged labels run to nine characters ("何十、何百のわり算"): at 34 they fit on one line.
+  engine::SceneObject& label = ui::MakeText(world, panel, "Label", "", 34, {310, 170});
   ui::Anchor(label, {0, 0.5f}, {30, 0});
   label.SetLocalScale({0, 0, 0});
   engine::SceneObject& play =
-      ui::MakeImage(world, panel, u + "PlayButton", {160, 110}, kPlayColour, "Object/rounded_rect");
-  ui::Anchor(play, {1, 0.5f}, {-16, 0});
+      ui::MakeImage(world, panel, u + "PlayButton", {144, 110}, kPlayColour, "Object/rounded_rect");
+  ui::Anchor(play, {1, 0.5f}, {-12, 0});
   play.SetLocalScale({0, 0, 0});
-  ui::MakeLabel(world, play, "Text", "はじめる", 36);
+  ui::MakeLabel(world, play, "Text", "はじめる", 34);
   play.AddComponent<CSubMenuSceneButtonScript>();
 
   engine::SceneObject& button = ui::MakeImage(world, row, "Menu" + u + "_Button", kButtonSize,
