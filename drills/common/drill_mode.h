@@ -35,6 +35,8 @@ class DrillMode : public framework::PracticeMode {
   void UseRandom(std::unique_ptr<DrillRandom> random) { m_random = std::move(random); }
 
  protected:
+  // The end of every StartMode: level `level` current in the progress store, its stars shown.
+  void SetLevelAndStars(int level);
   // Child 3 back to scale 1 in 0.1 s; child 4 at scale 0 at once.
   void ShowAnsweringControls();
   // Child 3 to scale 0 in 0.1 s; child 4 to scale 1 in 0.1 s after 0.1 s.
