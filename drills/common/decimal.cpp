@@ -1,6 +1,7 @@
 #include "drills/common/decimal.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/platform/log.h"
 
@@ -116,12 +117,8 @@ Decimal operator+(Decimal a, Decimal b) {
 }
 
 Decimal operator-(Decimal a, Decimal b) {
-  const int places = std::max(a.m_places, b.m_places);
-  const std::optional<std::int64_t> x = Rescaled(a.m_coefficient, a.m_places, places);
-  const std::optional<std::int64_t> y = Rescaled(b.m_coefficient, b.m_places, places);
-  std::int64_t difference = 0;
-  if (!x || !y || __builtin_sub_overflow(*x, *y, &difference)) return Overflowed("a difference");
-  return Decimal(difference, places);
+  if (b.m_coefficient == INT64_MIN) return Overflowed("a difference");
+  return a + Decimal(-b.m_coefficient, b.m_places);
 }
 
 Decimal operator*(Decimal a, Decimal b) {
