@@ -8,10 +8,12 @@
 //
 // Rules: a typed digit replaces the selected cell's text (a cell holds one digit) and the
 // selection moves on, wrapping from the last cell to the first; emptying the cells leaves the
-// selection where it is. The frame's move is two 0.2 s tweens that start together: its position
-// to the cell's (the whole world position, the world x only, or the local x only, as the family
-// says; an x-only move leaves the frame's y alone) and its rect size to the cell's. A grid
-// without frame (one cell) only keeps its text.
+// selection where it is. A keypad key (TypeKey) follows the keypad entry rule in the selected cell
+// instead, and only an appended key moves the selection on (a one-cell group keeps it). The frame's
+// move is two 0.2 s tweens that start together: its position to the cell's (the whole world
+// position, the world x only, or the local x only, as the family says; an x-only move leaves the
+// frame's y alone) and its rect size to the cell's. A grid without frame (one cell) only keeps its
+// text.
 //
 // A new question (StartQuestion) empties the cells and puts the selection back on cell 0, unless
 // the family keeps it: then the selection and the frame stay where the child left them, across
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "drills/common/keypad_entry.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 
@@ -46,6 +49,7 @@ class AnswerCells {
   void TypeDigit(const std::string& digit);
   // The cells emptied for a new question, the selection on cell 0 unless it is kept.
   void StartQuestion();
+  void TypeKey(const std::string& key, EntryCap cap);
 
  private:
   void MoveWaku();

@@ -23,7 +23,7 @@ DrillRandom& DrillMode::QuestionRandom() {
   return *m_random;
 }
 
-void DrillMode::SetLevelAndStars(int level) {
+void DrillMode::EnterLevel(int level) {
   CUnlockStateManager* store = CUnlockStateManager::Instance();
   store->SetLevelNumber(level);
   if (CStarUnlockManager* stars = CStarUnlockManager::Instance()) stars->SetUnlockStar(store->GetMaxStarUnlockCount());

@@ -2,6 +2,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/long_division_steps.h"
+#include "drills/common/drill_draws.h"
 #include "drills/common/number_forms.h"
 #include "shell/managers/line_list.h"
 
@@ -31,15 +32,12 @@ AnswerCells& TwoDigitDivisionMode::Cells() const {
 
 void TwoDigitDivisionMode::StartMode() {
   SetQuestion();
-  SetLevelAndStars(m_level->level);
+  EnterLevel(m_level->level);
 }
 
 void TwoDigitDivisionMode::CrateQuestion() {
   DrillRandom& random = QuestionRandom();
-  int d = random.Inclusive(m_level->divisorMin, m_level->divisorMax);
-  // A range of one divisor cannot avoid a repeat; it is drawn once.
-  while (d == m_nWarusuuNumber && m_level->divisorMin < m_level->divisorMax)
-    d = random.Inclusive(m_level->divisorMin, m_level->divisorMax);
+  const int d = DrawAvoiding(random, m_level->divisorMin, m_level->divisorMax, m_nWarusuuNumber);
   int q = 0;
   do q = m_level->quotientStep * random.Inclusive(m_level->quotientDrawMin, m_level->quotientDrawMax);
   while (!m_level->keepsQuotient(d, q));
