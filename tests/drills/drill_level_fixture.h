@@ -53,13 +53,13 @@ class DrillLevel {
   void Type(const std::string& digits) {
     for (char d : digits) Tap(std::string(1, d));
   }
-  engine::SceneObject* At(std::initializer_list<int> path) {
+  engine::SceneObject* ObjectAt(std::initializer_list<int> path) {
     engine::SceneObject* o = p.Panel(m_level);
     for (int i : path) o = o ? o->Child(i) : nullptr;
     return o;
   }
-  std::string TextAt(std::initializer_list<int> path) { return p.h.TextOf(At(path)->Path()); }
-  float ScaleAt(std::initializer_list<int> path) { return At(path)->LocalScale().x; }
+  std::string TextAt(std::initializer_list<int> path) { return p.h.TextOf(ObjectAt(path)->Path()); }
+  float ScaleAt(std::initializer_list<int> path) { return ObjectAt(path)->LocalScale().x; }
   int Stars() { return p.h.Settings().GetInt(m_prefix + "_" + std::to_string(m_level) + "_Unlock_Count"); }
   // Answers wrong three times (with `wrong` typed each time): the hint shows.
   void AnswerWrongThrice(const std::string& wrong) {
@@ -73,7 +73,7 @@ class DrillLevel {
   PracticeHarness p;
   drills::ScriptedDrillRandom* m_draws = nullptr;  // not owned: the mode owns its draw source
 
- private:
+ protected:
   int m_level;
   std::string m_prefix;
 };

@@ -25,7 +25,7 @@ TEST(Menu04_1, TheHintShowsOnlyItsQuestionsPictureAndThePlainAnswer) {
   level.AnswerWrongThrice("1");
   EXPECT_EQ(level.ScaleAt({1, 1}), 1);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(level.ScaleAt({1, 1, i}), i == 6 ? 1 : 0) << i;
-  EXPECT_EQ(level.At({1, 1, 6})->ChildCount(), 4) << "four groups of two hundreds";
+  EXPECT_EQ(level.ObjectAt({1, 1, 6})->ChildCount(), 4) << "four groups of two hundreds";
   EXPECT_EQ(level.TextAt({2, 0, 0}), "200");
   // Level 2's keys stand apart from the confirm button: the eraser rests, a digit starts over.
   level.Tap("Eraser_Button");
