@@ -8,6 +8,7 @@
 // answer cell (cap 3), 2/1 the unit word. Template, divisor and share's tens each differ from the
 // question before, also across a restart of the level (the fields live as long as the scene).
 #include "drills/common/keypad_mode.h"
+#include "drills/common/number_forms.h"
 #include "drills/common/word_problems.h"
 
 class CMenu4_1ContentsSceneDifficultMode final : public drills::KeypadMode {
@@ -29,5 +30,5 @@ class CMenu4_1ContentsSceneDifficultMode final : public drills::KeypadMode {
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
-  int Answer(int) const override { return m_nAnswerNumber; }
+  std::string AnswerText(int) const override { return drills::Plain(m_nAnswerNumber); }
 };
