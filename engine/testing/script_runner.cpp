@@ -25,7 +25,7 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::vec
         const char c = line[i++];
         if (c == '\\' && i < line.size()) {
           const char n = line[i++];
-          word.push_back(n == 'n' ? '\n' : n);
+          word.push_back(n == 'n' ? '\n' : n == 'r' ? '\r' : n);
         } else if (c == '"') {
           closed = true;
           break;

@@ -95,4 +95,14 @@ TEST(ScriptRunnerTest, StopsAtTheFirstFailureWithItsLineNumber) {
   }
 }
 
+TEST(ScriptRunnerTest, QuotedWordsTakeLineBreakEscapes) {
+  Harness h;
+  h.World().RegisterScene("Demo", BuildDemo);
+  h.Load("Demo");
+  h.Find("Canvas/Counter")->GetComponent<Text>()->SetText("3\r\n5");
+  std::string out, err;
+  EXPECT_EQ(RunText(h, "expect-text Canvas/Counter \"3\\r\\n5\"\n", out, err), 0) << err;
+  EXPECT_NE(RunText(h, "expect-text Canvas/Counter \"3\\n5\"\n", out, err), 0);
+}
+
 }  // namespace
