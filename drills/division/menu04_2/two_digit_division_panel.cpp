@@ -15,31 +15,14 @@ constexpr int kNoteFont = 44;
 constexpr float kTensX = kColumnsRight - 125, kOnesX = kColumnsRight - 25;
 constexpr float kCellsY = 390, kDividendY = 260;
 constexpr engine::Vec2 kCellSize{96, 112};
-const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
-const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
-const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
-const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
+constexpr engine::Vec2 kRowSize{300, 110}, kNoteSize{270, 80};
 
-engine::SceneObject& FigureText(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, std::move(name), "", kFigureFont, {300, 110}, engine::TextAlign::MiddleRight);
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, {kColumnsRight - 150, y});
-  return t;
+engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
+  return FigureText(world, parent, std::move(name), kFigureFont, kRowSize, {kColumnsRight - 150, y});
 }
 
-engine::SceneObject& NoteText(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, std::move(name), "", kNoteFont, {270, 80}, engine::TextAlign::MiddleLeft);
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, {kColumnsRight + 30 + 135, y});
-  return t;
-}
-
-void Rule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
-  engine::SceneObject& line = ui::MakeImage(world, parent, std::move(name), size, kRuleColour);
-  line.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(line, at);
+engine::SceneObject& Note(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
+  return NoteText(world, parent, std::move(name), kNoteFont, kNoteSize, {kColumnsRight + 30 + 135, y});
 }
 
 // The line above the dividend and the bracket left of it.
@@ -52,42 +35,23 @@ void DivisionBracket(engine::Engine& world, engine::SceneObject& box) {
 void BuildFigure(engine::Engine& world, engine::SceneObject& panel) {
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& box = ui::MakeNode(world, figure, "DivisionBox");
-  FigureText(world, box, "Dividend", kDividendY);
-  engine::SceneObject& divisor =
-      ui::MakeText(world, box, "Divisor", "", kFigureFont, {140, 110}, engine::TextAlign::MiddleRight);
-  ui::Place(divisor, {kColumnsRight - 195 - 70, kDividendY});
+  Row(world, box, "Dividend", kDividendY);
+  FigureText(world, box, "Divisor", kFigureFont, {140, 110}, {kColumnsRight - 195 - 70, kDividendY});
   DivisionBracket(world, box);
 
   engine::SceneObject& solution = ui::MakeNode(world, figure, "Solution");
   solution.SetLocalScale({0, 0, 0});
   engine::SceneObject& first = ui::MakeNode(world, solution, "FirstStep");
-  FigureText(world, first, "Product", kDividendY - 96);
-  NoteText(world, first, "Note", kDividendY - 96);
+  Row(world, first, "Product", kDividendY - 96);
+  Note(world, first, "Note", kDividendY - 96);
   Rule(world, first, "Rule", {kColumnsRight - 83, kDividendY - 147}, {190, 5});
   engine::SceneObject& second = ui::MakeNode(world, solution, "SecondStep");
-  FigureText(world, second, "Difference", kDividendY - 198);
-  FigureText(world, second, "Product", kDividendY - 294);
-  NoteText(world, second, "SubtractionNote", kDividendY - 198);
-  NoteText(world, second, "Note", kDividendY - 294);
+  Row(world, second, "Difference", kDividendY - 198);
+  Row(world, second, "Product", kDividendY - 294);
+  Note(world, second, "SubtractionNote", kDividendY - 198);
+  Note(world, second, "Note", kDividendY - 294);
   Rule(world, second, "Rule", {kColumnsRight - 83, kDividendY - 343}, {190, 5});
-  FigureText(world, solution, "Remainder", kDividendY - 392);
-}
-
-engine::SceneObject& BuildCell(engine::Engine& world, engine::SceneObject& group, std::string name, float x) {
-  engine::SceneObject& cell =
-      ui::MakeImage(world, group, std::move(name), kCellSize, kCellColour, "Object/rounded_rect");
-  ui::Place(cell, {x, kCellsY});
-  ui::MakeLabel(world, cell, "Text", "", 90, ui::kTextColour);
-  return cell;
-}
-
-engine::SceneObject& BuildWideButton(engine::Engine& world, engine::SceneObject& panel, std::string name,
-                                     const std::string& label) {
-  engine::SceneObject& button =
-      ui::MakeImage(world, panel, std::move(name), {380, 104}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(button, {0, -484});
-  ui::MakeLabel(world, button, "Text", label, 48);
-  return button;
+  Row(world, solution, "Remainder", kDividendY - 392);
 }
 
 }  // namespace
@@ -108,30 +72,24 @@ PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObje
   BuildFigure(world, panel);
   // 2: the answer cells, then the frame over cell 0.
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  parts.buttons.push_back(&BuildCell(world, answers, "10KetaAnswer", kTensX));
-  parts.buttons.push_back(&BuildCell(world, answers, "1KetaAnswer", kOnesX));
+  parts.buttons.push_back(&AnswerCell(world, answers, "10KetaAnswer", {kTensX, kCellsY}, kCellSize, 90));
+  parts.buttons.push_back(&AnswerCell(world, answers, "1KetaAnswer", {kOnesX, kCellsY}, kCellSize, 90));
   constexpr float kRemainderX = 282;
-  if (hasRemainder) parts.buttons.push_back(&BuildCell(world, answers, "AmariAnswer", kRemainderX));
-  engine::SceneObject& frame = ui::MakeOutline(world, answers, "Waku", kCellSize, ui::kFrameColour, 7);
-  ui::Place(frame, {kTensX, kCellsY});
+  if (hasRemainder)
+    parts.buttons.push_back(&AnswerCell(world, answers, "AmariAnswer", {kRemainderX, kCellsY}, kCellSize, 90));
+  CellFrame(world, answers, *answers.Child(0));
   if (hasRemainder) {
     engine::SceneObject& label = ui::MakeText(world, answers, "AmariLabel", "あまり", 40, {130, 60});
     ui::Place(label, {kRemainderX - 115, kCellsY});
   }
   // 3 and 4: confirm, and the next button in its place once the hint shows.
-  parts.buttons.push_back(&BuildWideButton(world, panel, spec.confirmButton, "こたえあわせ"));
-  engine::SceneObject& next = BuildWideButton(world, panel, spec.nextButton, "つぎのもんだい");
+  parts.buttons.push_back(&WideButton(world, panel, spec.confirmButton, "こたえあわせ", -484));
+  engine::SceneObject& next = WideButton(world, panel, spec.nextButton, "つぎのもんだい", -484);
   next.SetLocalScale({0, 0, 0});
   parts.buttons.push_back(&next);
   // 5: the digit keys, two rows of five.
   engine::SceneObject& keypad = ui::MakeNode(world, panel, "Keypad");
-  for (int i = 0; i < 10; ++i) {
-    const std::string digit = std::to_string((i + 1) % 10);
-    engine::SceneObject& key = ui::MakeImage(world, keypad, digit, {116, 104}, kKeyColour, "Object/rounded_rect");
-    ui::Place(key, {(i % 5 - 2) * 132.0f, i < 5 ? -252.0f : -366.0f});
-    ui::MakeLabel(world, key, "Text", digit, 64, kKeyTextColour);
-    parts.buttons.push_back(&key);
-  }
+  DigitKeys(world, keypad, -252, parts.buttons);
   return parts;
 }
 

@@ -9,19 +9,14 @@
 // apart (the app's font draws digits and blanks half an em wide); the quotient cells stand over
 // those columns. The digit keys lie outside child 3, so they still type while the hint shows.
 #include <memory>
-#include <vector>
 
 #include "drills/common/drill_button.h"
+#include "drills/common/drill_panel.h"
 #include "drills/division/menu04_2/two_digit_division_mode.h"
 #include "engine/scene/engine.h"
 #include "framework/press_latch.h"
 
 namespace drills {
-
-struct PanelParts {
-  engine::SceneObject* panel;
-  std::vector<engine::SceneObject*> buttons;
-};
 
 // The panel's objects, named after the level's mode and buttons, as the last child of `canvas`.
 PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
