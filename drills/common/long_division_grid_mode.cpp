@@ -35,8 +35,7 @@ bool LongDivisionGridMode::HasRemainder() const {
 AnswerCells& LongDivisionGridMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
-    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), CellCount(), m_level->frame,
-                                            m_level->selection);
+    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), CellCount(), m_level->frame, m_level->selection);
   }
   return *m_cells;
 }
@@ -70,8 +69,8 @@ bool LongDivisionGridMode::CrateQuestion() {
   m_nWarerusuuNumber = q.divisor * q.quotient + q.remainder;
   if (const GridWordProblems* words = m_level->words) {
     const int last = static_cast<int>(words->templates.size()) - 1;
-    m_nMondaiType = words->avoidsPreviousTemplate ? DrawAvoiding(random, 0, last, m_nMondaiType)
-                                                  : random.Inclusive(0, last);
+    m_nMondaiType =
+        words->avoidsPreviousTemplate ? DrawAvoiding(random, 0, last, m_nMondaiType) : random.Inclusive(0, last);
   }
   return true;
 }
@@ -81,8 +80,8 @@ void LongDivisionGridMode::SetQuestion() {
   if (!CrateQuestion()) return;
   const engine::SceneObject& panel = Object();
   if (m_level->words)
-    SetTextAt(panel, {0, 0}, Fill(m_strMondaiList.Question(m_nMondaiType), kNumTokens, m_nWarerusuuNumber,
-                                  m_nWarusuuNumber));
+    SetTextAt(panel, {0, 0},
+              Fill(m_strMondaiList.Question(m_nMondaiType), kNumTokens, m_nWarerusuuNumber, m_nWarusuuNumber));
   SetTextAt(panel, {1, 0, 0}, Spaced(m_nWarerusuuNumber));
   SetTextAt(panel, {1, 0, 1}, Plain(m_nWarusuuNumber));
   WriteWorkedSolution();

@@ -148,14 +148,15 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
   float first = figure.OnesColumnX() - (quotientCells - 1) * pitch;
   float y = figure.QuotientY();
   if (level.words) {
-    const float width =
-        (quotientCells - 1) * pitch + size.x + (remainderCells ? toRemainder + remainderCells * (size.x + kGap) - kGap : 0);
+    const float width = (quotientCells - 1) * pitch + size.x +
+                        (remainderCells ? toRemainder + remainderCells * (size.x + kGap) - kGap : 0);
     first = (size.x - width) / 2;
     y = kWordAnswersY;
   }
   const float lastQuotient = first + (quotientCells - 1) * pitch;
   for (int i = 0; i < cells; ++i) {
-    const float x = i < quotientCells ? first + i * pitch : lastQuotient + toRemainder + (i - quotientCells) * (size.x + kGap);
+    const float x =
+        i < quotientCells ? first + i * pitch : lastQuotient + toRemainder + (i - quotientCells) * (size.x + kGap);
     engine::SceneObject& cell =
         AnswerCell(world, answers, CellName(spec, i), {x, y}, size, static_cast<int>(0.9f * font));
     if (SelectsACell(spec, i)) parts.buttons.push_back(&cell);
@@ -177,8 +178,8 @@ PanelParts BuildLongDivisionGridObjects(engine::Engine& world, engine::SceneObje
   parts.panel = &panel;
 
   // 0: the sheet, with the sentence of a word problem at its top.
-  engine::SceneObject& sheet = ui::MakeImage(world, panel, "Sheet", {680, kSheetTop - kSheetBottom}, ui::kPanelColour,
-                                             "Object/rounded_rect");
+  engine::SceneObject& sheet =
+      ui::MakeImage(world, panel, "Sheet", {680, kSheetTop - kSheetBottom}, ui::kPanelColour, "Object/rounded_rect");
   sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
   ui::Place(sheet, {0, (kSheetTop + kSheetBottom) / 2});
   if (level.words) {

@@ -7,8 +7,8 @@ namespace drills {
 std::vector<LongDivisionStep> LongDivisionSteps(int dividend, int divisor, int quotientDigits, const NoteStyle& style) {
   int place = 1;
   for (int i = 1; i < quotientDigits; ++i) place *= 10;
-  if (divisor < 1 || dividend < 0 || quotientDigits < 1 || quotientDigits > static_cast<int>(style.multipliers.size()) ||
-      dividend / divisor >= place * 10) {
+  if (divisor < 1 || dividend < 0 || quotientDigits < 1 ||
+      quotientDigits > static_cast<int>(style.multipliers.size()) || dividend / divisor >= place * 10) {
     engine::LogError("No long division of " + Plain(dividend) + " by " + Plain(divisor) + " in " +
                      Plain(quotientDigits) + " steps");
     return {};
@@ -23,7 +23,8 @@ std::vector<LongDivisionStep> LongDivisionSteps(int dividend, int divisor, int q
     s.product = divisor * s.multiplier;
     s.difference = left - s.product;
     s.productText = Spaced(s.product);
-    s.productNote = mark + ColouredIf(style.divisor, Plain(divisor)) + times + ColouredIf(style.multipliers[i], Plain(s.multiplier));
+    s.productNote = mark + ColouredIf(style.divisor, Plain(divisor)) + times +
+                    ColouredIf(style.multipliers[i], Plain(s.multiplier));
     s.differenceText = Spaced(s.difference);
     s.subtractionNote = mark + ColouredIf(style.minuend, Plain(left)) + minus + Plain(s.product);
     left = s.difference;

@@ -62,8 +62,18 @@ constexpr const char* kAllCleared = "すべてクリアしました。";
 constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,
                                       std::span<const GridCellSpec> cells, const GridWordProblems* words,
                                       bool keypadInAnsweringControls) {
-  return {className, level, table, &RowQuestion, 2, 1, &kPlainNotes, cells,
-          cells.size() > 1 ? FrameMove::LocalX : FrameMove::None, SelectionAtNewQuestion::Kept, {}, words,
+  return {className,
+          level,
+          table,
+          &RowQuestion,
+          2,
+          1,
+          &kPlainNotes,
+          cells,
+          cells.size() > 1 ? FrameMove::LocalX : FrameMove::None,
+          SelectionAtNewQuestion::Kept,
+          {},
+          words,
           keypadInAnsweringControls};
 }
 
@@ -72,22 +82,20 @@ constexpr QuestionTableSpec kTwoDigitRemainderTable{kTwoDigitRemainderLoops, &Ke
 
 }  // namespace
 
-const LongDivisionGridLevel kEasyLevel = Level("CMenu8_2ContentsSceneEasyMode", 1, {kExactLoops, &KeepsEasyRow},
-                                               kQuotientCell, nullptr, false);
-const LongDivisionGridLevel kNomalLevel = Level("CMenu8_2ContentsSceneNomalMode", 2,
-                                                {kRemainderLoops, &KeepsNomalRow}, kQuotientAndRemainderCells,
-                                                nullptr, false);
-const LongDivisionGridLevel kDifficultLevel = Level("CMenu8_2ContentsSceneDifficultMode", 3,
-                                                    {kRemainderLoops, &KeepsDifficultRow},
-                                                    kQuotientAndRemainderCells, nullptr, false);
-const LongDivisionGridLevel kDifficult1Level = Level("CMenu8_2ContentsSceneDifficult1Mode", 4,
-                                                     {kRemainderLoops, &KeepsDifficult1Row},
-                                                     kQuotientAndRemainderCells, nullptr, true);
-const LongDivisionGridLevel kDifficult2Level = Level("CMenu8_2ContentsSceneDifficult2Mode", 5,
-                                                     kTwoDigitRemainderTable, kTwoDigitRemainderCells, nullptr, true);
-const LongDivisionGridLevel kDifficult3Level = Level("CMenu8_2ContentsSceneDifficult3Mode", 6,
-                                                     kTwoDigitRemainderTable, kTwoDigitRemainderCells,
-                                                     &kWordProblems, false);
+const LongDivisionGridLevel kEasyLevel =
+    Level("CMenu8_2ContentsSceneEasyMode", 1, {kExactLoops, &KeepsEasyRow}, kQuotientCell, nullptr, false);
+const LongDivisionGridLevel kNomalLevel = Level("CMenu8_2ContentsSceneNomalMode", 2, {kRemainderLoops, &KeepsNomalRow},
+                                                kQuotientAndRemainderCells, nullptr, false);
+const LongDivisionGridLevel kDifficultLevel =
+    Level("CMenu8_2ContentsSceneDifficultMode", 3, {kRemainderLoops, &KeepsDifficultRow}, kQuotientAndRemainderCells,
+          nullptr, false);
+const LongDivisionGridLevel kDifficult1Level =
+    Level("CMenu8_2ContentsSceneDifficult1Mode", 4, {kRemainderLoops, &KeepsDifficult1Row}, kQuotientAndRemainderCells,
+          nullptr, true);
+const LongDivisionGridLevel kDifficult2Level =
+    Level("CMenu8_2ContentsSceneDifficult2Mode", 5, kTwoDigitRemainderTable, kTwoDigitRemainderCells, nullptr, true);
+const LongDivisionGridLevel kDifficult3Level = Level("CMenu8_2ContentsSceneDifficult3Mode", 6, kTwoDigitRemainderTable,
+                                                     kTwoDigitRemainderCells, &kWordProblems, false);
 
 // The digit keys type also while the hint shows, in every level.
 const DrillButtonSpec kEasyButtons = {
