@@ -2,6 +2,7 @@
 
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu08_1/tens_divisor_levels.h"
 
 namespace drills {
 namespace {
@@ -14,6 +15,9 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {8, 1, 1, &menu08_1::BuildEasyModePanel},
+    {8, 1, 2, &menu08_1::BuildNomalModePanel},
+    {8, 1, 3, &menu08_1::BuildDifficultModePanel},
 };
 
 }  // namespace
