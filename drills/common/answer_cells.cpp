@@ -39,12 +39,15 @@ void AnswerCells::Select(int cell) {
 
 void AnswerCells::MoveWaku() {
   engine::SceneObject* group = m_group.Get();
-  engine::SceneObject* frame = group ? group->Child(m_count) : nullptr;
+  engine::SceneObject* frame = group ? group->Child(m_frameChild) : nullptr;
   engine::SceneObject* target = Cell(m_nSelectNumber);
   if (!frame || !target) return;
   // A frame still gliding to the previous cell turns to this one at once.
   engine::Tween::KillTarget(*frame);
-  engine::Tween::Move(*frame, target->Position(), 0.2f);
+  if (m_move == FrameMove::Local)
+    engine::Tween::LocalMove(*frame, target->LocalPosition(), 0.2f);
+  else
+    engine::Tween::Move(*frame, target->Position(), 0.2f);
   engine::Tween::Size(*frame, target->RectSize(), 0.2f);
 }
 

@@ -8,9 +8,11 @@
 //
 // Rules: a typed digit replaces the selected cell's text (a cell holds one digit) and the
 // selection moves on, wrapping from the last cell to the first; emptying the cells leaves the
-// selection where it is. The frame's move is two 0.2 s tweens that start together: its world
-// position to the cell's, its rect size to the cell's. (Families whose frame moves only in x will
-// add that choice here.)
+// selection where it is. The frame's move is two 0.2 s tweens that start together: its position
+// to the cell's (world, or local where the level says so), its rect size to the cell's. The frame
+// is the child after the cells unless the level puts it elsewhere. Levels whose cells take more
+// than one character edit them through Text and SetText and use the frame alone. (Families whose
+// frame moves only in x will add that choice here.)
 #include <optional>
 #include <string>
 
@@ -19,9 +21,12 @@
 
 namespace drills {
 
+enum class FrameMove { World, Local };
+
 class AnswerCells {
  public:
-  AnswerCells(engine::SceneObject& group, int cellCount) : m_group(group), m_count(cellCount) {}
+  AnswerCells(engine::SceneObject& group, int cellCount, FrameMove move = FrameMove::World, int frameChild = -1)
+      : m_group(group), m_count(cellCount), m_move(move), m_frameChild(frameChild < 0 ? cellCount : frameChild) {}
 
   std::string Text(int cell) const;
   void SetText(int cell, const std::string& text);
@@ -41,6 +46,8 @@ class AnswerCells {
 
   engine::Ref<engine::SceneObject> m_group;
   int m_count;
+  FrameMove m_move;
+  int m_frameChild;
   int m_nSelectNumber = 0;
 };
 

@@ -17,6 +17,7 @@ namespace {
 constexpr int kHintAtWrongAnswer = 3;
 
 bool IsDigitKey(const std::string& name) { return name.size() == 1 && name[0] >= '0' && name[0] <= '9'; }
+bool IsKey(const std::string& name, const char* key) { return key && name == key; }
 
 }  // namespace
 
@@ -64,6 +65,14 @@ void DrillButton::Act(DrillMode& mode) {
       if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
       return;
     }
+  if (IsKey(name, m_spec->backSpaceKey)) {
+    if (!mode.m_bShowHint) mode.BackSpace();
+    return;
+  }
+  if (IsKey(name, m_spec->pointKey)) {
+    if (!mode.m_bShowHint) mode.SetTenText();
+    return;
+  }
   if (IsDigitKey(name)) {
     if (m_spec->digitsTypeDuringHint || !mode.m_bShowHint) mode.SetAnswerText(name);
     return;

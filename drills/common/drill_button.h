@@ -14,6 +14,7 @@
 //   the hint from the third on (again, if it already shows);
 // - the next-question button: the next question;
 // - a cell selector: selects its cell, unless the hint shows;
+// - the backspace key and the point key of levels that have them: unless the hint shows;
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
 // - anything else is logged and does nothing.
 // The latch is cleared after every action, also when the child has gone back to the level menu
@@ -45,6 +46,8 @@ struct DrillButtonSpec {
   const char* message;        // passed to UnlockCheck
   bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
   const char* confirmButton = "KakuninnButton";
+  const char* backSpaceKey = nullptr;  // "BackSpace_Button": the mode's BackSpace
+  const char* pointKey = nullptr;      // "Ten_button": the mode's SetTenText
 };
 
 class DrillButton : public engine::Component {

@@ -29,6 +29,9 @@ class DrillMode : public framework::PracticeMode {
   virtual void ShowHint() = 0;
   virtual void SetAnswerText(const std::string& strNumber) = 0;
   virtual void SetSelectNumber(int nNumber) = 0;
+  // The backspace and decimal-point keys, in the levels whose keypad has them.
+  virtual void BackSpace() {}
+  virtual void SetTenText() {}
 
   void OnStart() override;
   DrillRandom& QuestionRandom();
