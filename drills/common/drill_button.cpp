@@ -17,7 +17,6 @@ namespace {
 constexpr int kHintAtWrongAnswer = 3;
 
 bool IsDigitKey(const std::string& name) { return name.size() == 1 && name[0] >= '0' && name[0] <= '9'; }
-bool IsKey(const std::string& name, const char* key) { return key && name == key; }
 
 }  // namespace
 
@@ -60,19 +59,21 @@ void DrillButton::Act(DrillMode& mode) {
     mode.SetQuestion();
     return;
   }
+  for (const EditingKey& key : m_spec->editingKeys)
+    if (name == key.name) {
+      if (mode.m_bShowHint) return;
+      switch (key.action) {
+        case EditAction::Erase: mode.SetEraserText(); break;
+        case EditAction::BackSpace: mode.BackSpaceButton(); break;
+        case EditAction::Point: mode.SetTenText(); break;
+      }
+      return;
+    }
   for (const CellSelector& selector : m_spec->selectors)
     if (name == selector.name) {
       if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
       return;
     }
-  if (IsKey(name, m_spec->backSpaceKey)) {
-    if (!mode.m_bShowHint) mode.BackSpace();
-    return;
-  }
-  if (IsKey(name, m_spec->pointKey)) {
-    if (!mode.m_bShowHint) mode.SetTenText();
-    return;
-  }
   if (IsDigitKey(name)) {
     if (m_spec->digitsTypeDuringHint || !mode.m_bShowHint) mode.SetAnswerText(name);
     return;

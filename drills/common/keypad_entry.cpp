@@ -1,38 +1,33 @@
 #include "drills/common/keypad_entry.h"
 
-#include "engine/platform/log.h"
-
 namespace drills {
 
-std::string WithDigit(std::string_view entry, std::string_view digit, KeypadLimit limit) {
-  const int length = static_cast<int>(entry.size());
-  const bool full = limit.test == LimitTest::Exactly ? length == limit.characters : length >= limit.characters;
-  if (entry.empty() || entry == "0" || full) return std::string(digit);
-  return std::string(entry) + std::string(digit);
+bool KeyReplaces(std::string_view text, EntryCap cap) {
+  const int length = static_cast<int>(text.size());
+  if (cap.characters <= 0 || text.empty() || text == "0") return true;
+  return cap.orMore ? length >= cap.characters : length == cap.characters;
 }
 
-std::string WithPoint(std::string_view entry) {
-  if (entry.empty()) return "0.";
-  if (entry.find('.') != std::string_view::npos) return std::string(entry);
-  return std::string(entry) + ".";
+std::string Typed(std::string_view text, std::string_view key, EntryCap cap) {
+  if (KeyReplaces(text, cap)) return std::string(key);
+  std::string out(text);
+  out += key;
+  return out;
 }
 
-std::string WithoutLast(std::string_view entry) {
-  return std::string(entry.substr(0, entry.empty() ? 0 : entry.size() - 1));
+std::string WithoutLastCharacter(std::string_view text) {
+  std::size_t end = text.size();
+  if (end == 0) return {};
+  // Step back over continuation bytes to the start of the last character.
+  do --end;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+  return std::string(text.substr(0, end));
 }
 
-KeypadEntry::KeypadEntry(engine::SceneObject& text, KeypadLimit limit) : m_limit(limit) {
-  m_text = text.GetComponent<engine::Text>();
-  if (!m_text) engine::LogError(text.Name() + ": the keypad entry has no text");
-}
-
-std::string KeypadEntry::Text() const {
-  const engine::Text* t = m_text.Get();
-  return t ? t->GetText() : std::string();
-}
-
-void KeypadEntry::SetText(const std::string& text) {
-  if (engine::Text* t = m_text.Get()) t->SetText(text);
+std::string WithPoint(std::string_view text) {
+  if (text.empty()) return "0.";
+  if (text.find('.') != std::string_view::npos) return std::string(text);
+  return std::string(text) + ".";
 }
 
 }  // namespace drills

@@ -1,58 +1,33 @@
 #pragma once
-// The entry of a keypad: one text that digit, point and backspace keys edit.
+// The keypad entry of the levels that take a whole number in one text: the rule by which a key
+// replaces or extends the entry.
 //
-//   drills::KeypadEntry entry(*ChildAt(panel, {2, 0, 0}), {6, drills::LimitTest::Exactly});
-//   entry.TypeDigit("7");   // the text reads "7"
-//   entry.TypePoint();      // "7."
-//   entry.BackSpace();      // "7"
+//   drills::Typed("0", "5", {3});     // "5": a lone 0 gives way
+//   drills::Typed("51", "2", {3});    // "512"
+//   drills::Typed("512", "7", {3});   // "7": a key on a full entry starts it over
+//   drills::WithPoint("");            // "0." 
 //
-// Rules (the pure forms below hold them, the entry applies them to its text):
-// - A digit replaces the entry when it is empty, exactly "0" or full, and is appended otherwise,
-//   so an entry never starts with a redundant 0 and the digit after a full entry starts a new one.
-//   Full is "exactly the limit" or "the limit or more", as the level says: the two differ once the
-//   point, which no limit holds, has been typed (six digits and a point fail an exact test of six,
-//   and every further digit is appended).
-// - The point makes "0." of an empty entry, is appended once, and changes nothing afterwards.
-// - Backspace removes the last character; an empty entry stays empty.
-// - Lengths count characters as typed, tags included (a digit typed behind a red answer counts
-//   them): entries and tags are ASCII.
-// A missing entry text is logged once by the lookup and the keys do nothing.
+// Rules: a key replaces the text when the text is empty, is exactly "0", or holds the cap of
+// characters (exactly the cap; or the cap or more, where a level says so); otherwise it is appended.
+// A cap of 0 makes every key replace (a one-digit cell). Tags of a coloured answer count as
+// characters. Backspace removes the last character (a whole UTF-8 sequence) and leaves an empty
+// text empty; the eraser empties the text. The decimal point makes "0." of an empty text, is
+// appended once and then changes nothing; no cap holds it, so six digits and a point fail an exact
+// cap of six and every further key is appended.
 #include <string>
 #include <string_view>
 
-#include "engine/scene/handle.h"
-#include "engine/scene/scene_object.h"
-#include "engine/ui/text.h"
-
 namespace drills {
 
-enum class LimitTest { Exactly, AtLeast };
-
-struct KeypadLimit {
-  int characters;
-  LimitTest test;
+struct EntryCap {
+  int characters;       // 0: every key replaces
+  bool orMore = false;  // the cap holds at `characters` or more, not exactly at it
 };
 
-std::string WithDigit(std::string_view entry, std::string_view digit, KeypadLimit limit);
-std::string WithPoint(std::string_view entry);
-std::string WithoutLast(std::string_view entry);
-
-class KeypadEntry {
- public:
-  KeypadEntry(engine::SceneObject& text, KeypadLimit limit);
-
-  std::string Text() const;
-  void SetText(const std::string& text);
-  void Clear() { SetText(""); }
-  bool Empty() const { return Text().empty(); }
-
-  void TypeDigit(std::string_view digit) { SetText(WithDigit(Text(), digit, m_limit)); }
-  void TypePoint() { SetText(WithPoint(Text())); }
-  void BackSpace() { SetText(WithoutLast(Text())); }
-
- private:
-  engine::Ref<engine::Text> m_text;
-  KeypadLimit m_limit;
-};
+bool KeyReplaces(std::string_view text, EntryCap cap);
+// The text after typing `key`.
+std::string Typed(std::string_view text, std::string_view key, EntryCap cap);
+std::string WithoutLastCharacter(std::string_view text);
+std::string WithPoint(std::string_view text);
 
 }  // namespace drills

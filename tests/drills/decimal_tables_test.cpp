@@ -10,29 +10,26 @@
 
 namespace {
 
-using drills::menu12_2::DivisionRow;
+using drills::QuestionRow;
 
 TEST(DecimalTables, HundredthsTableRowsPerDivisorAndRanges) {
-  const auto& rows = drills::menu12_2::kHundredthsTable;
+  const auto rows = drills::menu12_2::HundredthsTable().Rows();
   ASSERT_EQ(rows.size(), 981u);
-  EXPECT_EQ(rows.front().divisor, 2);
-  EXPECT_EQ(rows.front().quotient, 55);
-  EXPECT_EQ(rows.back().divisor, 48);
-  EXPECT_EQ(rows.back().quotient, 205);
+  EXPECT_EQ(rows.front(), (QuestionRow{2, 55}));
+  EXPECT_EQ(rows.back(), (QuestionRow{48, 205}));
   std::map<int, int> perDivisor;
   std::set<int> wholeDividends;
   int minQ = 1000, maxQ = 0, minTenths = 100000, maxTenths = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const DivisionRow r = rows[i];
+    const int d = rows[i][0], k = rows[i][1];
     if (i > 0) {
-      const DivisionRow p = rows[i - 1];
-      EXPECT_TRUE(p.divisor < r.divisor || (p.divisor == r.divisor && p.quotient < r.quotient)) << "row " << i;
+      EXPECT_LT(rows[i - 1], rows[i]) << "row " << i;
     }
-    ++perDivisor[r.divisor];
-    ASSERT_EQ(r.divisor * r.quotient % 10, 0) << "row " << i;
-    const int tenths = r.divisor * r.quotient / 10;
+    ++perDivisor[d];
+    ASSERT_EQ(d * k % 10, 0) << "row " << i;
+    const int tenths = d * k / 10;
     if (tenths % 10 == 0) wholeDividends.insert(tenths / 10);
-    minQ = std::min(minQ, r.quotient), maxQ = std::max(maxQ, r.quotient);
+    minQ = std::min(minQ, k), maxQ = std::max(maxQ, k);
     minTenths = std::min(minTenths, tenths), maxTenths = std::max(maxTenths, tenths);
   }
   const int counts[] = {25, 26, 112, 28, 26, 25, 29, 116, 24, 29, 29, 24, 64,
@@ -55,31 +52,32 @@ TEST(DecimalTables, WholeDividendTablesGiveWholeDividends) {
     const auto rows = drills::menu12_2::WholeDividendTable(kind);
     EXPECT_EQ(rows.size(), sizes[kind]);
     int lo = 1000, hi = 0;
-    for (const DivisionRow r : rows) {
-      ASSERT_EQ(r.divisor * r.quotient % units[kind], 0) << "kind " << kind << " row " << r.divisor << "," << r.quotient;
-      lo = std::min(lo, r.divisor * r.quotient / units[kind]);
-      hi = std::max(hi, r.divisor * r.quotient / units[kind]);
+    for (const QuestionRow& r : rows) {
+      ASSERT_EQ(r[0] * r[1] % units[kind], 0) << "kind " << kind << " row " << r[0] << "," << r[1];
+      lo = std::min(lo, r[0] * r[1] / units[kind]);
+      hi = std::max(hi, r[0] * r[1] / units[kind]);
     }
     EXPECT_EQ(std::make_pair(lo, hi), dividends[kind]) << "kind " << kind;
   }
 }
 
 TEST(DecimalTables, MultipleTableByBase) {
-  const auto& rows = drills::menu12_3::kMultipleTable;
+  const auto rows = drills::menu12_3::MultipleTable().Rows();
+  ASSERT_EQ(rows.size(), 57u);
   std::map<int, int> perBase;
   int lo = 1000, hi = 0;
-  for (const auto r : rows) {
-    ++perBase[r.base];
-    EXPECT_NE(r.tenths % 10, 0);
-    ASSERT_EQ(r.base * r.tenths % 10, 0) << r.base << "," << r.tenths;
-    lo = std::min(lo, r.base * r.tenths / 10), hi = std::max(hi, r.base * r.tenths / 10);
+  for (const QuestionRow& r : rows) {
+    ++perBase[r[0]];
+    EXPECT_NE(r[1] % 10, 0);
+    ASSERT_EQ(r[0] * r[1] % 10, 0) << r[0] << "," << r[1];
+    lo = std::min(lo, r[0] * r[1] / 10), hi = std::max(hi, r[0] * r[1] / 10);
   }
   EXPECT_EQ(perBase, (std::map<int, int>{{4, 8}, {5, 32}, {6, 8}, {8, 9}}));
   EXPECT_EQ(lo, 10);
   EXPECT_EQ(hi, 76);
-  EXPECT_EQ(rows[8].tenths, 22);
-  EXPECT_EQ(rows[39].tenths, 98);
-  EXPECT_EQ(rows[48].tenths, 15);
+  EXPECT_EQ(rows[8], (QuestionRow{5, 22}));
+  EXPECT_EQ(rows[39], (QuestionRow{5, 98}));
+  EXPECT_EQ(rows[48], (QuestionRow{8, 15}));
 }
 
 }  // namespace

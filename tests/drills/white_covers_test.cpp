@@ -1,9 +1,7 @@
-// The white pieces of worked columns and the placeholders of question sentences.
+// The white pieces of worked columns.
 #include "drills/common/white_covers.h"
 
 #include <gtest/gtest.h>
-
-#include "drills/common/question_template.h"
 
 namespace drills {
 namespace {
@@ -21,12 +19,6 @@ TEST(WhiteCovers, CoverOnlyWhereThePieceStands) {
       {WhitePoint("2.4") + White("0"), "2<color=#ffffff>.</color>4<color=#ffffff>0</color>"},
   };
   for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
-}
-
-TEST(QuestionTemplate, FillsEveryPlaceholderAndKeepsTheRest) {
-  EXPECT_EQ(FillTemplate("1Num1mの のテープを 2Num2m等分します。 １本分は何 m になりますか", {{kNum1, "1.1"}, {kNum2, "2"}}),
-            "1.1mの のテープを 2m等分します。 １本分は何 m になりますか");
-  EXPECT_EQ(FillTemplate("1Num1と1Num1", {{kNum1, "1Num1x"}}), "1Num1xと1Num1x") << "a value is not searched again";
 }
 
 }  // namespace

@@ -1,26 +1,14 @@
 #pragma once
-// The 57 questions of unit 12_3: a base and ten times the multiple, grouped by base and rising
-// within each group (bases 4, 5, 6 and 8; multiples 1.5 to 9.8 with one decimal digit, never 0).
+// The 57 questions of unit 12_3, shared read-only by its three levels: a base (column 0) and ten
+// times the multiple (column 1), grouped by base and rising within each group. Bases 4 and 6 take
+// the multiples 2.5, 3.5, .. 9.5; base 5 the multiples 2.2 to 9.8 with an even tenths digit other
+// than 0; base 8 the multiples 1.5, 2.5, .. 9.5. Every amount (base x multiple) is whole.
 //
-//   drills::menu12_3::kMultipleTable[0];   // {4, 25}: 10 is 2.5 times 4
-#include <array>
+//   drills::menu12_3::MultipleTable().Rows()[0];   // {4, 25}: 10 is 2.5 times 4
+#include "drills/common/question_table.h"
 
 namespace drills::menu12_3 {
 
-struct MultipleRow {
-  int base;
-  int tenths;  // ten times the multiple
-};
-
-inline constexpr std::array<MultipleRow, 57> kMultipleTable = [] {
-  std::array<MultipleRow, 57> rows{};
-  int n = 0;
-  for (int t = 25; t <= 95; t += 10) rows[n++] = {4, t};
-  for (int k = 2; k <= 9; ++k)
-    for (int j = 2; j <= 8; j += 2) rows[n++] = {5, 10 * k + j};
-  for (int t = 25; t <= 95; t += 10) rows[n++] = {6, t};
-  for (int t = 15; t <= 95; t += 10) rows[n++] = {8, t};
-  return rows;
-}();
+const QuestionTable& MultipleTable();
 
 }  // namespace drills::menu12_3
