@@ -65,7 +65,7 @@ void DrillButton::Act(DrillMode& mode) {
       switch (key.action) {
         case EditAction::Erase: mode.SetEraserText(); break;
         case EditAction::BackSpace: mode.BackSpaceButton(); break;
-        case EditAction::Point: mode.SetTenText(); break;
+        case EditAction::Point: mode.PointClicked(); break;
       }
       return;
     }

@@ -41,7 +41,7 @@ struct CellSelector {
 enum class EditAction { Erase, BackSpace, Point };
 
 struct EditingKey {
-  const char* name;  // "EraserButton", "Eraser_Button", "BackSpaceButton", "BackSpace_Button", "Ten_button"
+  const char* name;  // "EraserButton", "Eraser_Button", "BackSpaceButton", "ShousuuTennButton"
   EditAction action;
 };
 

@@ -1,5 +1,8 @@
 #include "drills/common/keypad_entry.h"
 
+#include "drills/common/decimal.h"
+#include "drills/common/number_forms.h"
+
 namespace drills {
 
 bool KeyReplaces(std::string_view text, EntryCap cap) {
@@ -26,8 +29,24 @@ std::string WithoutLastCharacter(std::string_view text) {
 
 std::string WithPoint(std::string_view text) {
   if (text.empty()) return "0.";
-  if (text.find('.') != std::string_view::npos) return std::string(text);
-  return std::string(text) + ".";
+  std::string out(text);
+  if (text.find('.') == std::string_view::npos) out += '.';
+  return out;
+}
+
+bool EntryMatches(AnswerCheck check, std::string_view typed, std::string_view answer) {
+  switch (check) {
+    case AnswerCheck::WholeNumber: {
+      const std::optional<int> number = ParseNumber(typed);
+      return number && number == ParseNumber(answer);
+    }
+    case AnswerCheck::Value: {
+      const std::optional<Decimal> value = Decimal::Parse(typed);
+      return value && value == Decimal::Parse(answer);
+    }
+    case AnswerCheck::Text: return typed == answer;
+  }
+  return false;
 }
 
 }  // namespace drills

@@ -13,15 +13,15 @@ void ReplaceAll(std::string& text, std::string_view token, std::string_view by) 
 
 }  // namespace
 
-std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second) {
-  return Fill(text, tokens, Plain(first), Plain(second));
-}
-
 std::string Fill(std::string_view text, TemplateTokens tokens, std::string_view first, std::string_view second) {
   std::string out(text);
   ReplaceAll(out, tokens.first, first);
   ReplaceAll(out, tokens.second, second);
   return out;
+}
+
+std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second) {
+  return Fill(text, tokens, Plain(first), Plain(second));
 }
 
 void WordProblemLists::Build(std::span<const WordProblem> table) {

@@ -40,32 +40,59 @@ TEST(KeypadEntry, TheExactCapPassesALongerEntryOnAndTheOpenCapDoesNot) {
   EXPECT_EQ(Typed("1234567", "5", {6, true}), "5");
 }
 
-TEST(KeypadEntry, DecimalKeysAsSequences) {
-  // "." the point, "<" backspace; the caps of chapter 12's entry (6) and of 12_2 L6's cells (2, 4).
-  struct Sequence {
-    EntryCap cap;
-    const char* keys;
-    const char* entry;
+// The decimal keypads: chapter 9's cap tested as "or more" (9, or 8), chapter 12's exactly (6, and
+// 2 and 4 in 12_2 L6's cells), a point that is not held to either, and backspace. "." is the point
+// key and "<" backspace.
+TEST(KeypadEntry, DecimalKeypads) {
+  const Case cases[] = {
+      {{9, true}, {"0", "5"}, "5"},
+      {{9, true}, {"0", ".", "5"}, "0.5"},
+      {{9, true}, {"."}, "0."},
+      {{9, true}, {"3", ".", ".", "5", "."}, "3.5"},
+      {{9, true}, {".", "<", "7"}, "7"},                  // "0." less its point is a lone 0
+      {{9, true}, {"<", "<"}, ""},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "4"}, "4"},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "."}, "123456789."},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "4"}, "4"},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", ".", "4"}, "4"},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "4"}, "123456784"},
+      {{8, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "9"},
+      {{8, true}, {"1", "2", "3", "4", "5", "6", "7", "9"}, "12345679"},
+      {{6}, {"1", "2", ".", "3", "4", "5", "6"}, "6"},
+      {{6}, {"1", "2", "3", "4", "5", "6", ".", "7", "8"}, "123456.78"},  // no longer exactly 6
+      {{2}, {"1", "2", "3"}, "3"},
+      {{4}, {"1", "2", "3", "4", "5"}, "5"},
+      {{4}, {"1", "2", "3", "4", ".", "5", "6"}, "1234.56"},
   };
-  const Sequence cases[] = {
-      {{6}, "12.3456", "6"},              // the point counts toward the six
-      {{6}, "123456.789", "123456.789"},  // seven characters: no longer exactly six
-      {{6}, ".5", "0.5"},                 // the point on empty
-      {{6}, "3..", "3."},                 // a second point changes nothing
-      {{6}, "3.5.", "3.5"},
-      {{6}, ".<", "0"},                   // backspace on "0." leaves 0 ...
-      {{6}, ".<7", "7"},                  // ... which the next digit replaces
-      {{6}, "<", ""},
-      {{2}, "123", "3"},                  // a third quotient digit starts over
-      {{4}, "12345", "5"},                // a fifth remainder digit starts over
-      {{4}, "1234.56", "1234.56"},        // the point as a fifth character, then appended
-  };
-  for (const Sequence& c : cases) {
-    std::string entry;
-    for (char k : std::string_view(c.keys))
-      entry = k == '.' ? WithPoint(entry) : k == '<' ? WithoutLastCharacter(entry) : Typed(entry, std::string(1, k), c.cap);
-    EXPECT_EQ(entry, c.entry) << c.keys << " at cap " << c.cap.characters;
+  for (const Case& c : cases) {
+    std::string entry, keys;
+    for (const std::string& key : c.keys) {
+      entry = key == "." ? WithPoint(entry) : key == "<" ? WithoutLastCharacter(entry) : Typed(entry, key, c.cap);
+      keys += key;
+    }
+    EXPECT_EQ(entry, c.entry) << "cap " << c.cap.characters << ", keys " << keys;
   }
+}
+
+TEST(KeypadEntry, ChecksJudgeByTextWholeNumberOrValue) {
+  struct Check {
+    AnswerCheck check;
+    const char* typed;
+    const char* answer;
+    bool right;
+  };
+  const std::string red = "<color=#ff0000>0.35</color>";
+  const Check cases[] = {
+      {AnswerCheck::Text, "0.35", "0.35", true},     {AnswerCheck::Text, "0.350", "0.35", false},
+      {AnswerCheck::Text, "1.0", "1", false},        {AnswerCheck::Text, red.c_str(), "0.35", false},
+      {AnswerCheck::WholeNumber, "15", "15", true},  {AnswerCheck::WholeNumber, "15.", "15", false},
+      {AnswerCheck::WholeNumber, "<color=#ff0000>15</color>", "15", false},
+      {AnswerCheck::Value, "0.09990", "0.0999", true}, {AnswerCheck::Value, "3.720", "3.72", true},
+      {AnswerCheck::Value, "3.", "3", true},         {AnswerCheck::Value, "36.1", "36.10", true},
+      {AnswerCheck::Value, "3.7", "3.72", false},    {AnswerCheck::Value, red.c_str(), "0.35", false},
+  };
+  for (const Check& c : cases)
+    EXPECT_EQ(EntryMatches(c.check, c.typed, c.answer), c.right) << c.typed << " for " << c.answer;
 }
 
 TEST(KeypadEntry, BackspaceRemovesOneWholeCharacter) {
