@@ -31,7 +31,7 @@ enum class ColumnLayout { Columns, Expression, WordProblem };
 
 struct ColumnQuestion {
   Decimal top, bottom;
-  Decimal lent;  // the first number's ones digit that lends ten tenths (9_4 levels 3, 4), else 0
+  Decimal lent = Decimal();  // the first number's ones digit that lends ten tenths (9_4 levels 3, 4), else 0
 };
 
 // A level's draw; `problem` is the word problem's index (0 elsewhere).
