@@ -4,6 +4,7 @@
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu08_1/tens_divisor_levels.h"
 
 namespace drills {
 namespace {
@@ -16,6 +17,9 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {8, 1, 1, &menu08_1::BuildEasyModePanel},
+    {8, 1, 2, &menu08_1::BuildNomalModePanel},
+    {8, 1, 3, &menu08_1::BuildDifficultModePanel},
     {9, 3, 1, menu09_3::kBuildEasyModePanel},
     {9, 3, 2, menu09_3::kBuildNomalModePanel},
     {9, 3, 3, menu09_3::kBuildDifficultModePanel},
