@@ -5,6 +5,7 @@
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
+#include "drills/division/menu08_4/rules_of_division_levels.h"
 
 namespace drills {
 namespace {
@@ -20,6 +21,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {8, 1, 1, &menu08_1::BuildEasyModePanel},
     {8, 1, 2, &menu08_1::BuildNomalModePanel},
     {8, 1, 3, &menu08_1::BuildDifficultModePanel},
+    {8, 4, 1, &menu08_4::BuildEasyModePanel},
+    {8, 4, 2, &menu08_4::BuildNomalModePanel},
+    {8, 4, 3, &menu08_4::BuildDifficultModePanel},
+    {8, 4, 4, &menu08_4::BuildDifficult1ModePanel},
     {9, 3, 1, menu09_3::kBuildEasyModePanel},
     {9, 3, 2, menu09_3::kBuildNomalModePanel},
     {9, 3, 3, menu09_3::kBuildDifficultModePanel},
