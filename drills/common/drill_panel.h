@@ -1,44 +1,66 @@
 #pragma once
-// The pieces drill panels are made of, laid out for the 720 x 1280 portrait reference: figure
-// rows and notes, rules, answer cells, wide buttons and the ten digit keys.
+// Building blocks of the drill panels, laid out for the 720 x 1280 portrait reference, and the step
+// that puts a level's mode and button classes on a built panel.
 //
-//   drills::PanelParts parts{&panel, {}};
-//   drills::FigureText(world, box, "Dividend", 100, {300, 110}, {-90, 260});
-//   parts.buttons.push_back(&drills::WideButton(world, panel, "KakuninnButton", "こたえあわせ", -484));
-//   drills::DigitKeys(world, keypad, -252, parts.buttons);
+//   drills::PanelParts parts = drills::MakeModePanel(world, canvas, kButtons.modeObject);
+//   ... children 0 to 2: the level's question, figure and answer area ...
+//   drills::BuildControls(world, parts, kButtons, {.keysHideWithHint = true, .eraser = "EraserButton"});
+//   drills::EquipPanel<CMenu8_1ContentsSceneEasyMode, kEasyButtons>(parts);
 //
-// Figure texts are right-aligned and never wrap, so in one font size spaced digits stand in
-// columns one em apart (the app's font draws digits and blanks half an em wide); notes are
-// left-aligned beside them. Texts and rules take no presses.
+// BuildControls makes panel children 3 and 4 and needs children 0 to 2 made before it. Child 3
+// holds the confirm button and, where the keys hide with the hint, the digit keys and the editing
+// keys after it; otherwise the keys form child 5 ("Keypad") and still act under the hint. Child 4
+// is the next-question button, at scale 0. Keys are named by what they type ("0" to "9").
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "drills/common/drill_button.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "framework/press_latch.h"
 
 namespace drills {
 
-// A panel and the objects on it that carry the level's button class.
 struct PanelParts {
   engine::SceneObject* panel;
-  std::vector<engine::SceneObject*> buttons;
+  std::vector<engine::SceneObject*> buttons;  // each gets the level's button class
 };
 
-// `at` is the text's centre.
-engine::SceneObject& FigureText(engine::Engine& world, engine::SceneObject& parent, std::string name, int fontSize,
-                                engine::Vec2 size, engine::Vec2 at);
-engine::SceneObject& NoteText(engine::Engine& world, engine::SceneObject& parent, std::string name, int fontSize,
-                              engine::Vec2 size, engine::Vec2 at);
-void Rule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size);
-// A cell with its text at child 0.
-engine::SceneObject& AnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name, engine::Vec2 at,
-                                engine::Vec2 size, int fontSize);
-// The selection frame over `cell`, with its size.
-engine::SceneObject& CellFrame(engine::Engine& world, engine::SceneObject& group, const engine::SceneObject& cell);
-// A confirm or next-question button across the panel's middle at height `y`.
-engine::SceneObject& WideButton(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                                const std::string& label, float y);
-// Keys "1" to "5" in a row at `topRowY`, "6" to "9" and "0" in the row below, added to `buttons`.
-void DigitKeys(engine::Engine& world, engine::SceneObject& parent, float topRowY,
-               std::vector<engine::SceneObject*>& buttons);
+// The mode object as the last child of `canvas`, stretched over it.
+PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const char* modeObject);
+// A white sheet behind a figure or a question; it takes no presses.
+engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                               engine::Vec2 size, engine::Vec2 at);
+// A text that wraps in its rect (a question sentence) or stays on one line.
+engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                    int fontSize, engine::Vec2 size, engine::Vec2 at,
+                                    engine::TextAlign align = engine::TextAlign::MiddleCenter, bool wrap = false);
+// A line of a figure (a division bracket, the rule under a subtraction); it takes no presses.
+void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size);
+// An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
+engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
+                                    engine::Vec2 at, engine::Vec2 size = {96, 112});
+// The selection frame over the cell at `at`.
+engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
+                               engine::Vec2 size = {96, 112});
+
+// The editing keys stand in a sixth column, at most two of them, upper first in the order below.
+struct ControlKeys {
+  bool keysHideWithHint;
+  const char* eraser = nullptr;     // "EraserButton", "Eraser_Button"
+  const char* backSpace = nullptr;  // "BackSpaceButton"
+  const char* point = nullptr;      // "ShousuuTennButton": the decimal point, above the backspace
+};
+
+void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
+
+// The level's mode class on the panel and its button class, with one latch, on every button.
+template <class Mode, const DrillButtonSpec& kButtons>
+void EquipPanel(const PanelParts& parts) {
+  parts.panel->AddComponent<Mode>();
+  auto latch = std::make_shared<framework::PressLatch>();
+  for (engine::SceneObject* button : parts.buttons) button->AddComponent<DrillLevelButton<kButtons>>(latch);
+}
 
 }  // namespace drills

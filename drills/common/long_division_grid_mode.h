@@ -62,7 +62,7 @@ struct LongDivisionGridLevel {
   SelectionAtNewQuestion selection;
   std::string_view hintDivisorColour;  // empty: the divisor stays plain
   const GridWordProblems* words;       // null: no sentence, the division box shows throughout
-  bool keypadInAnsweringControls;      // the scene's keys hide with the hint; else they type under it
+  bool keysHideWithHint;      // the scene's keys hide with the hint; else they type under it
 };
 
 class LongDivisionGridMode : public DrillMode {

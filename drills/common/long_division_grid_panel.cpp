@@ -20,7 +20,6 @@ struct Geometry {
 
 constexpr float kSheetTop = 470, kSheetBottom = -195;
 constexpr float kSentenceY = 398, kWordAnswersY = 282;
-constexpr float kConfirmY = -484, kKeysTopRowY = -252;
 
 Geometry GeometryOf(const LongDivisionGridLevel& level) {
   if (level.dividendDigits == 2) return level.words ? Geometry{84, 84, 40, 80, 40} : Geometry{100, 98, -20, 230, 44};
@@ -56,29 +55,29 @@ class FigureBuilder {
 
   engine::SceneObject& Row(engine::SceneObject& parent, std::string name, float y) {
     const float width = m_level.dividendDigits * m_g.font + m_g.font / 2;
-    return FigureText(m_world, parent, std::move(name), static_cast<int>(m_g.font), {width, 1.1f * m_g.font},
-                      {m_g.right - width / 2, y});
+    return MakeFigureText(m_world, parent, std::move(name), static_cast<int>(m_g.font), {width, 1.1f * m_g.font},
+                          {m_g.right - width / 2, y}, engine::TextAlign::MiddleRight);
   }
   void Note(engine::SceneObject& parent, std::string name, float y) {
     constexpr float width = 300;
-    NoteText(m_world, parent, std::move(name), m_g.noteFont, {width, 0.9f * m_g.font},
-             {m_g.right + 0.3f * m_g.font + width / 2, y});
+    MakeFigureText(m_world, parent, std::move(name), m_g.noteFont, {width, 0.9f * m_g.font},
+                   {m_g.right + 0.3f * m_g.font + width / 2, y}, engine::TextAlign::MiddleLeft);
   }
   // The rule under a row, as wide as the bar.
   void RuleUnder(engine::SceneObject& parent, float rowY) {
     const float left = BracketX(), right = m_g.right + 0.12f * m_g.font;
-    Rule(m_world, parent, "Rule", {(left + right) / 2, rowY - 0.51f * m_g.font}, {right - left, 5});
+    MakeRule(m_world, parent, "Rule", {(left + right) / 2, rowY - 0.51f * m_g.font}, {right - left, 5});
   }
 
   void BuildBox(engine::SceneObject& figure) {
     engine::SceneObject& box = ui::MakeNode(m_world, figure, "DivisionBox");
     Row(box, "Dividend", m_g.dividendY);
     const float width = 2 * m_g.font + 40, divisorRight = BracketX() - 0.17f * m_g.font;
-    FigureText(m_world, box, "Divisor", static_cast<int>(m_g.font), {width, 1.1f * m_g.font},
-               {divisorRight - width / 2, m_g.dividendY});
+    MakeFigureText(m_world, box, "Divisor", static_cast<int>(m_g.font), {width, 1.1f * m_g.font},
+                   {divisorRight - width / 2, m_g.dividendY}, engine::TextAlign::MiddleRight);
     const float left = BracketX(), right = m_g.right + 0.12f * m_g.font, top = m_g.dividendY + 0.64f * m_g.font;
-    Rule(m_world, box, "Bar", {(left + right) / 2, top}, {right - left, 6});
-    Rule(m_world, box, "Bracket", {left, top - 0.6f * m_g.font}, {6, 1.2f * m_g.font});
+    MakeRule(m_world, box, "Bar", {(left + right) / 2, top}, {right - left, 6});
+    MakeRule(m_world, box, "Bracket", {left, top - 0.6f * m_g.font}, {6, 1.2f * m_g.font});
   }
 
   void BuildOneStep(engine::SceneObject& solution) {
@@ -157,11 +156,10 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
   for (int i = 0; i < cells; ++i) {
     const float x =
         i < quotientCells ? first + i * pitch : lastQuotient + toRemainder + (i - quotientCells) * (size.x + kGap);
-    engine::SceneObject& cell =
-        AnswerCell(world, answers, CellName(spec, i), {x, y}, size, static_cast<int>(0.9f * font));
+    engine::SceneObject& cell = MakeAnswerCell(world, answers, CellName(spec, i), {x, y}, size);
     if (SelectsACell(spec, i)) parts.buttons.push_back(&cell);
   }
-  if (level.frame != FrameMove::None) CellFrame(world, answers, *answers.Child(0));
+  if (level.frame != FrameMove::None) MakeFrame(world, answers, answers.Child(0)->AnchoredPosition(), size);
   if (remainderCells) {
     engine::SceneObject& label = ui::MakeText(world, answers, "AmariLabel", "あまり", kLabelFont, {kLabelWidth, 60});
     ui::Place(label, {lastQuotient + size.x / 2 + kGap + kLabelWidth / 2, y});
@@ -172,40 +170,20 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
 
 PanelParts BuildLongDivisionGridObjects(engine::Engine& world, engine::SceneObject& canvas,
                                         const LongDivisionGridLevel& level, const DrillButtonSpec& spec) {
-  PanelParts parts;
-  engine::SceneObject& panel = ui::MakeNode(world, canvas, spec.modeObject);
-  panel.Stretch();
-  parts.panel = &panel;
-
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& panel = *parts.panel;
   // 0: the sheet, with the sentence of a word problem at its top.
-  engine::SceneObject& sheet =
-      ui::MakeImage(world, panel, "Sheet", {680, kSheetTop - kSheetBottom}, ui::kPanelColour, "Object/rounded_rect");
-  sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(sheet, {0, (kSheetTop + kSheetBottom) / 2});
-  if (level.words) {
-    engine::SceneObject& sentence =
-        ui::MakeText(world, sheet, "MondaiText", "", 32, {640, 136}, engine::TextAlign::MiddleLeft);
-    ui::Place(sentence, {0, kSentenceY - (kSheetTop + kSheetBottom) / 2});
-  }
+  const float sheetY = (kSheetTop + kSheetBottom) / 2;
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, kSheetTop - kSheetBottom}, {0, sheetY});
+  if (level.words)
+    MakeFigureText(world, sheet, "MondaiText", 32, {640, 136}, {0, kSentenceY - sheetY}, engine::TextAlign::MiddleLeft,
+                   true);
   // 1: the division and its worked solution; 2: the answer cells.
   FigureBuilder figure(world, level);
   figure.Build(panel);
   BuildAnswers(world, panel, level, spec, figure, parts);
-  // 3: the answering controls, and 4 the next button in the confirm button's place.
-  engine::SceneObject* keysParent = nullptr;
-  if (level.keypadInAnsweringControls) {
-    engine::SceneObject& controls = ui::MakeNode(world, panel, "AnsweringControls");
-    parts.buttons.push_back(&WideButton(world, controls, spec.confirmButton, "こたえあわせ", kConfirmY));
-    keysParent = &ui::MakeNode(world, controls, "Keypad");
-  } else {
-    parts.buttons.push_back(&WideButton(world, panel, spec.confirmButton, "こたえあわせ", kConfirmY));
-  }
-  engine::SceneObject& next = WideButton(world, panel, spec.nextButton, "つぎのもんだい", kConfirmY);
-  next.SetLocalScale({0, 0, 0});
-  parts.buttons.push_back(&next);
-  // 5: the keys, where they stay under the hint.
-  if (!keysParent) keysParent = &ui::MakeNode(world, panel, "Keypad");
-  DigitKeys(world, *keysParent, kKeysTopRowY, parts.buttons);
+  // 3: the answering controls; 4: the next button; 5: the keys where they stay under the hint.
+  BuildControls(world, parts, spec, {.keysHideWithHint = level.keysHideWithHint});
   return parts;
 }
 

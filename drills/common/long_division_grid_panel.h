@@ -11,13 +11,10 @@
 // quotient written over the figure by the hint. The keys lie in child 3 with the confirm button,
 // and hide with it, where the level says so; otherwise they are child 5 and type under the hint.
 // The frame stands on cell 0 when the scene opens.
-#include <memory>
-
 #include "drills/common/drill_button.h"
 #include "drills/common/drill_panel.h"
 #include "drills/common/long_division_grid_mode.h"
 #include "engine/scene/engine.h"
-#include "framework/press_latch.h"
 
 namespace drills {
 
@@ -28,10 +25,7 @@ PanelParts BuildLongDivisionGridObjects(engine::Engine& world, engine::SceneObje
 // The level's panel with its mode class and, on every button, its button class.
 template <const LongDivisionGridLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildLongDivisionGridPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  const PanelParts parts = BuildLongDivisionGridObjects(world, canvas, kLevel, kButtons);
-  parts.panel->AddComponent<LongDivisionGridLevelMode<kLevel>>();
-  auto latch = std::make_shared<framework::PressLatch>();
-  for (engine::SceneObject* button : parts.buttons) button->AddComponent<DrillLevelButton<kButtons>>(latch);
+  EquipPanel<LongDivisionGridLevelMode<kLevel>, kButtons>(BuildLongDivisionGridObjects(world, canvas, kLevel, kButtons));
 }
 
 }  // namespace drills

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drills/common/drill_panel.h"
 #include "shell/ui_kit.h"
 
 namespace drills {
@@ -15,81 +16,70 @@ constexpr int kNoteFont = 44;
 constexpr float kTensX = kColumnsRight - 125, kOnesX = kColumnsRight - 25;
 constexpr float kCellsY = 390, kDividendY = 260;
 constexpr engine::Vec2 kCellSize{96, 112};
-constexpr engine::Vec2 kRowSize{300, 110}, kNoteSize{270, 80};
 
-engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
-  return FigureText(world, parent, std::move(name), kFigureFont, kRowSize, {kColumnsRight - 150, y});
+engine::SceneObject& FigureText(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
+  return MakeFigureText(world, parent, std::move(name), kFigureFont, {300, 110}, {kColumnsRight - 150, y},
+                        engine::TextAlign::MiddleRight);
 }
 
-engine::SceneObject& Note(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
-  return NoteText(world, parent, std::move(name), kNoteFont, kNoteSize, {kColumnsRight + 30 + 135, y});
+engine::SceneObject& NoteText(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
+  return MakeFigureText(world, parent, std::move(name), kNoteFont, {270, 80}, {kColumnsRight + 30 + 135, y},
+                        engine::TextAlign::MiddleLeft);
 }
 
 // The line above the dividend and the bracket left of it.
 void DivisionBracket(engine::Engine& world, engine::SceneObject& box) {
   constexpr float left = kColumnsRight - 178, right = kColumnsRight + 12, top = kDividendY + 64;
-  Rule(world, box, "Bar", {(left + right) / 2, top}, {right - left, 6});
-  Rule(world, box, "Bracket", {left, top - 60}, {6, 120});
+  MakeRule(world, box, "Bar", {(left + right) / 2, top}, {right - left, 6});
+  MakeRule(world, box, "Bracket", {left, top - 60}, {6, 120});
 }
 
 void BuildFigure(engine::Engine& world, engine::SceneObject& panel) {
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& box = ui::MakeNode(world, figure, "DivisionBox");
-  Row(world, box, "Dividend", kDividendY);
-  FigureText(world, box, "Divisor", kFigureFont, {140, 110}, {kColumnsRight - 195 - 70, kDividendY});
+  FigureText(world, box, "Dividend", kDividendY);
+  MakeFigureText(world, box, "Divisor", kFigureFont, {140, 110}, {kColumnsRight - 195 - 70, kDividendY},
+                 engine::TextAlign::MiddleRight);
   DivisionBracket(world, box);
 
   engine::SceneObject& solution = ui::MakeNode(world, figure, "Solution");
   solution.SetLocalScale({0, 0, 0});
   engine::SceneObject& first = ui::MakeNode(world, solution, "FirstStep");
-  Row(world, first, "Product", kDividendY - 96);
-  Note(world, first, "Note", kDividendY - 96);
-  Rule(world, first, "Rule", {kColumnsRight - 83, kDividendY - 147}, {190, 5});
+  FigureText(world, first, "Product", kDividendY - 96);
+  NoteText(world, first, "Note", kDividendY - 96);
+  MakeRule(world, first, "Rule", {kColumnsRight - 83, kDividendY - 147}, {190, 5});
   engine::SceneObject& second = ui::MakeNode(world, solution, "SecondStep");
-  Row(world, second, "Difference", kDividendY - 198);
-  Row(world, second, "Product", kDividendY - 294);
-  Note(world, second, "SubtractionNote", kDividendY - 198);
-  Note(world, second, "Note", kDividendY - 294);
-  Rule(world, second, "Rule", {kColumnsRight - 83, kDividendY - 343}, {190, 5});
-  Row(world, solution, "Remainder", kDividendY - 392);
+  FigureText(world, second, "Difference", kDividendY - 198);
+  FigureText(world, second, "Product", kDividendY - 294);
+  NoteText(world, second, "SubtractionNote", kDividendY - 198);
+  NoteText(world, second, "Note", kDividendY - 294);
+  MakeRule(world, second, "Rule", {kColumnsRight - 83, kDividendY - 343}, {190, 5});
+  FigureText(world, solution, "Remainder", kDividendY - 392);
 }
 
 }  // namespace
 
 PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                                         bool hasRemainder) {
-  PanelParts parts;
-  engine::SceneObject& panel = ui::MakeNode(world, canvas, spec.modeObject);
-  panel.Stretch();
-  parts.panel = &panel;
-
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& panel = *parts.panel;
   // 0: the sheet behind the figure.
-  engine::SceneObject& sheet =
-      ui::MakeImage(world, panel, "Sheet", {680, 645}, ui::kPanelColour, "Object/rounded_rect");
-  sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(sheet, {0, 138});
+  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
   // 1: the division and its worked solution.
   BuildFigure(world, panel);
   // 2: the answer cells, then the frame over cell 0.
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  parts.buttons.push_back(&AnswerCell(world, answers, "10KetaAnswer", {kTensX, kCellsY}, kCellSize, 90));
-  parts.buttons.push_back(&AnswerCell(world, answers, "1KetaAnswer", {kOnesX, kCellsY}, kCellSize, 90));
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "10KetaAnswer", {kTensX, kCellsY}, kCellSize));
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "1KetaAnswer", {kOnesX, kCellsY}, kCellSize));
   constexpr float kRemainderX = 282;
-  if (hasRemainder)
-    parts.buttons.push_back(&AnswerCell(world, answers, "AmariAnswer", {kRemainderX, kCellsY}, kCellSize, 90));
-  CellFrame(world, answers, *answers.Child(0));
+  if (hasRemainder) parts.buttons.push_back(&MakeAnswerCell(world, answers, "AmariAnswer", {kRemainderX, kCellsY}, kCellSize));
+  MakeFrame(world, answers, {kTensX, kCellsY}, kCellSize);
   if (hasRemainder) {
     engine::SceneObject& label = ui::MakeText(world, answers, "AmariLabel", "あまり", 40, {130, 60});
     ui::Place(label, {kRemainderX - 115, kCellsY});
   }
-  // 3 and 4: confirm, and the next button in its place once the hint shows.
-  parts.buttons.push_back(&WideButton(world, panel, spec.confirmButton, "こたえあわせ", -484));
-  engine::SceneObject& next = WideButton(world, panel, spec.nextButton, "つぎのもんだい", -484);
-  next.SetLocalScale({0, 0, 0});
-  parts.buttons.push_back(&next);
-  // 5: the digit keys, two rows of five.
-  engine::SceneObject& keypad = ui::MakeNode(world, panel, "Keypad");
-  DigitKeys(world, keypad, -252, parts.buttons);
+  // 3 and 4: confirm, and the next button in its place once the hint shows; 5: the digit keys.
+  BuildControls(world, parts, spec, {.keysHideWithHint = false});
   return parts;
 }
 

@@ -61,7 +61,7 @@ constexpr const char* kAllCleared = "すべてクリアしました。";
 // The frame moves in local x and stays on its cell for the next question.
 constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,
                                       std::span<const GridCellSpec> cells, const GridWordProblems* words,
-                                      bool keypadInAnsweringControls) {
+                                      bool keysHideWithHint) {
   return {className,
           level,
           table,
@@ -74,7 +74,7 @@ constexpr LongDivisionGridLevel Level(const char* className, int level, Question
           SelectionAtNewQuestion::Kept,
           {},
           words,
-          keypadInAnsweringControls};
+          keysHideWithHint};
 }
 
 // Levels 5 and 6 share it.

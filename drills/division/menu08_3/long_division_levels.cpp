@@ -87,7 +87,7 @@ constexpr const char* kAllCleared = "すべてクリアしました。";
 constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,
                                       GridQuestion (*draw)(const QuestionRow&, DrillRandom&), int quotientDigits,
                                       std::span<const GridCellSpec> cells, const GridWordProblems* words,
-                                      bool keypadInAnsweringControls) {
+                                      bool keysHideWithHint) {
   const bool twoSteps = quotientDigits == 2;
   return {className,
           level,
@@ -101,7 +101,7 @@ constexpr LongDivisionGridLevel Level(const char* className, int level, Question
           SelectionAtNewQuestion::BackToFirst,
           twoSteps ? kDivisorBlue : std::string_view(),
           words,
-          keypadInAnsweringControls};
+          keysHideWithHint};
 }
 
 }  // namespace
