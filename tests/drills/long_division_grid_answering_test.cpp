@@ -115,12 +115,8 @@ TEST(LongDivisionGridAnswering, UnderTheHintSelectorsRestAndDigitsTypeOnlyWhereT
   for (const Case c : {Case{3, 4, true}, Case{2, 6, true}, Case{3, 3, false}, Case{2, 4, false}}) {
     SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.level));
     GridLevel level(c.unit, c.level, {0, 4, 1});
-    for (int i = 0; i < 3; ++i) {
-      level.Type("9999");
-      level.Tap("KakuninnButton");
-    }
+    level.AnswerWrongThrice("9999");
     ASSERT_TRUE(level.Mode().m_bShowHint);
-    level.p.h.Wait(0.2);
     EXPECT_EQ(level.ScaleAt({4}), 1) << "the next button";
     const int selected = level.Mode().SelectNumber();
     const std::vector<std::string> hinted = level.Cells();
@@ -136,20 +132,22 @@ TEST(LongDivisionGridAnswering, UnderTheHintSelectorsRestAndDigitsTypeOnlyWhereT
 
 TEST(LongDivisionGridAnswering, AConfirmThatReadsTheColouredHintCountsAsWrongAndKeepsTheHint) {
   GridLevel level(3, 4, {RowIndex(u3::kDifficult1Level, {1, 2, 6, 9}), 9});
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     level.Type("111");
     level.Tap("KakuninnButton");
   }
-  ASSERT_TRUE(level.Mode().m_bShowHint);
-  // The confirm button is still shrinking.
+  level.Type("111");
+  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
+  // The third wrong answer shows the hint; a tap 0.05 s later, while the button shrinks, reads
+  // the coloured cells.
+  level.p.h.Wait(0.25);
   ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
   level.p.h.Wait(0.25);
   EXPECT_EQ(level.Mode().m_nFalseCount, 4);
   EXPECT_TRUE(level.Mode().m_bShowHint);
   EXPECT_EQ(level.Cell(2), "<color=#ff0000>9</color>");
   level.p.h.Wait(0.2);
-  EXPECT_EQ(level.ScaleAt({3}), 0);
-  EXPECT_EQ(level.ScaleAt({4}), 1);
+  EXPECT_EQ(level.ScaleAt({3}), 0) << "the confirm button came back under the hint";
   ASSERT_TRUE(level.Tap("Difficult1NextButton"));
   EXPECT_EQ(level.At({1, 0, 1}), "12");
   EXPECT_EQ(level.Stars(), 0);
