@@ -29,10 +29,10 @@ engine::SceneObject& MakeKey(engine::Engine& world, engine::SceneObject& parent,
   return key;
 }
 
-// Two rows of five digits; with editing keys, a sixth column holds them (eraser above, backspace
-// below).
+// Two rows of five digits; with editing keys, a sixth column holds them (the eraser or the point
+// above, backspace below).
 void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys keys, PanelParts& parts) {
-  const bool sixColumns = keys.eraser || keys.backSpace;
+  const bool sixColumns = keys.eraser || keys.backSpace || keys.point;
   const float pitch = sixColumns ? 114.0f : 132.0f, width = sixColumns ? 102.0f : 116.0f;
   const float left = sixColumns ? -2.5f * pitch : -2.0f * pitch;
   for (int i = 0; i < 10; ++i) {
@@ -44,10 +44,12 @@ void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys k
   if (keys.eraser)
     parts.buttons.push_back(
         &MakeKey(world, parent, keys.eraser, "けす", {editX, kUpperKeysY}, width, kEditKeyColour, 36));
+  if (keys.point)
+    parts.buttons.push_back(&MakeKey(world, parent, keys.point, ".", {editX, kUpperKeysY}, width, kEditKeyColour, 64));
   if (keys.backSpace)
-    parts.buttons.push_back(
-        &MakeKey(world, parent, keys.backSpace, "←", {editX, keys.eraser ? kLowerKeysY : kUpperKeysY}, width,
-                 kEditKeyColour, 52));
+    parts.buttons.push_back(&MakeKey(world, parent, keys.backSpace, "←",
+                                     {editX, keys.eraser || keys.point ? kLowerKeysY : kUpperKeysY}, width,
+                                     kEditKeyColour, 52));
 }
 
 }  // namespace

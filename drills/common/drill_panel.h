@@ -46,7 +46,8 @@ engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group
 struct ControlKeys {
   bool keysHideWithHint;
   const char* eraser = nullptr;     // "EraserButton", "Eraser_Button"
-  const char* backSpace = nullptr;  // "BackSpaceButton"
+  const char* backSpace = nullptr;  // "BackSpaceButton", "BackSpace_Button"
+  const char* point = nullptr;      // "Ten_button", "ShousuuTennButton"
 };
 
 void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
