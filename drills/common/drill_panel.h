@@ -52,6 +52,10 @@ struct ControlKeys {
 };
 
 void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
+// The answering part of a keypad level with one entry: panel child 2 "Answers" with the entry box
+// (2/0, its text 2/0/0) and its "こたえ" label, then BuildControls. Returns the entry box.
+engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
+                                         ControlKeys keys);
 
 // The level's mode class on the panel and its button class, with one latch, on every button.
 template <class Mode, const DrillButtonSpec& kButtons>

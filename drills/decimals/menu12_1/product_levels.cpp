@@ -11,7 +11,6 @@ namespace drills::menu12_1 {
 namespace {
 
 constexpr std::string_view kTensGreen = "#2C730F", kOnesBlue = "#2E4495";
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 int Tens(const ProductMode& m) { return m.m_mRightNumber.Digit(1); }
 int Ones(const ProductMode& m) { return m.m_mRightNumber.Digit(0); }
@@ -82,11 +81,6 @@ void WriteWordProblem(ProductMode& m) {
   SetTextAt(panel, {1, 0, 6}, m.m_mAnswerNumber.Plain());
 }
 
-constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* next,
-                                  const char* message = kNextLevelOpens) {
-  return {className, modeObject, next, {}, message, true, "KakuninnButton", kChapter12Keys};
-}
-
 }  // namespace
 
 const char* const kWordProblems[3] = {
@@ -114,20 +108,20 @@ const ProductLevel kDifficult4Level = {"CMenu12_1ContentsSceneDifficult4Mode", 7
 const ProductLevel kDifficult5Level = {"CMenu12_1ContentsSceneDifficult5Mode", 8, {{{3, 9}, {2, 9}, {2, 9}}}, 3, 2,
                                        {{{3, 9}, {3, 9}}}, 2, 1, true, 0, &WriteWordProblem};
 
-const DrillButtonSpec kEasyButtons = Buttons("CMenu12_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
+const DrillButtonSpec kEasyButtons = ChapterTwelveButtons("CMenu12_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
 const DrillButtonSpec kNomalButtons =
-    Buttons("CMenu12_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
+    ChapterTwelveButtons("CMenu12_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
 const DrillButtonSpec kDifficultButtons =
-    Buttons("CMenu12_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
+    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
 const DrillButtonSpec kDifficult1Buttons =
-    Buttons("CMenu12_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
+    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
 const DrillButtonSpec kDifficult2Buttons =
-    Buttons("CMenu12_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
+    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
 const DrillButtonSpec kDifficult3Buttons =
-    Buttons("CMenu12_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
+    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
 const DrillButtonSpec kDifficult4Buttons =
-    Buttons("CMenu12_1ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons = Buttons("CMenu12_1ContentsSceneDifficult5ModeButton", "Difficult5Mode",
-                                                   "Difficult5NextButton", "すべてクリアしました。");
+    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
+const DrillButtonSpec kDifficult5Buttons = ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult5ModeButton", "Difficult5Mode",
+                                                   "Difficult5NextButton", kAllCleared);
 
 }  // namespace drills::menu12_1

@@ -16,7 +16,7 @@
 // in level 8, 0/0 the word problem and 1/0 the hint holding the whole column; 2/0/0 the entry.
 #include <array>
 
-#include "drills/common/decimal_keypad_mode.h"
+#include "drills/common/chapter12_keypad.h"
 #include "drills/common/question_table.h"
 
 namespace drills {

@@ -49,9 +49,7 @@ PanelParts BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const 
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
   engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, kSheetAt);
   buildFigure(world, sheet, ui::MakeNode(world, *parts.panel, "Figure"));
-  engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
-  MakeAnswerCell(world, answers, "AnswerBox", {0, -122}, {320, 96});
-  BuildControls(world, parts, spec, kChapter12Controls);
+  BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);
   return parts;
 }
 
