@@ -1,14 +1,14 @@
-// Drawing cost with the software renderer: one frame of a dense scene at 720 x 1280 (200 images,
-// 100 texts of mixed Japanese, 20 lines), what the window pays per frame to decide whether to
-// draw at all, and a long rich-text paragraph drawn cold, after a change of text, and cached.
+// Drawing cost of the painter: one whole frame of a dense scene at 720 x 1280 (200 images, 100
+// texts of mixed Japanese, 20 lines), what the window pays in a frame where nothing changed (the
+// draw list and its comparison with the last frame), and a long rich-text paragraph drawn cold,
+// after a change of text, and cached.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "assets/pictures.h"
-#include "engine/render/frame_signature.h"
-#include "engine/render/sdl_offscreen.h"
+#include "engine/render/cairo_offscreen.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -85,31 +85,36 @@ Text& BuildParagraph(Engine& world) {
   return text;
 }
 
-void Render(SdlOffscreen& offscreen, Engine& world, benchmark::State& state) {
+void Render(CairoOffscreen& offscreen, Engine& world, benchmark::State& state, bool whole = true) {
   std::string error;
-  if (!offscreen.Render(world, error)) state.SkipWithError(error.c_str());
+  if (!offscreen.Render(world, whole, error)) state.SkipWithError(error.c_str());
 }
 
-void BM_DenseFrameSoftware(benchmark::State& state) {
+void BM_DenseFrameWhole(benchmark::State& state) {
   assets::RegisterPictures();
   Engine world({});
   BuildDense(world);
   world.Step(1.0 / 60);
-  SdlOffscreen offscreen;
+  CairoOffscreen offscreen;
   Render(offscreen, world, state);
   for (auto _ : state) Render(offscreen, world, state);
   state.counters["items"] = static_cast<double>(BuildDrawList(world).size());
 }
-BENCHMARK(BM_DenseFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DenseFrameWhole)->Unit(benchmark::kMillisecond);
 
-// What an idle window does every frame: build the draw list and fingerprint it.
-void BM_DenseFrameSignature(benchmark::State& state) {
+// What an idle window does every frame: build the draw list, compare it with the last frame's and
+// draw nothing.
+void BM_DenseFrameUnchanged(benchmark::State& state) {
+  assets::RegisterPictures();
   Engine world({});
   BuildDense(world);
   world.Step(1.0 / 60);
-  for (auto _ : state) benchmark::DoNotOptimize(FrameSignature(world, BuildDrawList(world)));
+  CairoOffscreen offscreen;
+  Render(offscreen, world, state);
+  for (auto _ : state) Render(offscreen, world, state, false);
+  state.counters["drawn"] = static_cast<double>(offscreen.Drawn().size());
 }
-BENCHMARK(BM_DenseFrameSignature)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DenseFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
 // A new renderer each time: fonts opened, every glyph rendered, the paragraph laid out.
 void BM_ParagraphFirstDraw(benchmark::State& state) {
@@ -117,7 +122,7 @@ void BM_ParagraphFirstDraw(benchmark::State& state) {
   BuildParagraph(world);
   world.Step(1.0 / 60);
   for (auto _ : state) {
-    SdlOffscreen offscreen;
+    CairoOffscreen offscreen;
     Render(offscreen, world, state);
   }
 }
@@ -128,7 +133,7 @@ void BM_ParagraphRelaidOut(benchmark::State& state) {
   Engine world({});
   Text& text = BuildParagraph(world);
   world.Step(1.0 / 60);
-  SdlOffscreen offscreen;
+  CairoOffscreen offscreen;
   Render(offscreen, world, state);
   int variant = 0;
   for (auto _ : state) {
@@ -142,7 +147,7 @@ void BM_ParagraphCached(benchmark::State& state) {
   Engine world({});
   BuildParagraph(world);
   world.Step(1.0 / 60);
-  SdlOffscreen offscreen;
+  CairoOffscreen offscreen;
   Render(offscreen, world, state);
   for (auto _ : state) Render(offscreen, world, state);
 }
