@@ -173,7 +173,7 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
       if (p.text->surface) {
         const TextImages::Image& t = *p.text;
         for (Vec2 c : {Vec2{t.x, t.y}, Vec2{t.x + t.width, t.y}, Vec2{t.x, t.y + t.height}, Vec2{t.x + t.width, t.y + t.height}})
-          grow(ToScreen(item, {r.x + c.x / step, r.y + r.height - c.y / step, 0}), 0);
+          grow(ToScreen(item, {r.x + c.x / step, r.y + r.height - c.y / step, 0}), 1);
       }
     }
   } else if (const auto* line = dynamic_cast<const LineRenderer*>(item.drawable)) {
