@@ -25,6 +25,8 @@ constexpr float kGuard = 1 << 20;
 // Picture and text images are not drawn at more than this many screen pixels per image pixel (or
 // fewer than its inverse): the sampling transform would not hold it.
 constexpr double kMaxImageScale = 4096;
+// Pictures of more pixels than this, turned, are sampled from their nearest pixels.
+constexpr float kLargeTurned = 256 * 256;
 constexpr uint64_t kBannerKey = ~0ull, kInterstitialKey = ~0ull - 1;
 
 Color WithAlpha(Color c, float alpha) {
@@ -375,15 +377,19 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
     cairo_clip(cr);
   }
   cairo_set_matrix(cr, &m);
+  // A large turned picture (the turning lights, soft by design) is sampled from its nearest
+  // pixels: smooth sampling of a turned image would cost most of a frame's budget.
+  const bool turned = std::fabs(m.xy) > 1e-3 || std::fabs(m.yx) > 1e-3;
+  const cairo_filter_t filter = turned && pw * ph > kLargeTurned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
   if (picture->mask) {
     SetColour(cr, colour);
     cairo_pattern_t* mask = cairo_pattern_create_for_surface(picture->surface);
-    cairo_pattern_set_filter(mask, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(mask, filter);
     cairo_mask(cr, mask);
     cairo_pattern_destroy(mask);
   } else {
     cairo_set_source_surface(cr, m_pictures.Tinted(*picture, colour), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     cairo_paint_with_alpha(cr, std::clamp(colour.a, 0.0f, 1.0f));
   }
   cairo_identity_matrix(cr);

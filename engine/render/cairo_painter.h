@@ -18,7 +18,9 @@
 //   repaints without composing the text again. Tagged runs fade with the text's alpha.
 // - Pictures and texts are drawn at the canvas's pixel size times the object's scale rounded up
 //   to a step of the square root of 2, so a press bounce does not redraw them and a grown star
-//   stays sharp; drawn unturned at their own size, they land on whole pixels.
+//   stays sharp; drawn unturned at their own size, they land on whole pixels. They are sampled
+//   smoothly, except a large turned picture (over 256 x 256 pixels: the turning lights, soft by
+//   design), which takes its nearest pixels: smooth sampling of it would cost most of a frame.
 // - Line renderers in world space with their widths, round joins and caps when they ask for
 //   corner and cap vertices (bevels and flat ends otherwise); particle systems as a burst of
 //   sparkles with a fixed pattern (the same picture for the same play time); turning boxes as
