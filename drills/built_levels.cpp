@@ -1,15 +1,23 @@
 #include "drills/built_levels.h"
 
+#include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu08_1/tens_divisor_levels.h"
 
 namespace drills {
 namespace {
 
 constexpr framework::BuiltLevel kBuiltLevels[] = {
+    {4, 1, 1, &menu04_1::BuildEasyModePanel},
+    {4, 1, 2, &menu04_1::BuildNomalModePanel},
+    {4, 1, 3, &menu04_1::BuildDifficultModePanel},
     {4, 2, 1, menu04_2::kBuildEasyModePanel},
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {8, 1, 1, &menu08_1::BuildEasyModePanel},
+    {8, 1, 2, &menu08_1::BuildNomalModePanel},
+    {8, 1, 3, &menu08_1::BuildDifficultModePanel},
 };
 
 }  // namespace

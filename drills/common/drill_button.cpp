@@ -59,6 +59,16 @@ void DrillButton::Act(DrillMode& mode) {
     mode.SetQuestion();
     return;
   }
+  for (const EditingKey& key : m_spec->editingKeys)
+    if (name == key.name) {
+      if (mode.m_bShowHint) return;
+      switch (key.action) {
+        case EditAction::Erase: mode.SetEraserText(); break;
+        case EditAction::BackSpace: mode.BackSpaceButton(); break;
+        case EditAction::Point: mode.PointClicked(); break;
+      }
+      return;
+    }
   for (const CellSelector& selector : m_spec->selectors)
     if (name == selector.name) {
       if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);

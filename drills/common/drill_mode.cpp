@@ -3,6 +3,8 @@
 #include "drills/common/child_path.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
+#include "shell/managers/star_unlock_manager.h"
+#include "shell/managers/unlock_state_manager.h"
 
 namespace drills {
 namespace {
@@ -21,14 +23,20 @@ DrillRandom& DrillMode::QuestionRandom() {
   return *m_random;
 }
 
-void DrillMode::ShowAnsweringControls() {
-  ScaleChild(kAnsweringControls, 1, 0.1f, 0);
+void DrillMode::EnterLevel(int level) {
+  CUnlockStateManager* store = CUnlockStateManager::Instance();
+  store->SetLevelNumber(level);
+  if (CStarUnlockManager* stars = CStarUnlockManager::Instance()) stars->SetUnlockStar(store->GetMaxStarUnlockCount());
+}
+
+void DrillMode::ShowAnsweringControls(const ControlSwap& swap) {
+  ScaleChild(kAnsweringControls, 1, swap.controlsBack, 0);
   ScaleChild(kNextQuestionButton, 0, 0, 0);
 }
 
-void DrillMode::ShowNextQuestionButton() {
-  ScaleChild(kAnsweringControls, 0, 0.1f, 0);
-  ScaleChild(kNextQuestionButton, 1, 0.1f, 0.1f);
+void DrillMode::ShowNextQuestionButton(const ControlSwap& swap) {
+  ScaleChild(kAnsweringControls, 0, 0.1f, swap.controlsHideDelay);
+  ScaleChild(kNextQuestionButton, 1, 0.1f, swap.nextShowDelay);
 }
 
 void DrillMode::ScaleChild(int child, float scale, float seconds, float delay) {

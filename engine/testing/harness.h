@@ -71,7 +71,8 @@ class Harness {
   std::string FindText(std::string_view text) const;
   // The text of the object at `path` (tags kept), or "" when it has none.
   std::string TextOf(std::string_view path) const;
-  // One line per object: path, active flag, scale, world position, rect size and text.
+  // One line per object: path, active flag, scale, world position, rect size and text (escaped:
+  // escaped_text.h).
   std::string Dump(std::string_view path = {}) const;
 
  private:

@@ -166,6 +166,7 @@ void CSubMenuSceneEventScript::PlayAnimationStart(int nPlayButtonNumber, engine:
   title.erase(std::remove(title.begin(), title.end(), ' '), title.end());
 
   if (IsUnitOpen(nPlayButtonNumber)) {
+    m_bIsLeaving = true;
     if (CFadeScreenManager* fade = CFadeScreenManager::Instance())
       fade->FadeInAndMoveNextScene(engine::GuardedCall(*this, &CSubMenuSceneEventScript::FadeInAnimationComplete),
                                    title, GetFadeinTextFontSize(), true);
@@ -205,6 +206,8 @@ void CSubMenuSceneEventScript::FadeInAnimationComplete() {
 
 void CSubMenuSceneEventScript::CloseAnimationStart() {
   using engine::Tween;
+  if (m_bIsLeaving) return;
+  m_bIsLeaving = true;
   CheckOpenButtonAndClose();
   for (int i = 0; i < m_nSubMenuCount; ++i)
     if (engine::SceneObject* row = Row(i + 1))
