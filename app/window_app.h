@@ -1,5 +1,5 @@
 #pragma once
-// The app in a window: the whole system on a real clock, drawn with SDL, with sound.
+// The app in a window: the whole system on a real clock, drawn by the app's own painter, with sound.
 //
 //   return app::RunWindow(options);   // from main(), when not headless
 //
