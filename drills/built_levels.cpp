@@ -1,8 +1,11 @@
 #include "drills/built_levels.h"
 
+#include "drills/decimals/menu09_3/addition_levels.h"
+#include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
+#include "drills/division/menu08_4/rules_of_division_levels.h"
 
 namespace drills {
 namespace {
@@ -18,6 +21,26 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {8, 1, 1, &menu08_1::BuildEasyModePanel},
     {8, 1, 2, &menu08_1::BuildNomalModePanel},
     {8, 1, 3, &menu08_1::BuildDifficultModePanel},
+    {8, 4, 1, &menu08_4::BuildEasyModePanel},
+    {8, 4, 2, &menu08_4::BuildNomalModePanel},
+    {8, 4, 3, &menu08_4::BuildDifficultModePanel},
+    {8, 4, 4, &menu08_4::BuildDifficult1ModePanel},
+    {9, 3, 1, menu09_3::kBuildEasyModePanel},
+    {9, 3, 2, menu09_3::kBuildNomalModePanel},
+    {9, 3, 3, menu09_3::kBuildDifficultModePanel},
+    {9, 3, 4, menu09_3::kBuildDifficult1ModePanel},
+    {9, 3, 5, menu09_3::kBuildDifficult2ModePanel},
+    {9, 3, 6, menu09_3::kBuildDifficult3ModePanel},
+    {9, 3, 7, menu09_3::kBuildDifficult4ModePanel},
+    {9, 3, 8, menu09_3::kBuildDifficult5ModePanel},
+    {9, 4, 1, menu09_4::kBuildEasyModePanel},
+    {9, 4, 2, menu09_4::kBuildNomalModePanel},
+    {9, 4, 3, menu09_4::kBuildDifficultModePanel},
+    {9, 4, 4, menu09_4::kBuildDifficult1ModePanel},
+    {9, 4, 5, menu09_4::kBuildDifficult2ModePanel},
+    {9, 4, 6, menu09_4::kBuildDifficult3ModePanel},
+    {9, 4, 7, menu09_4::kBuildDifficult4ModePanel},
+    {9, 4, 8, menu09_4::kBuildDifficult5ModePanel},
 };
 
 }  // namespace

@@ -29,10 +29,10 @@ engine::SceneObject& MakeKey(engine::Engine& world, engine::SceneObject& parent,
   return key;
 }
 
-// Two rows of five digits; with editing keys, a sixth column holds them (eraser above, backspace
-// below).
+// Two rows of five digits; with editing keys, a sixth column holds them (eraser or point above,
+// backspace below).
 void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys keys, PanelParts& parts) {
-  const bool sixColumns = keys.eraser || keys.backSpace;
+  const bool sixColumns = keys.eraser || keys.backSpace || keys.point;
   const float pitch = sixColumns ? 114.0f : 132.0f, width = sixColumns ? 102.0f : 116.0f;
   const float left = sixColumns ? -2.5f * pitch : -2.0f * pitch;
   for (int i = 0; i < 10; ++i) {
@@ -41,13 +41,15 @@ void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys k
     parts.buttons.push_back(&MakeKey(world, parent, digit.c_str(), digit, at, width, kKeyColour, 64));
   }
   const float editX = left + 5 * pitch;
-  if (keys.eraser)
-    parts.buttons.push_back(
-        &MakeKey(world, parent, keys.eraser, "けす", {editX, kUpperKeysY}, width, kEditKeyColour, 36));
-  if (keys.backSpace)
-    parts.buttons.push_back(
-        &MakeKey(world, parent, keys.backSpace, "←", {editX, keys.eraser ? kLowerKeysY : kUpperKeysY}, width,
-                 kEditKeyColour, 52));
+  float editY = kUpperKeysY;
+  const auto editKey = [&](const char* name, const char* label, int fontSize) {
+    if (!name) return;
+    parts.buttons.push_back(&MakeKey(world, parent, name, label, {editX, editY}, width, kEditKeyColour, fontSize));
+    editY = kLowerKeysY;
+  };
+  editKey(keys.eraser, "けす", 36);
+  editKey(keys.point, ".", 72);
+  editKey(keys.backSpace, "←", 52);
 }
 
 }  // namespace

@@ -43,10 +43,12 @@ engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& 
 engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
                                engine::Vec2 size = {96, 112});
 
+// The editing keys stand in a sixth column, at most two of them, upper first in the order below.
 struct ControlKeys {
   bool keysHideWithHint;
   const char* eraser = nullptr;     // "EraserButton", "Eraser_Button"
   const char* backSpace = nullptr;  // "BackSpaceButton"
+  const char* point = nullptr;      // "ShousuuTennButton": the decimal point, above the backspace
 };
 
 void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
