@@ -6,6 +6,7 @@
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
+#include "drills/division/menu08_4/rules_of_division_levels.h"
 
 namespace drills {
 namespace {
@@ -21,6 +22,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {8, 1, 1, &menu08_1::BuildEasyModePanel},
     {8, 1, 2, &menu08_1::BuildNomalModePanel},
     {8, 1, 3, &menu08_1::BuildDifficultModePanel},
+    {8, 4, 1, &menu08_4::BuildEasyModePanel},
+    {8, 4, 2, &menu08_4::BuildNomalModePanel},
+    {8, 4, 3, &menu08_4::BuildDifficultModePanel},
+    {8, 4, 4, &menu08_4::BuildDifficult1ModePanel},
     {9, 1, 1, &menu09_1::BuildEasyModePanel},
     {9, 1, 2, &menu09_1::BuildNomalModePanel},
     {9, 1, 3, &menu09_1::BuildDifficultModePanel},

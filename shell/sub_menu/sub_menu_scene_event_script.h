@@ -9,7 +9,8 @@
 // 1): an open unit's play button leaves behind the title curtain for "Menu<c>_<u>ContentsScene",
 // a locked one warns and shakes the row's button. m_bAnimation keeps presses and the back key out
 // while anything moves; m_bIsLeaving is set from the first way out on (to a unit or back), which
-// then runs once and keeps the back key out.
+// then runs once and keeps the back key out. A stored chapter that has no unit menu goes straight
+// back to "MainMenuScene".
 #include <string>
 #include <vector>
 
