@@ -3,6 +3,7 @@
 #include "drills/decimals/menu09_1/writing_levels.h"
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
+#include "drills/decimals/menu12_1/product_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
@@ -47,6 +48,14 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 4, 6, menu09_4::kBuildDifficult3ModePanel},
     {9, 4, 7, menu09_4::kBuildDifficult4ModePanel},
     {9, 4, 8, menu09_4::kBuildDifficult5ModePanel},
+    {12, 1, 1, &menu12_1::BuildEasyModePanel},
+    {12, 1, 2, &menu12_1::BuildNomalModePanel},
+    {12, 1, 3, &menu12_1::BuildDifficultModePanel},
+    {12, 1, 4, &menu12_1::BuildDifficult1ModePanel},
+    {12, 1, 5, &menu12_1::BuildDifficult2ModePanel},
+    {12, 1, 6, &menu12_1::BuildDifficult3ModePanel},
+    {12, 1, 7, &menu12_1::BuildDifficult4ModePanel},
+    {12, 1, 8, &menu12_1::BuildDifficult5ModePanel},
 };
 
 }  // namespace

@@ -47,11 +47,15 @@ engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group
 struct ControlKeys {
   bool keysHideWithHint;
   const char* eraser = nullptr;     // "EraserButton", "Eraser_Button"
-  const char* backSpace = nullptr;  // "BackSpaceButton"
-  const char* point = nullptr;      // "ShousuuTennButton": the decimal point, above the backspace
+  const char* backSpace = nullptr;  // "BackSpaceButton", "BackSpace_Button"
+  const char* point = nullptr;      // "ShousuuTennButton", "Ten_button": the decimal point, above the backspace
 };
 
 void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
+// The answering part of a keypad level with one entry: panel child 2 "Answers" with the entry box
+// (2/0, its text 2/0/0) and its "こたえ" label, then BuildControls. Returns the entry box.
+engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
+                                         ControlKeys keys);
 
 // The level's mode class on the panel and its button class, with one latch, on every button.
 template <class Mode, const DrillButtonSpec& kButtons>
