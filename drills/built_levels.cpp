@@ -1,5 +1,6 @@
 #include "drills/built_levels.h"
 
+#include "drills/decimals/menu09_1/writing_levels.h"
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
@@ -41,6 +42,11 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {8, 4, 2, &menu08_4::BuildNomalModePanel},
     {8, 4, 3, &menu08_4::BuildDifficultModePanel},
     {8, 4, 4, &menu08_4::BuildDifficult1ModePanel},
+    {9, 1, 1, &menu09_1::BuildEasyModePanel},
+    {9, 1, 2, &menu09_1::BuildNomalModePanel},
+    {9, 1, 3, &menu09_1::BuildDifficultModePanel},
+    {9, 1, 4, &menu09_1::BuildDifficult1ModePanel},
+    {9, 1, 5, &menu09_1::BuildDifficult2ModePanel},
     {9, 3, 1, menu09_3::kBuildEasyModePanel},
     {9, 3, 2, menu09_3::kBuildNomalModePanel},
     {9, 3, 3, menu09_3::kBuildDifficultModePanel},
