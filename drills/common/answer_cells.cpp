@@ -45,7 +45,7 @@ void AnswerCells::StartQuestion() {
 void AnswerCells::MoveWaku() {
   if (m_frame == FrameMove::None) return;
   engine::SceneObject* group = m_group.Get();
-  engine::SceneObject* frame = group ? group->Child(m_count) : nullptr;
+  engine::SceneObject* frame = group ? group->Child(m_frameChild) : nullptr;
   engine::SceneObject* target = Cell(m_nSelectNumber);
   if (!frame || !target) return;
   // A frame still gliding to the previous cell turns to this one at once.
@@ -53,9 +53,9 @@ void AnswerCells::MoveWaku() {
   constexpr float kSeconds = 0.2f;
   switch (m_frame) {
     case FrameMove::WorldXY: engine::Tween::Move(*frame, target->Position(), kSeconds); break;
-    case FrameMove::LocalXY: engine::Tween::LocalMove(*frame, target->LocalPosition(), kSeconds); break;
     case FrameMove::WorldX: engine::Tween::MoveX(*frame, target->Position().x, kSeconds); break;
     case FrameMove::LocalX: engine::Tween::LocalMoveX(*frame, target->LocalPosition().x, kSeconds); break;
+    case FrameMove::LocalXY: engine::Tween::LocalMove(*frame, target->LocalPosition(), kSeconds); break;
     case FrameMove::None: break;
   }
   engine::Tween::Size(*frame, target->RectSize(), kSeconds);

@@ -38,10 +38,6 @@ class PracticeSceneController;
 
 namespace drills {
 
-// The messages a level passes to UnlockCheck: every level but a unit's last, and the last.
-inline constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
-inline constexpr const char* kAllCleared = "すべてクリアしました。";
-
 struct CellSelector {
   const char* name;
   int cell;
@@ -63,6 +59,9 @@ struct ChoiceCheck {
 
 // The eraser key as most units name it.
 inline constexpr EditingKey kEraser_Button[] = {{"Eraser_Button", EditAction::Erase}};
+// The completion messages of the levels: a level's own, and a unit's last level's.
+inline constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+inline constexpr const char* kAllCleared = "すべてクリアしました。";
 
 struct DrillButtonSpec {
   const char* className;   // "CMenu4_2ContentsSceneEasyModeButton"

@@ -10,7 +10,7 @@ AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
-                                            SelectionAtNewQuestion::BackToFirst, m_shape.entry);
+                                            SelectionAtNewQuestion::BackToFirst, -1, m_shape.entry);
   }
   return *m_cells;
 }

@@ -40,7 +40,7 @@ struct KeypadShape {
   AnswerCheck check = AnswerCheck::WholeNumber;
   ControlSwap swap = {};
   bool eraseDrawingAtHint = false;
-  FrameMove frame = FrameMove::WorldXY;
+  FrameMove frame = FrameMove::WorldX;  // the frame keeps its own y and follows the cell's x
   EntryCycle entry = {};
 };
 

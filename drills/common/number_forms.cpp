@@ -25,6 +25,10 @@ std::string Coloured(std::string_view colour, std::string_view text) {
   return out;
 }
 
+std::string ColouredIf(std::string_view colour, std::string_view text) {
+  return colour.empty() ? std::string(text) : Coloured(colour, text);
+}
+
 std::string AnswerMark(std::string_view text) { return Coloured("#ff0000", text); }
 
 std::string StackedFraction(int numerator, int denominator) {

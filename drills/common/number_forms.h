@@ -22,6 +22,8 @@ inline constexpr std::string_view kMinus = "－";    // U+FF0D, fullwidth
 std::string Plain(int number);
 std::string Spaced(int number);
 std::string Coloured(std::string_view colour, std::string_view text);
+// The text in the colour's tags, or as it is when no colour is named.
+std::string ColouredIf(std::string_view colour, std::string_view text);
 // The answer a hint writes into a cell, in red.
 std::string AnswerMark(std::string_view text);
 // A fraction in one text of two lines: the numerator, a carriage return and a line feed, then the

@@ -90,7 +90,7 @@ TEST_F(AnswerCellsTest, AnEntryCycleSaysPerCellHowADigitFillsItAndWhereTheSelect
   // Cell 0 takes one digit and hands on to 2; cell 2 takes up to two digits and hands back to 0
   // only after the second; cell 1 is left out of the cycle.
   constexpr CellEntry kCycle[] = {{{0}, 2}, {{0}, 0}, {{2, true}, 0}};
-  AnswerCells cells(group, 3, FrameMove::LocalXY, SelectionAtNewQuestion::BackToFirst, {2, kCycle});
+  AnswerCells cells(group, 3, FrameMove::LocalXY, SelectionAtNewQuestion::BackToFirst, -1, {2, kCycle});
   cells.StartQuestion();
   EXPECT_EQ(cells.SelectNumber(), 2) << "a new question starts on the cycle's first cell";
   struct Step {
