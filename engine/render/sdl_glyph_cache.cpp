@@ -1,8 +1,10 @@
-#include "engine/render/sdl_glyph_atlas.h"
+#include "engine/render/sdl_glyph_cache.h"
 
 #include <SDL_ttf.h>
+#include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace engine {
@@ -19,55 +21,30 @@ char32_t SuperscriptDigit(char32_t code) {
 
 }  // namespace
 
-SdlGlyphAtlas::~SdlGlyphAtlas() {
-  for (SDL_Texture* t : m_pages) SDL_DestroyTexture(t);
-}
+SdlGlyphCache::~SdlGlyphCache() { Clear(); }
 
-void SdlGlyphAtlas::Clear() {
-  for (SDL_Texture* t : m_pages) SDL_DestroyTexture(t);
-  m_pages.clear();
+void SdlGlyphCache::Clear() {
+  for (auto& [key, g] : m_glyphs)
+    if (g.image) cairo_surface_destroy(g.image);
   m_glyphs.clear();
-  m_shelfX = m_shelfY = m_shelfHeight = 0;
   ++m_generation;
 }
 
-void SdlGlyphAtlas::BeginFrame() {
-  if (static_cast<int>(m_pages.size()) > kMaxPages) Clear();
+void SdlGlyphCache::BeginFrame() {
+  if (m_glyphs.size() > kMaxGlyphs) Clear();
 }
 
-float SdlGlyphAtlas::LineSkip(int pixelSize) {
+float SdlGlyphCache::LineSkip(int pixelSize) {
   TTF_Font* f = m_fonts.At(pixelSize);
   return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(pixelSize);
 }
 
-float SdlGlyphAtlas::Ascent(int pixelSize) {
+float SdlGlyphCache::Ascent(int pixelSize) {
   TTF_Font* f = m_fonts.At(pixelSize);
   return f ? static_cast<float>(TTF_FontAscent(f)) : pixelSize * 0.8f;
 }
 
-bool SdlGlyphAtlas::Place(int w, int h, SDL_Rect& out) {
-  if (w + 1 > kPageSize || h + 1 > kPageSize) return false;
-  if (m_pages.empty() || m_shelfX + w + 1 > kPageSize) {
-    m_shelfX = 0;
-    m_shelfY += m_shelfHeight;
-    m_shelfHeight = 0;
-  }
-  if (m_pages.empty() || m_shelfY + h + 1 > kPageSize) {
-    SDL_Texture* page = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-    if (!page) return false;
-    std::vector<uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-    m_pages.push_back(page);
-    m_shelfX = m_shelfY = m_shelfHeight = 0;
-  }
-  out = {m_shelfX, m_shelfY, w, h};
-  m_shelfX += w + 1;
-  m_shelfHeight = std::max(m_shelfHeight, h + 1);
-  return true;
-}
-
-const SdlGlyphAtlas::Glyph& SdlGlyphAtlas::Get(char32_t code, int pixelSize) {
+const SdlGlyphCache::Glyph& SdlGlyphCache::Get(char32_t code, int pixelSize) {
   const uint64_t key = static_cast<uint64_t>(pixelSize) << 32 | code;
   auto it = m_glyphs.find(key);
   if (it != m_glyphs.end()) return it->second;
@@ -83,6 +60,7 @@ const SdlGlyphAtlas::Glyph& SdlGlyphAtlas::Get(char32_t code, int pixelSize) {
     const Glyph stand = Get(digit, small);
     Glyph& slot = m_glyphs[key];
     slot = stand;
+    if (slot.image) cairo_surface_reference(slot.image);
     slot.offsetY = stand.offsetY - 0.38f * pixelSize;
     return slot;
   }
@@ -92,20 +70,26 @@ const SdlGlyphAtlas::Glyph& SdlGlyphAtlas::Get(char32_t code, int pixelSize) {
                           ? image
                           : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
   // Only the inked part is kept: the blank margins of the line height would cost blending.
-  int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+  auto row = [&](int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+  };
   for (int y = 0; argb && y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) == 0) continue;
+      if ((row(y)[x] >> 24) == 0) continue;
       x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     }
   }
-  SDL_Rect at;
-  if (x1 >= 0 && Place(x1 - x0 + 1, y1 - y0 + 1, at)) {
-    SDL_UpdateTexture(m_pages.back(), &at, static_cast<const uint8_t*>(argb->pixels) + y0 * argb->pitch + x0 * 4,
-                      argb->pitch);
-    g.page = static_cast<int>(m_pages.size()) - 1;
-    g.source = at;
+  if (x1 >= 0) {
+    g.width = x1 - x0 + 1;
+    g.height = y1 - y0 + 1;
+    g.image = cairo_image_surface_create(CAIRO_FORMAT_A8, g.width, g.height);
+    unsigned char* out = cairo_image_surface_get_data(g.image);
+    const int stride = cairo_image_surface_get_stride(g.image);
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x)
+        out[static_cast<size_t>(y) * stride + x] = static_cast<unsigned char>(row(y0 + y)[x0 + x] >> 24);
+    cairo_surface_mark_dirty(g.image);
     g.offsetX = static_cast<float>(x0);
     g.offsetY = static_cast<float>(y0 - TTF_FontAscent(font));
   }
