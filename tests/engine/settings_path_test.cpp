@@ -17,15 +17,14 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/settings_files.h"
 
 namespace {
 
@@ -35,23 +34,6 @@ using engine::Settings;
 
 constexpr uid_t kNobody = 65534;
 constexpr int kTimeLimitSeconds = 20;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-Settings OpenSettings(const fs::path& path) { return Settings(std::make_unique<FileSettingsStore>(path.string())); }
-
-const FileSettingsStore& FileStore(Settings& settings) {
-  return static_cast<const FileSettingsStore&>(settings.Store());
-}
 
 // Runs `body` in a child process, as "nobody" when `unprivileged` and the tests run as root, and
 // returns what it returns ("" for a pass, else what went wrong), or why the child did not finish

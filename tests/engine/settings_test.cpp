@@ -8,36 +8,18 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/platform/log.h"
+#include "tests/engine/settings_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::FileSettingsStore;
 using engine::Settings;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-Settings OpenSettings(const fs::path& path) { return Settings(std::make_unique<FileSettingsStore>(path.string())); }
-
-const FileSettingsStore& FileStore(Settings& settings) {
-  return static_cast<const FileSettingsStore&>(settings.Store());
-}
 
 class SettingsFileTest : public testing::Test {
  protected:
