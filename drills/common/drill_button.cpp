@@ -52,7 +52,10 @@ void DrillButton::ClickAnimationComplete() {
 void DrillButton::Act(DrillMode& mode) {
   const std::string& name = Object().Name();
   if (name == m_spec->confirmButton) {
-    Confirm(mode);
+    if (mode.m_bShowHint && name == m_spec->nextButton)
+      mode.SetQuestion();
+    else
+      Confirm(mode);
     return;
   }
   if (name == m_spec->nextButton) {
@@ -71,7 +74,7 @@ void DrillButton::Act(DrillMode& mode) {
     }
   for (const CellSelector& selector : m_spec->selectors)
     if (name == selector.name) {
-      if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
+      if (m_spec->selectorsActDuringHint || !mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
       return;
     }
   if (IsDigitKey(name)) {

@@ -8,13 +8,14 @@
 // A press is ignored while the level's latch, the scene controller's input lock or the
 // congratulation dialog is set, in that order. Otherwise the press bounce and click 2 play and,
 // 0.2 s later, the action by name runs, in this order of names:
-// - the confirm button: an incomplete entry sounds wrong and counts nothing; a correct answer
+// - the confirm button: where it is also the next-question button (a choice level) and the hint
+//   shows, the next question; else an incomplete entry sounds wrong and counts nothing; a correct answer
 //   sounds OK, earns a star through UnlockCheck unless the hint shows, and makes the next
 //   question; a wrong one sounds wrong and counts, empties the entry below the third and shows
 //   the hint from the third on (again, if it already shows);
 // - the next-question button: the next question;
 // - an editing key (eraser, backspace, decimal point): its action, unless the hint shows;
-// - a cell selector: selects its cell, unless the hint shows;
+// - a cell selector: selects its cell, unless the hint shows (a choice level's choices still act);
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
 // - anything else is logged and does nothing.
 // The latch is cleared after every action, also when the child has gone back to the level menu
@@ -58,6 +59,7 @@ struct DrillButtonSpec {
   bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
   const char* confirmButton = "KakuninnButton";
   std::span<const EditingKey> editingKeys = {};
+  bool selectorsActDuringHint = false;  // the choices of a choice level stay open under the hint
 };
 
 class DrillButton : public engine::Component {
