@@ -18,7 +18,7 @@ const engine::Color kCellColour = engine::Color::Bytes(255, 244, 214);
 const engine::Color kPartColour = engine::Color::Bytes(120, 200, 245);
 const engine::Color kLineColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kMarkerColour = engine::Color::Bytes(255, 150, 40);
-constexpr float kSheetY = 143;
+constexpr float kSheetY = kChapterNineSheetY;
 
 struct Panel {
   PanelParts parts;
@@ -26,8 +26,8 @@ struct Panel {
 };
 
 Panel StartPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
-  Panel p{MakeModePanel(world, canvas, spec.modeObject), nullptr};
-  p.sheet = &MakeSheet(world, *p.parts.panel, "Sheet", {680, 650}, {0, kSheetY});
+  Panel p{MakeChapterNinePanel(world, canvas, spec), nullptr};
+  p.sheet = p.parts.panel->Child(0);
   return p;
 }
 
