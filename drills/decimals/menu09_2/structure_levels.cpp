@@ -18,14 +18,15 @@ const DrillButtonSpec kEasyButtons =
 const DrillButtonSpec kNomalButtons = ChapterNineButtons("CMenu9_2ContentsSceneNomalModeButton", "NomalMode",
                                                          "NomalNextButton", kNextLevelOpens,
                                                          kChapterNineKeysWithoutPoint);
-// "KakuninButton" (one n) checks and, once the marks show, makes the next question.
+// "KakuninButton" (one n) checks the choices, marks them at the third wrong answer and, once the
+// marks show, makes the next question; the choices stay open under the marks.
 const DrillButtonSpec kDifficultButtons = {.className = "CMenu9_2ContentsSceneDifficultModeButton",
                                            .modeObject = "DifficultMode",
                                            .nextButton = "KakuninButton",
                                            .selectors = kChoices,
                                            .message = kNextLevelOpens,
                                            .digitsTypeDuringHint = false,
-                                           .confirmButton = "KakuninButton",
+                                           .choice = {.checks = true, .hintAtWrong = 3},
                                            .selectorsActDuringHint = true};
 // The unit's last level, with its own spelling of the message.
 const DrillButtonSpec kDifficult1Buttons = ChapterNineButtons(
