@@ -10,6 +10,9 @@
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
+#include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
+#include "drills/fractions/menu13_3/fraction_addition_levels.h"
+#include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
 
 namespace drills {
 namespace {
@@ -71,6 +74,17 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {12, 1, 6, &menu12_1::BuildDifficult3ModePanel},
     {12, 1, 7, &menu12_1::BuildDifficult4ModePanel},
     {12, 1, 8, &menu12_1::BuildDifficult5ModePanel},
+    {13, 1, 3, &menu13_1::BuildDifficultModePanel},
+    {13, 3, 1, menu13_3::kBuildEasyModePanel},
+    {13, 3, 2, menu13_3::kBuildNomalModePanel},
+    {13, 3, 3, menu13_3::kBuildDifficultModePanel},
+    {13, 3, 4, menu13_3::kBuildDifficult1ModePanel},
+    {13, 3, 5, menu13_3::kBuildDifficult2ModePanel},
+    {13, 4, 1, menu13_4::kBuildEasyModePanel},
+    {13, 4, 2, menu13_4::kBuildNomalModePanel},
+    {13, 4, 3, menu13_4::kBuildDifficultModePanel},
+    {13, 4, 4, menu13_4::kBuildDifficult1ModePanel},
+    {13, 4, 5, menu13_4::kBuildDifficult2ModePanel},
 };
 
 }  // namespace

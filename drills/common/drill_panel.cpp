@@ -92,6 +92,14 @@ engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& 
   return cell;
 }
 
+engine::SceneObject& MakeChoice(engine::Engine& world, engine::SceneObject& group, std::string name,
+                                std::string caption, int fontSize, engine::Vec2 at, engine::Vec2 size) {
+  engine::SceneObject& choice = ui::MakeImage(world, group, std::move(name), size, kCellColour, "Object/rounded_rect");
+  ui::Place(choice, at);
+  ui::MakeLabel(world, choice, "Text", std::move(caption), fontSize, ui::kTextColour);
+  return choice;
+}
+
 engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
                                engine::Vec2 size) {
   engine::SceneObject& frame = ui::MakeOutline(world, group, "Waku", size, ui::kFrameColour, 7);
@@ -125,6 +133,10 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
   label.GetComponent<engine::Text>()->SetText("こたえ");
   BuildControls(world, parts, spec, keys);
   return box;
+}
+
+void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
+  parts.buttons.push_back(&MakeWideButton(world, *parts.panel, spec.nextButton, "かくにん"));
 }
 
 }  // namespace drills

@@ -11,7 +11,6 @@ bool KeepsDifficult1Quotient(int d, int q) { return d * (q / 10) <= 9; }
 
 constexpr CellSelector kQuotientCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
 constexpr CellSelector kQuotientAndRemainderCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"AmariAnswer", 2}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 }  // namespace
 
