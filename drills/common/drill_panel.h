@@ -38,7 +38,7 @@ engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& 
                                     engine::TextAlign align = engine::TextAlign::MiddleCenter, bool wrap = false);
 // An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
-                                    engine::Vec2 at, engine::Vec2 size = {96, 112});
+                                    engine::Vec2 at, engine::Vec2 size = {96, 112}, int fontSize = 80);
 // The selection frame over the cell at `at`.
 engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
                                engine::Vec2 size = {96, 112});
