@@ -56,7 +56,7 @@ class FigureBuilder {
   // The line under a product, across the figure's columns.
   void Rule(engine::SceneObject& parent, float productY) const {
     const float width = (m_k - 0.1f) * m_g.font, right = m_g.columnsRight + 0.12f * m_g.font;
-    Line(parent, "Rule", {right - width / 2, productY - m_g.pitch / 2}, {width, 0.05f * m_g.font});
+    MakeRule(m_world, parent, "Rule", {right - width / 2, productY - m_g.pitch / 2}, {width, 0.05f * m_g.font});
   }
 
   // The dividend under its bar, and the divisor left of the bracket.
@@ -68,8 +68,8 @@ class FigureBuilder {
                    {divisorRight - divisorWidth / 2, m_g.dividendY}, engine::TextAlign::MiddleRight);
     const float left = m_g.columnsRight - (m_k - 0.22f) * m_g.font, right = m_g.columnsRight + 0.12f * m_g.font;
     const float top = m_g.dividendY + 0.64f * m_g.font, thickness = 0.06f * m_g.font;
-    Line(box, "Bar", {(left + right) / 2, top}, {right - left, thickness});
-    Line(box, "Bracket", {left, top - 0.6f * m_g.font}, {thickness, 1.2f * m_g.font});
+    MakeRule(m_world, box, "Bar", {(left + right) / 2, top}, {right - left, thickness});
+    MakeRule(m_world, box, "Bracket", {left, top - 0.6f * m_g.font}, {thickness, 1.2f * m_g.font});
   }
 
   // Step 0: product and note; steps 1..k-1: the difference before the step, the step's product,
@@ -97,11 +97,6 @@ class FigureBuilder {
   }
 
  private:
-  void Line(engine::SceneObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size) const {
-    engine::SceneObject& line = ui::MakePicture(m_world, parent, name, size, ui::kTextColour, "");
-    ui::Place(line, at);
-  }
-
   engine::Engine& m_world;
   const FigureGeometry& m_g;
   int m_k;

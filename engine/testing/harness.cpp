@@ -6,7 +6,7 @@
 
 #include "engine/render/advert_input.h"
 #include "engine/render/advert_layout.h"
-#include "engine/render/sdl_offscreen.h"
+#include "engine/render/cairo_offscreen.h"
 #include "engine/testing/escaped_text.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rich_text.h"
@@ -180,7 +180,7 @@ bool Harness::CloseAdvert() {
 
 bool Harness::Shot(std::string_view file) {
   m_error.clear();
-  if (!m_offscreen) m_offscreen = std::make_unique<SdlOffscreen>();
+  if (!m_offscreen) m_offscreen = std::make_unique<CairoOffscreen>();
   std::string error;
   if (m_offscreen->SavePng(*m_world, std::string(file), error)) return true;
   Fail(error);

@@ -25,7 +25,7 @@
 
 namespace engine {
 
-class SdlOffscreen;
+class CairoOffscreen;
 
 class Harness {
  public:
@@ -82,7 +82,7 @@ class Harness {
   LogCapture m_log;
   std::unique_ptr<Engine> m_world;
   RecordingAudioBackend* m_sounds;  // not owned: the engine owns its backend
-  std::unique_ptr<SdlOffscreen> m_offscreen;  // made at the first shot
+  std::unique_ptr<CairoOffscreen> m_offscreen;  // made at the first shot
   Vec2 m_pointer;
   std::string m_error;
 };

@@ -24,7 +24,6 @@ constexpr WordProblem kSharingProblems[] = {
 
 constexpr CellSelector kQuotientCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
 constexpr CellSelector kQuotientAndRemainderCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"AmariAnswer", 2}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 constexpr LongDivisionLevel Level(const char* className, int level, int divisorMax, bool (*keeps)(int, int),
                                   bool hasRemainder, bool coloured) {
