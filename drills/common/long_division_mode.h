@@ -45,7 +45,7 @@ struct LongDivisionLevel {
   bool (*keepsQuotient)(int divisor, int quotient);  // false: the candidate is drawn again
   bool boundedDraw;                                  // at most 10,001 tested candidates
   bool hasRemainder;
-  bool coloured;                              // the notes and the hint mark divisor, dividend and remainder
+  bool coloured;                               // the notes and the hint mark divisor, dividend and remainder
   std::span<const WordProblem> problems = {};  // empty: the division is asked as a figure
   bool problemBeforeQuotient = false;          // the template is drawn right after the divisor
   int weekProblem = -1;                        // the template whose divisor is always 7

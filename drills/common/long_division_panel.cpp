@@ -50,8 +50,8 @@ class FigureBuilder {
   }
   void Note(engine::SceneObject& parent, const char* name, float y) const {
     const float left = m_g.columnsRight + 0.3f * m_g.font;
-    MakeFigureText(m_world, parent, name, m_g.noteFont, {m_g.noteWidth, 0.8f * m_g.font},
-                   {left + m_g.noteWidth / 2, y}, engine::TextAlign::MiddleLeft);
+    MakeFigureText(m_world, parent, name, m_g.noteFont, {m_g.noteWidth, 0.8f * m_g.font}, {left + m_g.noteWidth / 2, y},
+                   engine::TextAlign::MiddleLeft);
   }
   // The line under a product, across the figure's columns.
   void Rule(engine::SceneObject& parent, float productY) const {
@@ -109,8 +109,8 @@ const char* CellName(const DrillButtonSpec& spec, int cell) {
   return "AnswerCell";
 }
 
-engine::SceneObject& UnitText(engine::Engine& world, engine::SceneObject& group, const char* name, float width,
-                              float x, const char* text = "") {
+engine::SceneObject& UnitText(engine::Engine& world, engine::SceneObject& group, const char* name, float width, float x,
+                              const char* text = "") {
   engine::SceneObject& t =
       MakeFigureText(world, group, name, kUnitFont, {width, 80}, {x, kProblemCellsY}, engine::TextAlign::MiddleLeft);
   t.GetComponent<engine::Text>()->SetText(text);
@@ -125,7 +125,8 @@ void FigureCells(engine::Engine& world, engine::SceneObject& answers, PanelParts
   const engine::Vec2 size{0.96f * g.font, 1.12f * g.font};
   const int font = static_cast<int>(0.8f * g.font);
   for (int i = 0; i < k; ++i)
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, CellName(spec, i), {figure.ColumnX(k - 1 - i), y}, size, font));
+    parts.buttons.push_back(
+        &MakeAnswerCell(world, answers, CellName(spec, i), {figure.ColumnX(k - 1 - i), y}, size, font));
   if (level.hasRemainder)
     parts.buttons.push_back(&MakeAnswerCell(world, answers, CellName(spec, k), {g.remainderX, y}, size, font));
   MakeFrame(world, answers, {figure.ColumnX(k - 1), y}, size);
@@ -153,7 +154,8 @@ void ProblemCells(engine::Engine& world, engine::SceneObject& answers, PanelPart
   const float amariX = x + kAmariWidth / 2, remainderX = amariX + kAmariWidth / 2 + kGap + kProblemCell.x / 2;
   const float secondUnitX = remainderX + kProblemCell.x / 2 + 2 * kGap + unitWidth / 2;
   for (int i = 0; i < k; ++i)
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, CellName(spec, i), {cellX[i], kProblemCellsY}, kProblemCell, 64));
+    parts.buttons.push_back(
+        &MakeAnswerCell(world, answers, CellName(spec, i), {cellX[i], kProblemCellsY}, kProblemCell, 64));
   if (level.hasRemainder)
     parts.buttons.push_back(
         &MakeAnswerCell(world, answers, CellName(spec, k), {remainderX, kProblemCellsY}, kProblemCell, 64));

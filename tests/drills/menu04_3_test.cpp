@@ -78,21 +78,26 @@ struct WorkedCase {
 
 TEST(Menu04_3, WritesTheThreeStepsOfAForcedQuestion) {
   const WorkedCase cases[] = {
-      {2, {3, 245, 2}, {"7 3 7", "3", "6 0 0", "…3×200", "1 3 7", "1 2 0", "…737－600", "…3×40", "1 7", "1 5",
-                        "…137－120", "…3×5", "2"}},
-      {3, {4, 213, 2}, {"8 1 4", "4", "8 0 0", "…4×200", "1 4", "0", "…814－800", "…4×0", "1 4", "1 2", "…14－0",
-                        "…4×3", "2"}},
-      {1, {8, 124}, {"9 9 2", "8", "8 0 0", "…8×100", "1 9 2", "1 6 0", "…992－800", "…8×20", "3 2", "3 2",
-                     "…192－160", "…8×4", "0"}},
+      {2,
+       {3, 245, 2},
+       {"7 3 7", "3", "6 0 0", "…3×200", "1 3 7", "1 2 0", "…737－600", "…3×40", "1 7", "1 5", "…137－120", "…3×5",
+        "2"}},
+      {3,
+       {4, 213, 2},
+       {"8 1 4", "4", "8 0 0", "…4×200", "1 4", "0", "…814－800", "…4×0", "1 4", "1 2", "…14－0", "…4×3", "2"}},
+      {1,
+       {8, 124},
+       {"9 9 2", "8", "8 0 0", "…8×100", "1 9 2", "1 6 0", "…992－800", "…8×20", "3 2", "3 2", "…192－160", "…8×4",
+        "0"}},
   };
   for (const WorkedCase& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     tests::LongDivisionDrill drill(3, c.level, c.draws);
-    const std::vector<std::string> texts = {
-        drill.At({1, 0, 0}),    drill.At({1, 0, 1}),    drill.At({1, 1, 0, 0}), drill.At({1, 1, 0, 1}),
-        drill.At({1, 1, 1, 0}), drill.At({1, 1, 1, 1}), drill.At({1, 1, 1, 2}), drill.At({1, 1, 1, 3}),
-        drill.At({1, 1, 2, 0}), drill.At({1, 1, 2, 1}), drill.At({1, 1, 2, 2}), drill.At({1, 1, 2, 3}),
-        drill.At({1, 1, 3})};
+    const std::vector<std::string> texts = {drill.At({1, 0, 0}),    drill.At({1, 0, 1}),    drill.At({1, 1, 0, 0}),
+                                            drill.At({1, 1, 0, 1}), drill.At({1, 1, 1, 0}), drill.At({1, 1, 1, 1}),
+                                            drill.At({1, 1, 1, 2}), drill.At({1, 1, 1, 3}), drill.At({1, 1, 2, 0}),
+                                            drill.At({1, 1, 2, 1}), drill.At({1, 1, 2, 2}), drill.At({1, 1, 2, 3}),
+                                            drill.At({1, 1, 3})};
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(drill.ScaleAt({1, 1}), 0);
     EXPECT_EQ(drill.ScaleAt({1, 0}), 1) << "the figure shows with the question";

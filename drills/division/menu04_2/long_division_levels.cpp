@@ -25,22 +25,22 @@ constexpr WordProblem kSharingProblems[] = {
 constexpr CellSelector kQuotientCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
 constexpr CellSelector kQuotientAndRemainderCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"AmariAnswer", 2}};
 
+// A level of quotients drawn from 13..36.
 constexpr LongDivisionLevel Level(const char* className, int level, int divisorMax, bool (*keeps)(int, int),
-                                  bool hasRemainder, bool coloured) {
-  return {.className = className, .level = level, .quotientDigits = 2, .divisorMin = 2, .divisorMax = divisorMax,
-          .quotientDrawMin = 13, .quotientDrawMax = 36, .quotientOf = nullptr, .keepsQuotient = keeps,
-          .boundedDraw = false, .hasRemainder = hasRemainder, .coloured = coloured};
-}
-
-constexpr LongDivisionLevel WordProblems(LongDivisionLevel level, std::span<const WordProblem> problems) {
-  level.problems = problems;
-  return level;
-}
-
-constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
-                                  std::span<const CellSelector> selectors, const char* message = kNextLevelOpens) {
-  // The digit keys type while the hint shows: they overwrite the revealed cells.
-  return {className, modeObject, nextButton, selectors, message, true};
+                                  bool hasRemainder, bool coloured, std::span<const WordProblem> problems = {}) {
+  return {.className = className,
+          .level = level,
+          .quotientDigits = 2,
+          .divisorMin = 2,
+          .divisorMax = divisorMax,
+          .quotientDrawMin = 13,
+          .quotientDrawMax = 36,
+          .quotientOf = nullptr,
+          .keepsQuotient = keeps,
+          .boundedDraw = false,
+          .hasRemainder = hasRemainder,
+          .coloured = coloured,
+          .problems = problems};
 }
 
 }  // namespace
@@ -49,27 +49,57 @@ const LongDivisionLevel kEasyLevel = Level("CMenu4_2ContentsSceneEasyMode", 1, 4
 const LongDivisionLevel kNomalLevel = Level("CMenu4_2ContentsSceneNomalMode", 2, 7, &KeepsNomalQuotient, true, true);
 const LongDivisionLevel kDifficultLevel =
     Level("CMenu4_2ContentsSceneDifficultMode", 3, 4, &KeepsDifficultQuotient, true, true);
-const LongDivisionLevel kDifficult1Level = {
-    .className = "CMenu4_2ContentsSceneDifficult1Mode", .level = 4, .quotientDigits = 2, .divisorMin = 2,
-    .divisorMax = 4, .quotientDrawMin = 1, .quotientDrawMax = 4, .quotientOf = &TimesTen,
-    .keepsQuotient = &KeepsDifficult1Quotient, .boundedDraw = false, .hasRemainder = true, .coloured = true};
+const LongDivisionLevel kDifficult1Level = {.className = "CMenu4_2ContentsSceneDifficult1Mode",
+                                            .level = 4,
+                                            .quotientDigits = 2,
+                                            .divisorMin = 2,
+                                            .divisorMax = 4,
+                                            .quotientDrawMin = 1,
+                                            .quotientDrawMax = 4,
+                                            .quotientOf = &TimesTen,
+                                            .keepsQuotient = &KeepsDifficult1Quotient,
+                                            .boundedDraw = false,
+                                            .hasRemainder = true,
+                                            .coloured = true};
 // Level 5 asks level 1's divisions, level 6 level 2's, both with the coloured notes and hint.
-const LongDivisionLevel kDifficult2Level = WordProblems(
-    Level("CMenu4_2ContentsSceneDifficult2Mode", 5, 4, &KeepsEasyQuotient, false, true), kSharingProblems);
-const LongDivisionLevel kDifficult3Level = WordProblems(
-    Level("CMenu4_2ContentsSceneDifficult3Mode", 6, 7, &KeepsNomalQuotient, true, true), kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult2Level =
+    Level("CMenu4_2ContentsSceneDifficult2Mode", 5, 4, &KeepsEasyQuotient, false, true, kSharingProblems);
+const LongDivisionLevel kDifficult3Level =
+    Level("CMenu4_2ContentsSceneDifficult3Mode", 6, 7, &KeepsNomalQuotient, true, true, kSharingWithRemainderProblems);
 
-const DrillButtonSpec kEasyButtons = Buttons("CMenu4_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells);
-const DrillButtonSpec kNomalButtons =
-    Buttons("CMenu4_2ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kQuotientAndRemainderCells);
-const DrillButtonSpec kDifficultButtons = Buttons("CMenu4_2ContentsSceneDifficultModeButton", "DifficultMode",
-                                                  "DifficultNextButton", kQuotientAndRemainderCells);
-const DrillButtonSpec kDifficult1Buttons = Buttons("CMenu4_2ContentsSceneDifficult1ModeButton", "Difficult1Mode",
-                                                   "Difficult1NextButton", kQuotientAndRemainderCells);
-const DrillButtonSpec kDifficult2Buttons = Buttons("CMenu4_2ContentsSceneDifficult2ModeButton", "Difficult2Mode",
-                                                   "Difficult2NextButton", kQuotientCells);
-const DrillButtonSpec kDifficult3Buttons = Buttons("CMenu4_2ContentsSceneDifficult3ModeButton", "Difficult3Mode",
-                                                   "Difficult3NextButton", kQuotientAndRemainderCells,
-                                                   "すべてクリアしました。");
+// The digit keys type while the hint shows: they overwrite the revealed cells.
+
+const DrillButtonSpec kEasyButtons = {
+    "CMenu4_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
+const DrillButtonSpec kNomalButtons = {"CMenu4_2ContentsSceneNomalModeButton",
+                                       "NomalMode",
+                                       "NomalNextButton",
+                                       kQuotientAndRemainderCells,
+                                       kNextLevelOpens,
+                                       true};
+const DrillButtonSpec kDifficultButtons = {"CMenu4_2ContentsSceneDifficultModeButton",
+                                           "DifficultMode",
+                                           "DifficultNextButton",
+                                           kQuotientAndRemainderCells,
+                                           kNextLevelOpens,
+                                           true};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu4_2ContentsSceneDifficult1ModeButton",
+                                            "Difficult1Mode",
+                                            "Difficult1NextButton",
+                                            kQuotientAndRemainderCells,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult2Buttons = {"CMenu4_2ContentsSceneDifficult2ModeButton",
+                                            "Difficult2Mode",
+                                            "Difficult2NextButton",
+                                            kQuotientCells,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult3Buttons = {"CMenu4_2ContentsSceneDifficult3ModeButton",
+                                            "Difficult3Mode",
+                                            "Difficult3NextButton",
+                                            kQuotientAndRemainderCells,
+                                            "すべてクリアしました。",
+                                            true};
 
 }  // namespace drills::menu04_2

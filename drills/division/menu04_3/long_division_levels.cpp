@@ -35,55 +35,70 @@ constexpr CellSelector kProblemQuotientAndRemainderCells[] = {
     {"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}, {"AnariAnswer", 3}};
 constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
+// A level of divisors 2..8 and quotient candidates from 111..299, at most 10,001 of them tested.
 constexpr LongDivisionLevel Level(const char* className, int level, bool (*keeps)(int, int), bool hasRemainder,
-                                  int (*quotientOf)(int) = nullptr) {
-  return {.className = className, .level = level, .quotientDigits = 3, .divisorMin = 2, .divisorMax = 8,
-          .quotientDrawMin = 111, .quotientDrawMax = 299, .quotientOf = quotientOf, .keepsQuotient = keeps,
-          .boundedDraw = true, .hasRemainder = hasRemainder, .coloured = false};
-}
-
-constexpr LongDivisionLevel WordProblems(LongDivisionLevel level, std::span<const WordProblem> problems) {
-  level.problems = problems;
-  return level;
-}
-
-constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
-                                  std::span<const CellSelector> selectors, const char* message = kNextLevelOpens) {
-  // The digit keys type while the hint shows: they overwrite the revealed cells.
-  return {className, modeObject, nextButton, selectors, message, true};
+                                  int (*quotientOf)(int), std::span<const WordProblem> problems = {}) {
+  return {.className = className,
+          .level = level,
+          .quotientDigits = 3,
+          .divisorMin = 2,
+          .divisorMax = 8,
+          .quotientDrawMin = 111,
+          .quotientDrawMax = 299,
+          .quotientOf = quotientOf,
+          .keepsQuotient = keeps,
+          .boundedDraw = true,
+          .hasRemainder = hasRemainder,
+          .coloured = false,
+          .problems = problems};
 }
 
 }  // namespace
 
-const LongDivisionLevel kEasyLevel = Level("CMenu4_3ContentsSceneEasyMode", 1, &KeepsEasyQuotient, false);
-const LongDivisionLevel kNomalLevel = Level("CMenu4_3ContentsSceneNomalMode", 2, &KeepsNomalQuotient, true);
+const LongDivisionLevel kEasyLevel = Level("CMenu4_3ContentsSceneEasyMode", 1, &KeepsEasyQuotient, false, nullptr);
+const LongDivisionLevel kNomalLevel = Level("CMenu4_3ContentsSceneNomalMode", 2, &KeepsNomalQuotient, true, nullptr);
 const LongDivisionLevel kDifficultLevel =
     Level("CMenu4_3ContentsSceneDifficultMode", 3, &KeepsDifficultQuotient, true, &WithoutTens);
 // Level 4 draws its template between the divisor and the quotient; the week's template fixes d = 7.
 const LongDivisionLevel kDifficult1Level = [] {
-  LongDivisionLevel l = WordProblems(Level("CMenu4_3ContentsSceneDifficult1Mode", 4, &KeepsEasyQuotient, false),
-                                     kSharingProblems);
+  LongDivisionLevel l =
+      Level("CMenu4_3ContentsSceneDifficult1Mode", 4, &KeepsEasyQuotient, false, nullptr, kSharingProblems);
   l.problemBeforeQuotient = true;
   l.weekProblem = kWeekProblem;
   return l;
 }();
-const LongDivisionLevel kDifficult2Level = WordProblems(
-    Level("CMenu4_3ContentsSceneDifficult2Mode", 5, &KeepsNomalQuotient, true), kSharingWithRemainderProblems);
-const LongDivisionLevel kDifficult3Level =
-    WordProblems(Level("CMenu4_3ContentsSceneDifficult3Mode", 6, &KeepsDifficultQuotient, true, &WithoutTens),
-                 kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult2Level =
+    Level("CMenu4_3ContentsSceneDifficult2Mode", 5, &KeepsNomalQuotient, true, nullptr, kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult3Level = Level("CMenu4_3ContentsSceneDifficult3Mode", 6, &KeepsDifficultQuotient,
+                                                 true, &WithoutTens, kSharingWithRemainderProblems);
 
-const DrillButtonSpec kEasyButtons = Buttons("CMenu4_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells);
-const DrillButtonSpec kNomalButtons =
-    Buttons("CMenu4_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kQuotientAndRemainderCells);
-const DrillButtonSpec kDifficultButtons = Buttons("CMenu4_3ContentsSceneDifficultModeButton", "DifficultMode",
-                                                  "DifficultNextButton", kQuotientAndRemainderCells);
-const DrillButtonSpec kDifficult1Buttons = Buttons("CMenu4_3ContentsSceneDifficult1ModeButton", "Difficult1Mode",
-                                                   "Difficult1NextButton", kQuotientCells);
-const DrillButtonSpec kDifficult2Buttons = Buttons("CMenu4_3ContentsSceneDifficult2ModeButton", "Difficult2Mode",
-                                                   "Difficult2NextButton", kProblemQuotientAndRemainderCells);
-const DrillButtonSpec kDifficult3Buttons = Buttons("CMenu4_3ContentsSceneDifficult3ModeButton", "Difficult3Mode",
-                                                   "Difficult3NextButton", kProblemQuotientAndRemainderCells,
-                                                   "すべてクリアしました。");
+// The digit keys type while the hint shows: they overwrite the revealed cells.
+
+const DrillButtonSpec kEasyButtons = {
+    "CMenu4_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
+const DrillButtonSpec kNomalButtons = {"CMenu4_3ContentsSceneNomalModeButton",
+                                       "NomalMode",
+                                       "NomalNextButton",
+                                       kQuotientAndRemainderCells,
+                                       kNextLevelOpens,
+                                       true};
+const DrillButtonSpec kDifficultButtons = {"CMenu4_3ContentsSceneDifficultModeButton",
+                                           "DifficultMode",
+                                           "DifficultNextButton",
+                                           kQuotientAndRemainderCells,
+                                           kNextLevelOpens,
+                                           true};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu4_3ContentsSceneDifficult1ModeButton",
+                                            "Difficult1Mode",
+                                            "Difficult1NextButton",
+                                            kQuotientCells,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult2Buttons = {
+    "CMenu4_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton",
+    kProblemQuotientAndRemainderCells,           kNextLevelOpens,  true};
+const DrillButtonSpec kDifficult3Buttons = {
+    "CMenu4_3ContentsSceneDifficult3ModeButton", "Difficult3Mode",         "Difficult3NextButton",
+    kProblemQuotientAndRemainderCells,           "すべてクリアしました。", true};
 
 }  // namespace drills::menu04_3
