@@ -39,7 +39,7 @@ void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<cons
 // button with the stars at the right end, however wide the bar.
 void BuildTopBarItems(engine::Engine& world, const UnitDef& unit, const shell::PracticeSharedObjects& shared,
                       const std::shared_ptr<PressLatch>& latch) {
-  constexpr float kBackSize = 92, kMargin = 8, kGap = 4, kTitleHeight = 130;
+  constexpr float kBackSize = 96, kMargin = 6, kGap = 4, kTitleHeight = 130;
   engine::SceneObject& back = ui::MakeImage(world, *shared.topBar, "ModeModoruButton", {kBackSize, kBackSize},
                                             ui::kButtonColour, "Object/back_arrow");
   ui::Anchor(back, {0, 0.5f}, {kMargin, 0});

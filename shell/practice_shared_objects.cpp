@@ -28,11 +28,11 @@ namespace shell {
 namespace {
 
 constexpr float kTopBarHeight = 142;
-constexpr float kStarSize = 38;
-constexpr float kStarSpacing = 40;
+constexpr float kStarSize = 32;
+constexpr float kStarSpacing = 34;
 constexpr float kStarPanelRight = 6;  // gap between the star panel and the bar's right edge
-constexpr float kFreeDrawButtonGap = 6;
-constexpr float kFreeDrawButtonSize = 72;
+constexpr float kFreeDrawButtonGap = 4;
+constexpr float kFreeDrawButtonSize = 96;  // a child's finger
 constexpr float kRightItemsWidth = kStarPanelRight + kStarSpacing * 5 + kFreeDrawButtonGap + kFreeDrawButtonSize;
 const engine::Color kStrokeColour = engine::Color::Bytes(40, 80, 200);
 
