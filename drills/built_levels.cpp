@@ -1,6 +1,7 @@
 #include "drills/built_levels.h"
 
 #include "drills/decimals/menu09_1/writing_levels.h"
+#include "drills/decimals/menu09_2/structure_levels.h"
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
@@ -59,6 +60,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 1, 3, &menu09_1::BuildDifficultModePanel},
     {9, 1, 4, &menu09_1::BuildDifficult1ModePanel},
     {9, 1, 5, &menu09_1::BuildDifficult2ModePanel},
+    {9, 2, 1, &menu09_2::BuildEasyModePanel},
+    {9, 2, 2, &menu09_2::BuildNomalModePanel},
+    {9, 2, 3, &menu09_2::BuildDifficultModePanel},
+    {9, 2, 4, &menu09_2::BuildDifficult1ModePanel},
     {9, 3, 1, menu09_3::kBuildEasyModePanel},
     {9, 3, 2, menu09_3::kBuildNomalModePanel},
     {9, 3, 3, menu09_3::kBuildDifficultModePanel},
