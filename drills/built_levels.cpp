@@ -7,6 +7,7 @@
 #include "drills/decimals/menu12_1/product_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu04_3/long_division_levels.h"
 #include "drills/division/menu08_2/long_division_levels.h"
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
@@ -26,6 +27,14 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {4, 2, 5, menu04_2::kBuildDifficult2ModePanel},
+    {4, 2, 6, menu04_2::kBuildDifficult3ModePanel},
+    {4, 3, 1, menu04_3::kBuildEasyModePanel},
+    {4, 3, 2, menu04_3::kBuildNomalModePanel},
+    {4, 3, 3, menu04_3::kBuildDifficultModePanel},
+    {4, 3, 4, menu04_3::kBuildDifficult1ModePanel},
+    {4, 3, 5, menu04_3::kBuildDifficult2ModePanel},
+    {4, 3, 6, menu04_3::kBuildDifficult3ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},

@@ -88,10 +88,10 @@ void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string na
 }
 
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
-                                    engine::Vec2 at, engine::Vec2 size) {
+                                    engine::Vec2 at, engine::Vec2 size, int fontSize) {
   engine::SceneObject& cell = ui::MakeImage(world, group, std::move(name), size, kCellColour, "Object/rounded_rect");
   ui::Place(cell, at);
-  ui::MakeLabel(world, cell, "Text", "", 80, ui::kTextColour);
+  ui::MakeLabel(world, cell, "Text", "", fontSize, ui::kTextColour);
   return cell;
 }
 
