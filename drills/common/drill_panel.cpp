@@ -31,11 +31,13 @@ engine::SceneObject& MakeKey(engine::Engine& world, engine::SceneObject& parent,
 }
 
 // Two rows of five digits; with editing keys, a sixth column holds them (eraser or point above,
-// backspace below).
+// backspace below). Either way the keys fit the narrowest canvas (9:21).
+constexpr float kFivePitch = 124, kFiveWidth = 112, kSixPitch = 104, kSixWidth = 96;
+static_assert(4 * kFivePitch + kFiveWidth <= ui::kNarrowestCanvasWidth && 5 * kSixPitch + kSixWidth <= ui::kNarrowestCanvasWidth);
+
 void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys keys, PanelParts& parts) {
   const bool sixColumns = keys.eraser || keys.backSpace || keys.point;
-  // Within 600 units, so the keys fit the canvas of a 9:21 screen too (about 620 wide).
-  const float pitch = sixColumns ? 100.0f : 116.0f, width = sixColumns ? 92.0f : 106.0f;
+  const float pitch = sixColumns ? kSixPitch : kFivePitch, width = sixColumns ? kSixWidth : kFiveWidth;
   const float left = sixColumns ? -2.5f * pitch : -2.0f * pitch;
   for (int i = 0; i < 10; ++i) {
     const std::string digit = std::to_string((i + 1) % 10);
