@@ -1,11 +1,13 @@
 #include "drills/built_levels.h"
 
 #include "drills/decimals/menu09_1/writing_levels.h"
+#include "drills/decimals/menu09_2/structure_levels.h"
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu04_3/long_division_levels.h"
 #include "drills/division/menu08_2/long_division_levels.h"
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
@@ -31,6 +33,14 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {4, 2, 5, menu04_2::kBuildDifficult2ModePanel},
+    {4, 2, 6, menu04_2::kBuildDifficult3ModePanel},
+    {4, 3, 1, menu04_3::kBuildEasyModePanel},
+    {4, 3, 2, menu04_3::kBuildNomalModePanel},
+    {4, 3, 3, menu04_3::kBuildDifficultModePanel},
+    {4, 3, 4, menu04_3::kBuildDifficult1ModePanel},
+    {4, 3, 5, menu04_3::kBuildDifficult2ModePanel},
+    {4, 3, 6, menu04_3::kBuildDifficult3ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
@@ -56,6 +66,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 1, 3, &menu09_1::BuildDifficultModePanel},
     {9, 1, 4, &menu09_1::BuildDifficult1ModePanel},
     {9, 1, 5, &menu09_1::BuildDifficult2ModePanel},
+    {9, 2, 1, &menu09_2::BuildEasyModePanel},
+    {9, 2, 2, &menu09_2::BuildNomalModePanel},
+    {9, 2, 3, &menu09_2::BuildDifficultModePanel},
+    {9, 2, 4, &menu09_2::BuildDifficult1ModePanel},
     {9, 3, 1, menu09_3::kBuildEasyModePanel},
     {9, 3, 2, menu09_3::kBuildNomalModePanel},
     {9, 3, 3, menu09_3::kBuildDifficultModePanel},

@@ -74,7 +74,7 @@ void DrillButton::Act(DrillMode& mode) {
     }
   for (const CellSelector& selector : m_spec->selectors)
     if (name == selector.name) {
-      if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
+      if (m_spec->selectorsActDuringHint || !mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
       return;
     }
   if (IsDigitKey(name)) {

@@ -19,7 +19,7 @@
 //   makes the next question, a wrong one sounds wrong (unless the level is silent) and shows the
 //   answer at the level's wrong choice (below it the wrong choice is counted and the entry reset);
 // - an editing key (eraser, backspace, decimal point): its action, unless the hint shows;
-// - a cell selector: selects its cell, unless the hint shows;
+// - a cell selector: selects its cell, unless the hint shows (a choice level's choices still act);
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
 // - anything else is logged and does nothing.
 // The latch is cleared after every action, also when the child has gone back to the level menu
@@ -74,6 +74,7 @@ struct DrillButtonSpec {
   std::span<const EditingKey> editingKeys = {};
   bool confirmRestsUnderHint = false;  // the hint writes its answer in colour tags
   ChoiceCheck choice = {};
+  bool selectorsActDuringHint = false;  // the choices of a choice level stay open under the hint
 };
 
 class DrillButton : public engine::Component {
