@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi
-  xvfb
+  xvfb xdotool
 )
 
 missing=()
