@@ -1,10 +1,9 @@
 // The window's frame on each screen of the window figures (bench/window_route.txt), headless at
 // 540 x 960: per screen, the time of a step of 1/60 s, of the draw of what changed, and the
-// pixels drawn, as medians over 300 frames. The in-process part of the window's CPU figures,
-// without the display's noise.
+// pixels drawn, as means over 300 frames (what a second of them costs). The in-process part of
+// the window's CPU figures, without the display's noise.
 //
 //   build/release/bench/screen_frame_bench
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -20,9 +19,10 @@
 
 namespace {
 
-double Median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-  return v[v.size() / 2];
+double Mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return sum / static_cast<double>(v.size());
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ int main() {
       draw.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
       pixels.push_back(drawn);
     }
-    std::printf("%-14s %10.1f %10.1f %12.0f\n", line.substr(7).c_str(), Median(step), Median(draw), Median(pixels));
+    std::printf("%-14s %10.1f %10.1f %12.0f\n", line.substr(7).c_str(), Mean(step), Mean(draw), Mean(pixels));
   }
   return 0;
 }
