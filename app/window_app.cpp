@@ -59,8 +59,10 @@ class EventPump {
       : m_window(window), m_pixels(pixels), m_world(world) {}
 
   bool Pump(bool& redraw) {
+    // One pump a frame: each poll would ask the display again.
+    SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       switch (e.type) {
         case SDL_QUIT:
           return false;
