@@ -129,10 +129,10 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
                                          ControlKeys keys) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   // Ten characters of an entry ("123456789.") fit the box.
-  engine::SceneObject& box = MakeAnswerCell(world, answers, "AnswerBox", {40, -120}, {460, 104});
+  engine::SceneObject& box = MakeAnswerCell(world, answers, "AnswerBox", {55, -120}, {440, 104});
   box.Child(0)->GetComponent<engine::Text>()->SetFontSize(72);
   engine::SceneObject& label =
-      MakeFigureText(world, answers, "AnswerLabel", 40, {140, 80}, {-260, -120}, engine::TextAlign::MiddleCenter);
+      MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-230, -120}, engine::TextAlign::MiddleCenter);
   label.GetComponent<engine::Text>()->SetText("こたえ");
   BuildControls(world, parts, spec, keys);
   return box;
