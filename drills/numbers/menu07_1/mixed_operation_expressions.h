@@ -1,0 +1,31 @@
+#pragma once
+// The questions of unit 7_1 levels 4 and 5: multiplication and division before addition and
+// subtraction, without brackets and with them. Numbers that must fit together come from candidate
+// lists built afresh for each question; level 5's hints of types 2 to 5 take two lines, the first
+// step's value green, the value after it red.
+//
+//   CrateMixedOperationQuestion(random, n);   // "300 － 15 × 6", hint "300 － 90 ＝ 210"
+//
+// Every answer is a whole number of at least 1; each division divides exactly.
+#include "drills/common/candidate_list.h"
+#include "drills/numbers/menu07_1/expression_question.h"
+
+namespace drills::menu07_1 {
+
+// Level 4's lists: pairs (x, y) with x 10..30, y 2..9 and a product that is a multiple of 10; pairs
+// (10 i, y) with i 10..t, y 2..9 and a quotient that is a multiple of 10.
+CandidateList<2> ProductList();
+CandidateList<2> QuotientList(int t);
+// Level 5's lists by type, for the numbers drawn before them.
+CandidateList<2> DivisionBelowList(int product);  // type 1: (x, y), y divides x, x / y < product
+CandidateList<3> QuotientTimesBelowList(int n1);  // type 2: (x, y, z), (x / y) z < n1
+CandidateList<3> DivisionInBracketList();         // type 3: (x, y, z), z divides y, y / z < x
+CandidateList<3> MultipleOfList(int n4);          // type 4: (x, y, z), z < x y, N4 divides x y - z
+CandidateList<4> DifferenceTimesList();           // type 5: (w, x, y, z), x > y, z divides w (x - y)
+
+void CrateMixedOperationQuestion(DrillRandom& random, ExpressionNumbers& n);
+ExpressionTexts MixedOperationTexts(const ExpressionNumbers& n);
+void CrateFourNumberQuestion(DrillRandom& random, ExpressionNumbers& n);
+ExpressionTexts FourNumberTexts(const ExpressionNumbers& n);
+
+}  // namespace drills::menu07_1
