@@ -54,4 +54,10 @@ void AnswerCells::TypeDigit(const std::string& digit) {
   MoveWaku();
 }
 
+void AnswerCells::TypeKey(const std::string& key, EntryCap cap) {
+  const std::string text = Text(m_nSelectNumber);
+  SetText(m_nSelectNumber, Typed(text, key, cap));
+  if (!KeyReplaces(text, cap) && m_count > 1) Select((m_nSelectNumber + 1) % m_count);
+}
+
 }  // namespace drills

@@ -8,12 +8,15 @@
 //
 // Rules: a typed digit replaces the selected cell's text (a cell holds one digit) and the
 // selection moves on, wrapping from the last cell to the first; emptying the cells leaves the
-// selection where it is. The frame's move is two 0.2 s tweens that start together: its world
-// position to the cell's, its rect size to the cell's. (Families whose frame moves only in x will
+// selection where it is. A keypad key (TypeKey) follows the keypad entry rule in the selected cell
+// instead, and only an appended key moves the selection on (a one-cell group keeps it). The frame's
+// move is two 0.2 s tweens that start together: its world position to the cell's, its rect size to
+// the cell's. (Families whose frame moves only in x will
 // add that choice here.)
 #include <optional>
 #include <string>
 
+#include "drills/common/keypad_entry.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 
@@ -34,6 +37,7 @@ class AnswerCells {
   int SelectNumber() const { return m_nSelectNumber; }
   void Select(int cell);
   void TypeDigit(const std::string& digit);
+  void TypeKey(const std::string& key, EntryCap cap);
 
  private:
   void MoveWaku();

@@ -59,6 +59,15 @@ void DrillButton::Act(DrillMode& mode) {
     mode.SetQuestion();
     return;
   }
+  for (const EditingKey& key : m_spec->editingKeys)
+    if (name == key.name) {
+      if (mode.m_bShowHint) return;
+      if (key.action == EditAction::Erase)
+        mode.SetEraserText();
+      else
+        mode.BackSpaceButton();
+      return;
+    }
   for (const CellSelector& selector : m_spec->selectors)
     if (name == selector.name) {
       if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);

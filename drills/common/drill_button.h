@@ -13,6 +13,7 @@
 //   question; a wrong one sounds wrong and counts, empties the entry below the third and shows
 //   the hint from the third on (again, if it already shows);
 // - the next-question button: the next question;
+// - an editing key (eraser, backspace): its action, unless the hint shows;
 // - a cell selector: selects its cell, unless the hint shows;
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
 // - anything else is logged and does nothing.
@@ -37,6 +38,13 @@ struct CellSelector {
   int cell;
 };
 
+enum class EditAction { Erase, BackSpace };
+
+struct EditingKey {
+  const char* name;  // "EraserButton", "Eraser_Button", "BackSpaceButton"
+  EditAction action;
+};
+
 struct DrillButtonSpec {
   const char* className;   // "CMenu4_2ContentsSceneEasyModeButton"
   const char* modeObject;  // "EasyMode"
@@ -45,6 +53,7 @@ struct DrillButtonSpec {
   const char* message;        // passed to UnlockCheck
   bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
   const char* confirmButton = "KakuninnButton";
+  std::span<const EditingKey> editingKeys = {};
 };
 
 class DrillButton : public engine::Component {

@@ -3,6 +3,8 @@
 #include "drills/common/child_path.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
+#include "shell/managers/star_unlock_manager.h"
+#include "shell/managers/unlock_state_manager.h"
 
 namespace drills {
 namespace {
@@ -19,6 +21,12 @@ void DrillMode::OnStart() {
 DrillRandom& DrillMode::QuestionRandom() {
   if (!m_random) m_random = std::make_unique<EngineDrillRandom>(World().QuestionRandom());
   return *m_random;
+}
+
+void DrillMode::EnterLevel(int level) {
+  CUnlockStateManager* store = CUnlockStateManager::Instance();
+  store->SetLevelNumber(level);
+  if (CStarUnlockManager* stars = CStarUnlockManager::Instance()) stars->SetUnlockStar(store->GetMaxStarUnlockCount());
 }
 
 void DrillMode::ShowAnsweringControls() {

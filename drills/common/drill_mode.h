@@ -29,12 +29,18 @@ class DrillMode : public framework::PracticeMode {
   virtual void ShowHint() = 0;
   virtual void SetAnswerText(const std::string& strNumber) = 0;
   virtual void SetSelectNumber(int nNumber) = 0;
+  // The eraser key: empties the selected cell (in one-cell levels, the entry).
+  virtual void SetEraserText() { ResetEntry(); }
+  // The backspace key: removes the entry's last character; levels without one do nothing.
+  virtual void BackSpaceButton() {}
 
   void OnStart() override;
   DrillRandom& QuestionRandom();
   void UseRandom(std::unique_ptr<DrillRandom> random) { m_random = std::move(random); }
 
  protected:
+  // Makes `level` the progress store's current level and shows its stars (the end of StartMode).
+  void EnterLevel(int level);
   // Child 3 back to scale 1 in 0.1 s; child 4 at scale 0 at once.
   void ShowAnsweringControls();
   // Child 3 to scale 0 in 0.1 s; child 4 to scale 1 in 0.1 s after 0.1 s.

@@ -1,10 +1,9 @@
 #include "drills/division/menu04_2/two_digit_division_mode.h"
 
 #include "drills/common/child_path.h"
+#include "drills/common/drill_draws.h"
 #include "drills/common/number_forms.h"
 #include "shell/managers/line_list.h"
-#include "shell/managers/star_unlock_manager.h"
-#include "shell/managers/unlock_state_manager.h"
 
 namespace drills {
 namespace {
@@ -32,17 +31,12 @@ AnswerCells& TwoDigitDivisionMode::Cells() const {
 
 void TwoDigitDivisionMode::StartMode() {
   SetQuestion();
-  CUnlockStateManager* store = CUnlockStateManager::Instance();
-  store->SetLevelNumber(m_level->level);
-  if (CStarUnlockManager* stars = CStarUnlockManager::Instance()) stars->SetUnlockStar(store->GetMaxStarUnlockCount());
+  EnterLevel(m_level->level);
 }
 
 void TwoDigitDivisionMode::CrateQuestion() {
   DrillRandom& random = QuestionRandom();
-  int d = random.Inclusive(m_level->divisorMin, m_level->divisorMax);
-  // A range of one divisor cannot avoid a repeat; it is drawn once.
-  while (d == m_nWarusuuNumber && m_level->divisorMin < m_level->divisorMax)
-    d = random.Inclusive(m_level->divisorMin, m_level->divisorMax);
+  const int d = DrawAvoiding(random, m_level->divisorMin, m_level->divisorMax, m_nWarusuuNumber);
   int q = 0;
   do q = m_level->quotientStep * random.Inclusive(m_level->quotientDrawMin, m_level->quotientDrawMax);
   while (!m_level->keepsQuotient(d, q));

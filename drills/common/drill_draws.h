@@ -1,0 +1,30 @@
+#pragma once
+// The repeat and rejection rules of the drills' draws, over a DrillRandom.
+//
+//   d = drills::DrawAvoiding(random, 3, 8, d);                  // 3..8, never the previous one
+//   index = drills::DrawAvoiding(random, 0, 4, index, 2);       // redraws come from 2..4 only
+//   q = drills::DrawBounded([&] { return random.Inclusive(111, 299); }, accepts);
+//
+// DrawAvoiding draws lo..hi and, while the value equals `previous`, draws again from redrawLo..hi
+// (lo unless given), so a previous value kept by the caller rules out a repeat also across a
+// restart of the level. A redraw range that holds only the previous value cannot avoid it: the
+// value is taken, logged. A source that keeps giving the previous value (a test script that ran
+// out) is given up on after kGiveUpAfter redraws, logged.
+//
+// DrawBounded tests at most kBoundedTests candidates; when the last of them fails too, it takes one
+// more candidate untested and writes the information line "Endless Loop".
+#include <functional>
+#include <optional>
+
+#include "drills/common/drill_random.h"
+
+namespace drills {
+
+inline constexpr int kGiveUpAfter = 100000;
+inline constexpr int kBoundedTests = 10001;
+
+int DrawAvoiding(DrillRandom& random, int lo, int hi, int previous, std::optional<int> redrawLo = std::nullopt);
+
+int DrawBounded(const std::function<int()>& candidate, const std::function<bool(int)>& accepts);
+
+}  // namespace drills

@@ -1,0 +1,66 @@
+#pragma once
+// A level of fixed questions on a keypad: a table of questions, one drawn at a time (never the one
+// before), each with its own hint picture; the hint shows that picture and the plain answer.
+//
+//   const FixedQuestionLevel kEasyLevel = {"CMenu4_1ContentsSceneEasyMode", 1, {2}, kTensQuestions};
+//   using CMenu4_1ContentsSceneEasyMode = drills::FixedQuestionLevelMode<kEasyLevel>;
+//
+// Panel: 1/0 the question text; 1/1 the hint group, its child i the picture of question i; 2/0 the
+// answer cell. The previous index starts at 0 and lives as long as the scene, so the first question
+// is never question 0 and no question follows itself, also across a restart of the level. The
+// lists are built by StartMode and dropped by DestoryObject. The shown question keeps its answer, so
+// a press that completes after the drop is still judged (and earns its star); a question made
+// while the lists are dropped is empty, and the next StartMode replaces it.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "drills/common/keypad_mode.h"
+
+namespace drills {
+
+struct FixedQuestion {
+  const char* text;  // "60 ÷ 3"
+  int answer;
+  int divisor;  // the groups of the hint picture
+};
+
+struct FixedQuestionLevel {
+  const char* className;
+  int level;
+  EntryCap cap;
+  std::span<const FixedQuestion> questions;
+};
+
+class FixedQuestionMode : public KeypadMode {
+ public:
+  explicit FixedQuestionMode(const FixedQuestionLevel& level)
+      : KeypadMode({1, level.cap, false}), m_level(&level) {}
+
+  void DestoryObject() override;
+  std::string_view TypeName() const override { return m_level->className; }
+
+  int m_nQuestionType = 0;
+  int m_nAnswerNumber = 0;  // the shown question's answer
+  std::vector<int> m_nAnswerList;
+  std::vector<std::string> m_strQuestionList;
+
+ protected:
+  int LevelNumber() const override { return m_level->level; }
+  void BuildLists() override;
+  void CrateQuestion() override;
+  void WriteQuestion() override;
+  void SetHintShown(bool shown) override;
+  int Answer(int) const override { return m_nAnswerNumber; }
+
+ private:
+  const FixedQuestionLevel* m_level;  // not owned: each level's table is static
+};
+
+template <const FixedQuestionLevel& kLevel>
+class FixedQuestionLevelMode final : public FixedQuestionMode {
+ public:
+  FixedQuestionLevelMode() : FixedQuestionMode(kLevel) {}
+};
+
+}  // namespace drills

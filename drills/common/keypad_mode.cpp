@@ -1,0 +1,70 @@
+#include "drills/common/keypad_mode.h"
+
+#include "drills/common/child_path.h"
+#include "drills/common/number_forms.h"
+#include "shell/managers/line_list.h"
+
+namespace drills {
+
+AnswerCells& KeypadMode::Cells() const {
+  if (!m_cells) {
+    engine::SceneObject* group = ChildAt(Object(), {2});
+    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells);
+  }
+  return *m_cells;
+}
+
+void KeypadMode::StartMode() {
+  BuildLists();
+  SetQuestion();
+  EnterLevel(LevelNumber());
+}
+
+void KeypadMode::SetQuestion() {
+  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
+  CrateQuestion();
+  WriteQuestion();
+  SetHintShown(false);
+  SetAnswerData(true);
+  if (m_shape.cells > 1) Cells().Select(0);
+  ShowAnsweringControls();
+  m_nFalseCount = 0;
+  m_bShowHint = false;
+}
+
+void KeypadMode::SetAnswerData(bool bInit) {
+  AnswerCells& cells = Cells();
+  for (int i = 0; i < m_shape.cells; ++i) {
+    const std::string answer = Plain(Answer(i));
+    cells.SetText(i, bInit ? "" : m_shape.redAnswer ? Coloured("#ff0000", answer) : answer);
+  }
+}
+
+void KeypadMode::ShowHint() {
+  SetHintShown(true);
+  SetAnswerData(false);
+  ShowNextQuestionButton();
+  m_bShowHint = true;
+}
+
+bool KeypadMode::IsEntryComplete() const { return Cells().Filled(m_shape.cells); }
+
+bool KeypadMode::CheckAnswer() const {
+  for (int i = 0; i < m_shape.cells; ++i) {
+    const std::optional<int> typed = Cells().Number(i);
+    if (!typed || *typed != Answer(i)) return false;
+  }
+  return true;
+}
+
+void KeypadMode::SetAnswerText(const std::string& strNumber) { Cells().TypeKey(strNumber, m_shape.cap); }
+
+void KeypadMode::SetSelectNumber(int nNumber) {
+  if (m_shape.cells > 1) Cells().Select(nNumber);
+}
+
+void KeypadMode::SetEraserText() { Cells().SetText(Cells().SelectNumber(), ""); }
+
+void KeypadMode::BackSpaceButton() { Cells().SetText(0, WithoutLastCharacter(Cells().Text(0))); }
+
+}  // namespace drills

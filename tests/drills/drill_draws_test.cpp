@@ -1,0 +1,56 @@
+// The no-repeat draw with its two redraw ranges, and the bounded rejection draw.
+#include <gtest/gtest.h>
+
+#include "drills/common/drill_draws.h"
+#include "drills/common/scripted_drill_random.h"
+#include "engine/platform/log.h"
+
+namespace drills {
+namespace {
+
+using Ranges = std::vector<std::pair<int, int>>;
+
+TEST(DrawAvoiding, RedrawsWhileTheValueRepeatsFromItsRedrawRange) {
+  ScriptedDrillRandom whole({4, 4, 5});
+  EXPECT_EQ(DrawAvoiding(whole, 3, 8, 4), 5);
+  EXPECT_EQ(whole.Ranges(), (Ranges{{3, 8}, {3, 8}, {3, 8}}));
+
+  ScriptedDrillRandom fromTwo({0, 3});
+  EXPECT_EQ(DrawAvoiding(fromTwo, 0, 5, 0, 2), 3);
+  EXPECT_EQ(fromTwo.Ranges(), (Ranges{{0, 5}, {2, 5}}));
+
+  ScriptedDrillRandom noRepeat({1});
+  EXPECT_EQ(DrawAvoiding(noRepeat, 0, 5, 0), 1);
+  EXPECT_EQ(noRepeat.Ranges().size(), 1u);
+}
+
+TEST(DrawAvoiding, EndsWhereNoOtherValueCanCome) {
+  engine::LogCapture log;
+  ScriptedDrillRandom one({5});
+  EXPECT_EQ(DrawAvoiding(one, 5, 5, 5), 5);
+  EXPECT_TRUE(log.Contains("cannot avoid 5"));
+  ScriptedDrillRandom ranOut({});
+  EXPECT_EQ(DrawAvoiding(ranOut, 0, 5, 0), 0) << "a source that only repeats";
+  EXPECT_TRUE(log.Contains("kept giving 0"));
+}
+
+TEST(DrawBounded, TakesTheFirstAcceptedCandidate) {
+  int n = 0;
+  EXPECT_EQ(DrawBounded([&] { return ++n; }, [](int v) { return v == 3; }), 3);
+  EXPECT_EQ(n, 3);
+}
+
+TEST(DrawBounded, GivesUpAfterTenThousandAndOneTestsWithOneUntestedDraw) {
+  engine::LogCapture log;
+  int candidates = 0, tests = 0;
+  const int value = DrawBounded([&] { return ++candidates; }, [&](int) { ++tests; return false; });
+  EXPECT_EQ(tests, 10001);
+  EXPECT_EQ(candidates, 10002);
+  EXPECT_EQ(value, 10002);
+  ASSERT_EQ(log.Records().size(), 1u);
+  EXPECT_EQ(log.Records()[0].text, "Endless Loop");
+  EXPECT_EQ(log.Records()[0].level, engine::LogLevel::Info);
+}
+
+}  // namespace
+}  // namespace drills
