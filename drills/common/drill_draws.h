@@ -3,6 +3,7 @@
 //
 //   d = drills::DrawAvoiding(random, 3, 8, d);                  // 3..8, never the previous one
 //   index = drills::DrawAvoiding(random, 0, 4, index, 2);       // redraws come from 2..4 only
+//   money = drills::DrawAvoidingTimes(random, 100, 5, 9, money);   // 500..900, never the previous
 //   q = drills::DrawBounded([&] { return random.Inclusive(111, 299); }, accepts);
 //
 // DrawAvoiding draws lo..hi and, while the value equals `previous`, draws again from redrawLo..hi
@@ -10,6 +11,9 @@
 // restart of the level. A redraw range that holds only the previous value cannot avoid it: the
 // value is taken, logged. A source that keeps giving the previous value (a test script that ran
 // out) is given up on after kGiveUpAfter redraws, logged.
+//
+// DrawAvoidingTimes compares the value it makes (factor times the draw) with `previous`, the value
+// that stood in the same place last time, whatever kind of question put it there.
 //
 // DrawBounded tests at most kBoundedTests candidates; when the last of them fails too, it takes one
 // more candidate untested and writes the information line "Endless Loop".
@@ -24,6 +28,8 @@ inline constexpr int kGiveUpAfter = 100000;
 inline constexpr int kBoundedTests = 10001;
 
 int DrawAvoiding(DrillRandom& random, int lo, int hi, int previous, std::optional<int> redrawLo = std::nullopt);
+
+int DrawAvoidingTimes(DrillRandom& random, int factor, int lo, int hi, int previous);
 
 int DrawBounded(const std::function<int()>& candidate, const std::function<bool(int)>& accepts);
 

@@ -13,12 +13,6 @@ bool CheckDrawRange(int lo, int hi) {
   return false;
 }
 
-int DrawNoRepeat(DrillRandom& random, int lo, int hi, int previous, int factor) {
-  int value = factor * random.Inclusive(lo, hi);
-  while (value == previous && lo < hi) value = factor * random.Inclusive(lo, hi);
-  return value;
-}
-
 int EngineDrillRandom::Inclusive(int lo, int hi) {
   if (!CheckDrawRange(lo, hi)) return lo;
   return m_source->Range(lo, hi + 1);

@@ -6,12 +6,6 @@
 //
 // The engine's integer range excludes its upper bound; this adds the one. An empty range (b below
 // a) is a slip in a level's table: it is logged as an error and gives a, never a crash.
-//
-//   int money = drills::DrawNoRepeat(random, 5, 9, m_nMotteiruKane, 100);   // 500..900, not the last
-//
-// A no-repeat draw compares the value it makes (factor times the draw) with the value that stood in
-// the same place of the previous question, whatever that question was; a range of one value is
-// drawn once, as it cannot differ.
 #include "engine/platform/random.h"
 
 namespace drills {
@@ -21,9 +15,6 @@ class DrillRandom {
   virtual ~DrillRandom() = default;
   virtual int Inclusive(int lo, int hi) = 0;
 };
-
-// factor x (a draw from lo..hi), drawn again while it equals `previous`.
-int DrawNoRepeat(DrillRandom& random, int lo, int hi, int previous, int factor = 1);
 
 // False, after logging, for an empty range.
 bool CheckDrawRange(int lo, int hi);

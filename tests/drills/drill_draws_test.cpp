@@ -24,6 +24,13 @@ TEST(DrawAvoiding, RedrawsWhileTheValueRepeatsFromItsRedrawRange) {
   EXPECT_EQ(noRepeat.Ranges().size(), 1u);
 }
 
+TEST(DrawAvoiding, TimesComparesTheValueItMakes) {
+  ScriptedDrillRandom random({5, 5, 7, 5, 5});
+  EXPECT_EQ(DrawAvoidingTimes(random, 100, 5, 9, 500), 700) << "500 twice, then 700";
+  EXPECT_EQ(DrawAvoidingTimes(random, 100, 5, 9, 540), 500) << "540 is no hundred: 500 may come";
+  EXPECT_EQ(DrawAvoidingTimes(random, 10, 5, 9, 500), 50) << "500 lies beyond 50..90";
+}
+
 TEST(DrawAvoiding, EndsWhereNoOtherValueCanCome) {
   engine::LogCapture log;
   ScriptedDrillRandom one({5});

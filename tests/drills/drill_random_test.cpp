@@ -40,12 +40,5 @@ TEST(ScriptedDrillRandom, GivesItsValuesRecordsTheRangesAndFlagsSlips) {
   EXPECT_EQ(random.Ranges(), (std::vector<std::pair<int, int>>{{2, 7}, {13, 36}, {1, 2}, {4, 6}}));
 }
 
-TEST(DrillRandom, NoRepeatDrawsCompareTheValueMadeAndGiveUpOnlyOnARangeOfOne) {
-  ScriptedDrillRandom random({5, 5, 7, 3});
-  EXPECT_EQ(DrawNoRepeat(random, 5, 9, 500, 100), 700) << "500 twice, then 700";
-  EXPECT_EQ(DrawNoRepeat(random, 3, 3, 3), 3) << "one value cannot differ";
-  EXPECT_EQ(random.Ranges().size(), 4u);
-}
-
 }  // namespace
 }  // namespace drills

@@ -30,14 +30,14 @@ const std::span<const char* const> kMoneyLeftSentences = kMoneyLeftTable;
 const std::span<const char* const> kPeopleSentences = kPeopleTable;
 
 void CrateMoneyLeftQuestion(DrillRandom& random, ExpressionNumbers& n) {
-  n.m_nMotteiruKane = DrawNoRepeat(random, 5, 9, n.m_nMotteiruKane, 100);
-  n.m_nNumber1 = DrawNoRepeat(random, 10, 19, n.m_nNumber1, 10);
+  n.m_nMotteiruKane = DrawAvoidingTimes(random, 100, 5, 9, n.m_nMotteiruKane);
+  n.m_nNumber1 = DrawAvoidingTimes(random, 10, 10, 19, n.m_nNumber1);
   // A repeated second price comes from the next ten prices up instead.
   int b = 10 * random.Inclusive(10, 19);
   while (b == n.m_nNumber2) b = 10 * random.Inclusive(20, 29);
   n.m_nNumber2 = b;
   n.m_nAnswerNumber = n.m_nMotteiruKane - n.m_nNumber1 - n.m_nNumber2;
-  n.m_nMondaiType = DrawNoRepeat(random, 0, static_cast<int>(kMoneyLeftSentences.size()) - 1, n.m_nMondaiType);
+  n.m_nMondaiType = DrawAvoiding(random, 0, static_cast<int>(kMoneyLeftSentences.size()) - 1, n.m_nMondaiType);
 }
 
 ExpressionTexts MoneyLeftTexts(const ExpressionNumbers& n) {
@@ -48,7 +48,7 @@ ExpressionTexts MoneyLeftTexts(const ExpressionNumbers& n) {
 }
 
 void CratePeopleQuestion(DrillRandom& random, ExpressionNumbers& n) {
-  const int a = DrawNoRepeat(random, 10, 19, n.m_nNumber1, 10);
+  const int a = DrawAvoidingTimes(random, 10, 10, 19, n.m_nNumber1);
   const int set = 100 * random.Inclusive(3, 5);
   int people = random.Inclusive(3, 5);
   if (people * set < 1000) people = random.Inclusive(4, 6);
@@ -56,7 +56,7 @@ void CratePeopleQuestion(DrillRandom& random, ExpressionNumbers& n) {
   n.m_nNumber2 = set - a;
   n.m_nMotteiruKane = people * set;
   n.m_nAnswerNumber = people;
-  n.m_nMondaiType = DrawNoRepeat(random, 0, static_cast<int>(kPeopleSentences.size()) - 1, n.m_nMondaiType);
+  n.m_nMondaiType = DrawAvoiding(random, 0, static_cast<int>(kPeopleSentences.size()) - 1, n.m_nMondaiType);
 }
 
 ExpressionTexts PeopleTexts(const ExpressionNumbers& n) {
@@ -67,34 +67,34 @@ ExpressionTexts PeopleTexts(const ExpressionNumbers& n) {
 }
 
 void CrateBracketQuestion(DrillRandom& random, ExpressionNumbers& n) {
-  n.m_nQuestionType = DrawNoRepeat(random, 0, 5, n.m_nQuestionType);
+  n.m_nQuestionType = DrawAvoiding(random, 0, 5, n.m_nQuestionType);
   switch (n.m_nQuestionType) {
     case 0:
-      n.m_nNumber1 = DrawNoRepeat(random, 5, 9, n.m_nNumber1, 100);
-      n.m_nNumber2 = DrawNoRepeat(random, 10, 29, n.m_nNumber2, 10);
-      n.m_nNumber3 = DrawNoRepeat(random, 10, 19, n.m_nNumber3, 10);
+      n.m_nNumber1 = DrawAvoidingTimes(random, 100, 5, 9, n.m_nNumber1);
+      n.m_nNumber2 = DrawAvoidingTimes(random, 10, 10, 29, n.m_nNumber2);
+      n.m_nNumber3 = DrawAvoidingTimes(random, 10, 10, 19, n.m_nNumber3);
       n.m_nAnswerNumber = n.m_nNumber1 - (n.m_nNumber2 + n.m_nNumber3);
       break;
     case 1: {
       int n1 = 100 * random.Inclusive(1, 5);
       while (n1 == n.m_nNumber1) n1 = 100 * random.Inclusive(5, 9);
       n.m_nNumber1 = n1;
-      n.m_nNumber2 = DrawNoRepeat(random, 20, 39, n.m_nNumber2, 10);
-      n.m_nNumber3 = DrawNoRepeat(random, 10, 19, n.m_nNumber3, 10);
+      n.m_nNumber2 = DrawAvoidingTimes(random, 10, 20, 39, n.m_nNumber2);
+      n.m_nNumber3 = DrawAvoidingTimes(random, 10, 10, 19, n.m_nNumber3);
       n.m_nAnswerNumber = n.m_nNumber1 + (n.m_nNumber2 - n.m_nNumber3);
       break;
     }
     case 2: {
       const int sum = 10 * random.Inclusive(3, 6);
       // Below the whole part of 0.6 x sum, computed in integers so 0.6 x 30 stays 18.
-      n.m_nNumber2 = DrawNoRepeat(random, 10, 6 * sum / 10 - 1, n.m_nNumber2);
+      n.m_nNumber2 = DrawAvoiding(random, 10, 6 * sum / 10 - 1, n.m_nNumber2);
       n.m_nNumber3 = sum - n.m_nNumber2;
       n.m_nAnswerNumber = 10 * random.Inclusive(2, 6);
       n.m_nNumber1 = sum * n.m_nAnswerNumber;
       break;
     }
     case 3: {
-      n.m_nNumber3 = DrawNoRepeat(random, 2, 6, n.m_nNumber3, 10);
+      n.m_nNumber3 = DrawAvoidingTimes(random, 10, 2, 6, n.m_nNumber3);
       n.m_nAnswerNumber = 10 * random.Inclusive(2, 6);
       const int total = n.m_nNumber3 * n.m_nAnswerNumber;
       const int tenths = random.Inclusive(1, 2);
@@ -104,7 +104,7 @@ void CrateBracketQuestion(DrillRandom& random, ExpressionNumbers& n) {
       break;
     }
     case 4: {
-      n.m_nNumber1 = DrawNoRepeat(random, 10, 11, n.m_nNumber1);
+      n.m_nNumber1 = DrawAvoiding(random, 10, 11, n.m_nNumber1);
       n.m_nNumber2 = random.Inclusive(30, 69);
       const int inBracket = random.Inclusive(1, 9);
       n.m_nNumber3 = n.m_nNumber2 - inBracket;
@@ -112,7 +112,7 @@ void CrateBracketQuestion(DrillRandom& random, ExpressionNumbers& n) {
       break;
     }
     default:
-      n.m_nNumber1 = DrawNoRepeat(random, 10, 29, n.m_nNumber1, 10);
+      n.m_nNumber1 = DrawAvoidingTimes(random, 10, 10, 29, n.m_nNumber1);
       n.m_nNumber2 = 10 * random.Inclusive(6, 9);
       n.m_nNumber3 = random.Inclusive(2, 5);
       n.m_nAnswerNumber = (n.m_nNumber1 - n.m_nNumber2) * n.m_nNumber3;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/drill_random.h"
+#include "drills/common/drill_draws.h"
 
 namespace drills::menu07_1 {
 

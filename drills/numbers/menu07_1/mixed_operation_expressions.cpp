@@ -52,12 +52,12 @@ CandidateList<4> DifferenceTimesList() {
 }
 
 void CrateMixedOperationQuestion(DrillRandom& random, ExpressionNumbers& n) {
-  n.m_nQuestionType = DrawNoRepeat(random, 0, 3, n.m_nQuestionType);
+  n.m_nQuestionType = DrawAvoiding(random, 0, 3, n.m_nQuestionType);
   static constexpr struct {
     int lo, hi, factor;
   } kFirst[] = {{1, 9, 10}, {3, 8, 100}, {1, 3, 100}, {3, 5, 100}};
   const auto& first = kFirst[n.m_nQuestionType];
-  n.m_nNumber1 = DrawNoRepeat(random, first.lo, first.hi, n.m_nNumber1, first.factor);
+  n.m_nNumber1 = DrawAvoidingTimes(random, first.factor, first.lo, first.hi, n.m_nNumber1);
   const int type = n.m_nQuestionType;
   const auto [x, y] = (type < 2 ? ProductList() : QuotientList(type == 2 ? 50 : 40)).Pick(random);
   n.m_nNumber2 = x;
@@ -75,11 +75,11 @@ ExpressionTexts MixedOperationTexts(const ExpressionNumbers& n) {
 }
 
 void CrateFourNumberQuestion(DrillRandom& random, ExpressionNumbers& n) {
-  n.m_nQuestionType = DrawNoRepeat(random, 0, 5, n.m_nQuestionType);
+  n.m_nQuestionType = DrawAvoiding(random, 0, 5, n.m_nQuestionType);
   switch (n.m_nQuestionType) {
     case 0: {
-      n.m_nNumber1 = DrawNoRepeat(random, 1, 5, n.m_nNumber1, 10);
-      n.m_nNumber2 = DrawNoRepeat(random, 1, 5, n.m_nNumber2);
+      n.m_nNumber1 = DrawAvoidingTimes(random, 10, 1, 5, n.m_nNumber1);
+      n.m_nNumber2 = DrawAvoiding(random, 1, 5, n.m_nNumber2);
       n.m_nNumber3 = random.Inclusive(2, 9);
       int n4 = random.Inclusive(2, 9);
       while (n4 == n.m_nNumber3) n4 = random.Inclusive(2, 9);
@@ -100,7 +100,7 @@ void CrateFourNumberQuestion(DrillRandom& random, ExpressionNumbers& n) {
       break;
     }
     case 2: {
-      n.m_nNumber1 = DrawNoRepeat(random, 10, 29, n.m_nNumber1);
+      n.m_nNumber1 = DrawAvoiding(random, 10, 29, n.m_nNumber1);
       const auto [x, y, z] = QuotientTimesBelowList(n.m_nNumber1).Pick(random);
       n.m_nNumber2 = x;
       n.m_nNumber3 = y;
@@ -109,7 +109,7 @@ void CrateFourNumberQuestion(DrillRandom& random, ExpressionNumbers& n) {
       break;
     }
     case 3: {
-      n.m_nNumber1 = DrawNoRepeat(random, 2, 9, n.m_nNumber1);
+      n.m_nNumber1 = DrawAvoiding(random, 2, 9, n.m_nNumber1);
       const auto [x, y, z] = DivisionInBracketList().Pick(random);
       n.m_nNumber2 = x;
       n.m_nNumber3 = y;
@@ -118,7 +118,7 @@ void CrateFourNumberQuestion(DrillRandom& random, ExpressionNumbers& n) {
       break;
     }
     case 4: {
-      n.m_nNumber4 = DrawNoRepeat(random, 2, 9, n.m_nNumber4);
+      n.m_nNumber4 = DrawAvoiding(random, 2, 9, n.m_nNumber4);
       const auto [x, y, z] = MultipleOfList(n.m_nNumber4).Pick(random);
       n.m_nNumber1 = x;
       n.m_nNumber2 = y;

@@ -63,7 +63,7 @@ RuleTexts DistributiveTexts(const RuleNumbers& n) {
 }
 
 void CrateNearHundredQuestion(DrillRandom& random, RuleNumbers& n) {
-  n.m_nQuestionType = DrawNoRepeat(random, 0, 1, n.m_nQuestionType);
+  n.m_nQuestionType = DrawAvoiding(random, 0, 1, n.m_nQuestionType);
   const bool above = n.m_nQuestionType == 0;
   n.m_nNumber1 = 100;
   n.m_nNumber2 = random.Inclusive(3, above ? 9 : 7);

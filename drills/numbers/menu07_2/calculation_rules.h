@@ -10,7 +10,7 @@
 // A maker draws into the fields in place, so its rules see the previous question.
 #include <string>
 
-#include "drills/common/drill_random.h"
+#include "drills/common/drill_draws.h"
 
 namespace drills::menu07_2 {
 
