@@ -8,6 +8,7 @@
 #include "framework/practice_back_key.h"
 #include "framework/practice_scene_controller.h"
 #include "framework/unit_names.h"
+#include "shell/managers/analytice.h"
 #include "shell/practice_shared_objects.h"
 #include "shell/ui_kit.h"
 
@@ -22,6 +23,7 @@ LevelPanelBuilder BuilderOf(std::span<const BuiltLevel> builtLevels, const UnitD
 
 void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<const BuiltLevel> builtLevels) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
+  canvas.AddComponent<CAnalytice>();  // before the modes: the canvases are fitted before anything reads them
   int lastBuilt = 0;
   for (int level = 1; level <= unit.LevelCount(); ++level)
     if (BuilderOf(builtLevels, unit, level)) lastBuilt = level;

@@ -14,7 +14,6 @@
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/particle_system.h"
 #include "shell/managers/admob_manager.h"
-#include "shell/managers/analytice.h"
 #include "shell/managers/common_dialgo_box.h"
 #include "shell/managers/congratulation_dialog_manager.h"
 #include "shell/managers/draw_line.h"
@@ -125,7 +124,6 @@ PracticeSharedObjects BuildPracticeSharedObjects(engine::Engine& world, bool wan
   world.BeginConstruction();
   PracticeSharedObjects shared{};
   engine::SceneObject& canvas = ui::MakeCanvas(world, "TopBarCanvase", ui::kTopBarCanvasOrder, 0.0f);
-  canvas.AddComponent<CAnalytice>();
   shared.topBarCanvas = &canvas;
 
   BuildFreeDraw(world, canvas);

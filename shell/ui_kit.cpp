@@ -88,4 +88,9 @@ void Anchor(engine::SceneObject& object, engine::Vec2 anchorAndPivot, engine::Ve
   object.SetAnchoredPosition(offset);
 }
 
+void StretchAcross(engine::SceneObject& object) {
+  object.SetAnchors({0, 0.5f}, {1, 0.5f});
+  object.SetSizeDelta({0, object.SizeDelta().y});
+}
+
 }  // namespace ui

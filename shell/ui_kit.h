@@ -8,7 +8,9 @@
 //   ui::Place(ok, {0, -200});
 //
 // Everything is laid out for the 720 x 1280 portrait reference: a canvas's scaler fits it to the
-// screen. Texts made here do not take presses (raycast off), so they never cover a button; a label
+// screen. On screens taller than 2:1 the main canvas "Canvas" matches more by height (CAnalytice)
+// and narrows, to about 628 units at 9:21: what lies on it must fit kNarrowestCanvasWidth, and
+// what belongs at a side edge is anchored to it. Texts made here do not take presses (raycast off), so they never cover a button; a label
 // of a button passes its presses on to the button.
 #include <string>
 
@@ -17,6 +19,8 @@
 #include "engine/ui/text.h"
 
 namespace ui {
+
+inline constexpr float kNarrowestCanvasWidth = 628;
 
 // Draw orders of the root canvases.
 inline constexpr int kMainCanvasOrder = 0;
@@ -65,5 +69,8 @@ engine::SceneObject& MakeOutline(engine::Engine& world, engine::SceneObject& par
 void Place(engine::SceneObject& object, engine::Vec2 at);
 // Anchors the object to a point of its parent (0..1 each way) with the same pivot, at an offset.
 void Anchor(engine::SceneObject& object, engine::Vec2 anchorAndPivot, engine::Vec2 offset = {0, 0});
+// Makes the object as wide as its parent (a bar across the screen, whatever the canvas's width);
+// its height and its position from the parent's centre stay.
+void StretchAcross(engine::SceneObject& object);
 
 }  // namespace ui

@@ -37,15 +37,27 @@ void AnswerCells::Select(int cell) {
   MoveWaku();
 }
 
+void AnswerCells::StartQuestion() {
+  Clear();
+  if (m_selection == SelectionAtNewQuestion::BackToFirst) Select(0);
+}
+
 void AnswerCells::MoveWaku() {
+  if (m_frame == FrameMove::None) return;
   engine::SceneObject* group = m_group.Get();
   engine::SceneObject* frame = group ? group->Child(m_count) : nullptr;
   engine::SceneObject* target = Cell(m_nSelectNumber);
   if (!frame || !target) return;
   // A frame still gliding to the previous cell turns to this one at once.
   engine::Tween::KillTarget(*frame);
-  engine::Tween::Move(*frame, target->Position(), 0.2f);
-  engine::Tween::Size(*frame, target->RectSize(), 0.2f);
+  constexpr float kSeconds = 0.2f;
+  switch (m_frame) {
+    case FrameMove::WorldXY: engine::Tween::Move(*frame, target->Position(), kSeconds); break;
+    case FrameMove::WorldX: engine::Tween::MoveX(*frame, target->Position().x, kSeconds); break;
+    case FrameMove::LocalX: engine::Tween::LocalMoveX(*frame, target->LocalPosition().x, kSeconds); break;
+    case FrameMove::None: break;
+  }
+  engine::Tween::Size(*frame, target->RectSize(), kSeconds);
 }
 
 void AnswerCells::TypeDigit(const std::string& digit) {

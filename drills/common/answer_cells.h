@@ -10,9 +10,14 @@
 // selection moves on, wrapping from the last cell to the first; emptying the cells leaves the
 // selection where it is. A keypad key (TypeKey) follows the keypad entry rule in the selected cell
 // instead, and only an appended key moves the selection on (a one-cell group keeps it). The frame's
-// move is two 0.2 s tweens that start together: its world position to the cell's, its rect size to
-// the cell's. (Families whose frame moves only in x will
-// add that choice here.)
+// move is two 0.2 s tweens that start together: its position to the cell's (the whole world
+// position, the world x only, or the local x only, as the family says; an x-only move leaves the
+// frame's y alone) and its rect size to the cell's. A grid without frame (one cell) only keeps its
+// text.
+//
+// A new question (StartQuestion) empties the cells and puts the selection back on cell 0, unless
+// the family keeps it: then the selection and the frame stay where the child left them, across
+// questions and across restarts of the level, for as long as the cells object (the mode) lives.
 #include <optional>
 #include <string>
 
@@ -22,9 +27,14 @@
 
 namespace drills {
 
+enum class FrameMove { WorldXY, WorldX, LocalX, None };
+enum class SelectionAtNewQuestion { BackToFirst, Kept };
+
 class AnswerCells {
  public:
-  AnswerCells(engine::SceneObject& group, int cellCount) : m_group(group), m_count(cellCount) {}
+  AnswerCells(engine::SceneObject& group, int cellCount, FrameMove frame = FrameMove::WorldXY,
+              SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst)
+      : m_group(group), m_count(cellCount), m_frame(frame), m_selection(selection) {}
 
   std::string Text(int cell) const;
   void SetText(int cell, const std::string& text);
@@ -37,6 +47,8 @@ class AnswerCells {
   int SelectNumber() const { return m_nSelectNumber; }
   void Select(int cell);
   void TypeDigit(const std::string& digit);
+  // The cells emptied for a new question, the selection on cell 0 unless it is kept.
+  void StartQuestion();
   void TypeKey(const std::string& key, EntryCap cap);
 
  private:
@@ -45,6 +57,8 @@ class AnswerCells {
 
   engine::Ref<engine::SceneObject> m_group;
   int m_count;
+  FrameMove m_frame;
+  SelectionAtNewQuestion m_selection;
   int m_nSelectNumber = 0;
 };
 

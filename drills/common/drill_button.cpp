@@ -62,10 +62,11 @@ void DrillButton::Act(DrillMode& mode) {
   for (const EditingKey& key : m_spec->editingKeys)
     if (name == key.name) {
       if (mode.m_bShowHint) return;
-      if (key.action == EditAction::Erase)
-        mode.SetEraserText();
-      else
-        mode.BackSpaceButton();
+      switch (key.action) {
+        case EditAction::Erase: mode.SetEraserText(); break;
+        case EditAction::BackSpace: mode.BackSpaceButton(); break;
+        case EditAction::Point: mode.PointClicked(); break;
+      }
       return;
     }
   for (const CellSelector& selector : m_spec->selectors)

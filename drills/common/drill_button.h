@@ -13,7 +13,7 @@
 //   question; a wrong one sounds wrong and counts, empties the entry below the third and shows
 //   the hint from the third on (again, if it already shows);
 // - the next-question button: the next question;
-// - an editing key (eraser, backspace): its action, unless the hint shows;
+// - an editing key (eraser, backspace, decimal point): its action, unless the hint shows;
 // - a cell selector: selects its cell, unless the hint shows;
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
 // - anything else is logged and does nothing.
@@ -38,10 +38,10 @@ struct CellSelector {
   int cell;
 };
 
-enum class EditAction { Erase, BackSpace };
+enum class EditAction { Erase, BackSpace, Point };
 
 struct EditingKey {
-  const char* name;  // "EraserButton", "Eraser_Button", "BackSpaceButton"
+  const char* name;  // "EraserButton", "Eraser_Button", "BackSpaceButton", "ShousuuTennButton"
   EditAction action;
 };
 

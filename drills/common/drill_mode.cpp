@@ -29,14 +29,14 @@ void DrillMode::EnterLevel(int level) {
   if (CStarUnlockManager* stars = CStarUnlockManager::Instance()) stars->SetUnlockStar(store->GetMaxStarUnlockCount());
 }
 
-void DrillMode::ShowAnsweringControls() {
-  ScaleChild(kAnsweringControls, 1, 0.1f, 0);
+void DrillMode::ShowAnsweringControls(const ControlSwap& swap) {
+  ScaleChild(kAnsweringControls, 1, swap.controlsBack, 0);
   ScaleChild(kNextQuestionButton, 0, 0, 0);
 }
 
-void DrillMode::ShowNextQuestionButton() {
-  ScaleChild(kAnsweringControls, 0, 0.1f, 0);
-  ScaleChild(kNextQuestionButton, 1, 0.1f, 0.1f);
+void DrillMode::ShowNextQuestionButton(const ControlSwap& swap) {
+  ScaleChild(kAnsweringControls, 0, 0.1f, swap.controlsHideDelay);
+  ScaleChild(kNextQuestionButton, 1, 0.1f, swap.nextShowDelay);
 }
 
 void DrillMode::ScaleChild(int child, float scale, float seconds, float delay) {

@@ -16,6 +16,13 @@
 
 namespace drills {
 
+// How the answering controls (child 3) and the next button (child 4) trade places.
+struct ControlSwap {
+  float controlsBack = 0.1f;    // a new question: child 3 grows back in this long (0: at once)
+  float controlsHideDelay = 0;  // the hint: child 3 shrinks in 0.1 s after this delay
+  float nextShowDelay = 0.1f;   // the hint: child 4 grows in 0.1 s after this delay
+};
+
 class DrillMode : public framework::PracticeMode {
  public:
   // Makes and shows the next question (the drawing erased, the counters back to 0).
@@ -33,6 +40,8 @@ class DrillMode : public framework::PracticeMode {
   virtual void SetEraserText() { ResetEntry(); }
   // The backspace key: removes the entry's last character; levels without one do nothing.
   virtual void BackSpaceButton() {}
+  // The decimal point key; levels without one do nothing.
+  virtual void PointClicked() {}
 
   void OnStart() override;
   DrillRandom& QuestionRandom();
@@ -41,10 +50,10 @@ class DrillMode : public framework::PracticeMode {
  protected:
   // Makes `level` the progress store's current level and shows its stars (the end of StartMode).
   void EnterLevel(int level);
-  // Child 3 back to scale 1 in 0.1 s; child 4 at scale 0 at once.
-  void ShowAnsweringControls();
-  // Child 3 to scale 0 in 0.1 s; child 4 to scale 1 in 0.1 s after 0.1 s.
-  void ShowNextQuestionButton();
+  // Child 3 back to scale 1 (in 0.1 s unless told); child 4 at scale 0 at once.
+  void ShowAnsweringControls(const ControlSwap& swap = {});
+  // Child 3 to scale 0 in 0.1 s; child 4 to scale 1 in 0.1 s after 0.1 s (unless told).
+  void ShowNextQuestionButton(const ControlSwap& swap = {});
 
  private:
   // Scales panel child `child` to `scale`: at once without seconds, else by a tween after `delay`.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drills/common/keypad_mode.h"
+#include "drills/common/number_forms.h"
 
 namespace drills {
 
@@ -51,7 +52,7 @@ class FixedQuestionMode : public KeypadMode {
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
-  int Answer(int) const override { return m_nAnswerNumber; }
+  std::string AnswerText(int) const override { return Plain(m_nAnswerNumber); }
 
  private:
   const FixedQuestionLevel* m_level;  // not owned: each level's table is static

@@ -10,11 +10,18 @@
 // characters (exactly the cap; or the cap or more, where a level says so); otherwise it is appended.
 // A cap of 0 makes every key replace (a one-digit cell). Tags of a coloured answer count as
 // characters. Backspace removes the last character (a whole UTF-8 sequence) and leaves an empty
-// text empty; the eraser empties the text.
+// text empty; the eraser empties the text. The point key appends "." to a text that holds none and
+// turns an empty text into "0."; it is not held to the cap, so a full entry takes it as one more
+// character (and the next key then starts the entry over).
 #include <string>
 #include <string_view>
 
 namespace drills {
+
+// How an entry is judged against its answer: read as whole numbers, as exact decimals (3.720 is
+// 3.72, "3." is 3), or as the very text (0.350 is not 0.35). A red hint text is no number and no
+// answer, so it is always wrong.
+enum class AnswerCheck { WholeNumber, Value, Text };
 
 struct EntryCap {
   int characters;       // 0: every key replaces
@@ -25,5 +32,7 @@ bool KeyReplaces(std::string_view text, EntryCap cap);
 // The text after typing `key`.
 std::string Typed(std::string_view text, std::string_view key, EntryCap cap);
 std::string WithoutLastCharacter(std::string_view text);
+std::string WithPoint(std::string_view text);
+bool EntryMatches(AnswerCheck check, std::string_view typed, std::string_view answer);
 
 }  // namespace drills

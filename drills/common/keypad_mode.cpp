@@ -27,7 +27,7 @@ void KeypadMode::SetQuestion() {
   SetHintShown(false);
   SetAnswerData(true);
   if (m_shape.cells > 1) Cells().Select(0);
-  ShowAnsweringControls();
+  ShowAnsweringControls(m_shape.swap);
   m_nFalseCount = 0;
   m_bShowHint = false;
 }
@@ -35,7 +35,7 @@ void KeypadMode::SetQuestion() {
 void KeypadMode::SetAnswerData(bool bInit) {
   AnswerCells& cells = Cells();
   for (int i = 0; i < m_shape.cells; ++i) {
-    const std::string answer = Plain(Answer(i));
+    const std::string answer = AnswerText(i);
     cells.SetText(i, bInit ? "" : m_shape.redAnswer ? Coloured("#ff0000", answer) : answer);
   }
 }
@@ -43,17 +43,17 @@ void KeypadMode::SetAnswerData(bool bInit) {
 void KeypadMode::ShowHint() {
   SetHintShown(true);
   SetAnswerData(false);
-  ShowNextQuestionButton();
+  ShowNextQuestionButton(m_shape.swap);
+  if (m_shape.eraseDrawingAtHint)
+    if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
   m_bShowHint = true;
 }
 
 bool KeypadMode::IsEntryComplete() const { return Cells().Filled(m_shape.cells); }
 
 bool KeypadMode::CheckAnswer() const {
-  for (int i = 0; i < m_shape.cells; ++i) {
-    const std::optional<int> typed = Cells().Number(i);
-    if (!typed || *typed != Answer(i)) return false;
-  }
+  for (int i = 0; i < m_shape.cells; ++i)
+    if (!EntryMatches(m_shape.check, Cells().Text(i), AnswerText(i))) return false;
   return true;
 }
 
@@ -66,5 +66,7 @@ void KeypadMode::SetSelectNumber(int nNumber) {
 void KeypadMode::SetEraserText() { Cells().SetText(Cells().SelectNumber(), ""); }
 
 void KeypadMode::BackSpaceButton() { Cells().SetText(0, WithoutLastCharacter(Cells().Text(0))); }
+
+void KeypadMode::PointClicked() { Cells().SetText(0, WithPoint(Cells().Text(0))); }
 
 }  // namespace drills

@@ -1,9 +1,10 @@
 #pragma once
 // The mode of a level whose answer is typed on a keypad: one cell, or two cells (quotient and
-// remainder) under a selection frame, each a whole number in the keypad entry of keypad_entry.h.
+// remainder) under a selection frame, each in the keypad entry of keypad_entry.h.
 //
 //   class CMenu8_1ContentsSceneEasyMode final : public drills::KeypadMode { ... };
 //   KeypadMode({.cells = 1, .cap = {5}, .redAnswer = true})
+//   KeypadMode({.cells = 1, .cap = {9, true}, .redAnswer = true, .check = AnswerCheck::Value})   // chapter 9
 //
 // A level gives its draw, its question and hint texts, its hint objects and its answers; this
 // does the rest of the drill skeleton:
@@ -11,12 +12,13 @@
 // - SetQuestion: drawing erased, CrateQuestion, WriteQuestion, the hint hidden, the cells emptied
 //   (two cells: cell 0 selected), the answering controls back, the counters reset;
 // - ShowHint: the hint objects shown, the answers written into the cells (plain, or in red where
-//   the level says so), the next button shown;
+//   the level says so), the next button shown, and where the level says so the drawing erased;
+// - the swap of the answering controls and the next button keeps the level's timings;
 // - a key follows the keypad rule in the selected cell; in two cells only an appended key moves
 //   the selection on; the eraser empties the selected cell, backspace removes cell 0's last
-//   character;
-// - confirm needs every cell filled; each cell read as a whole number must equal its answer (a red
-//   hint text is no number: wrong).
+//   character, the point key adds a point to cell 0 (keypad_entry.h);
+// - confirm needs every cell filled; each cell must match its answer by the level's check
+//   (EntryMatches in keypad_entry.h).
 // The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in two-cell
 // levels the frame as child 2.
 #include <memory>
@@ -32,6 +34,9 @@ struct KeypadShape {
   int cells;  // 1 or 2
   EntryCap cap;
   bool redAnswer;  // the hint writes the answer in red
+  AnswerCheck check = AnswerCheck::WholeNumber;
+  ControlSwap swap = {};
+  bool eraseDrawingAtHint = false;
 };
 
 class KeypadMode : public DrillMode {
@@ -48,6 +53,7 @@ class KeypadMode : public DrillMode {
   void SetSelectNumber(int nNumber) override;
   void SetEraserText() override;
   void BackSpaceButton() override;
+  void PointClicked() override;
   // True empties the cells; false writes the answers.
   void SetAnswerData(bool bInit);
   void DestoryObject() override {}
@@ -63,7 +69,8 @@ class KeypadMode : public DrillMode {
   // The question's texts and the texts of its hidden hint.
   virtual void WriteQuestion() = 0;
   virtual void SetHintShown(bool shown) = 0;
-  virtual int Answer(int cell) const = 0;
+  // The cell's answer as the hint writes it ("12", "0.35").
+  virtual std::string AnswerText(int cell) const = 0;
 
  private:
   AnswerCells& Cells() const;

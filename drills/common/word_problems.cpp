@@ -6,18 +6,22 @@
 namespace drills {
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view token, const std::string& by) {
+void ReplaceAll(std::string& text, std::string_view token, std::string_view by) {
   for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
     text.replace(at, token.size(), by);
 }
 
 }  // namespace
 
-std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second) {
+std::string Fill(std::string_view text, TemplateTokens tokens, std::string_view first, std::string_view second) {
   std::string out(text);
-  ReplaceAll(out, tokens.first, Plain(first));
-  ReplaceAll(out, tokens.second, Plain(second));
+  ReplaceAll(out, tokens.first, first);
+  ReplaceAll(out, tokens.second, second);
   return out;
+}
+
+std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second) {
+  return Fill(text, tokens, Plain(first), Plain(second));
 }
 
 void WordProblemLists::Build(std::span<const WordProblem> table) {

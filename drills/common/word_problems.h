@@ -23,6 +23,8 @@ inline constexpr TemplateTokens kNumberTokens{"1Number1", "2Number2"};
 inline constexpr TemplateTokens kNumTokens{"1Num1", "2Num2"};
 
 std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second);
+// The same with numbers already written in their form ("2.35").
+std::string Fill(std::string_view text, TemplateTokens tokens, std::string_view first, std::string_view second);
 
 struct WordProblem {
   const char* text;

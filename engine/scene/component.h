@@ -70,6 +70,8 @@ class Component : public Tracked {
   Component& operator=(const Component&) = delete;
 
   SceneObject& Object() const { return *m_object; }
+  // False for a copy that no object holds yet.
+  bool Attached() const { return m_object != nullptr; }
   Engine& World() const;
   bool Enabled() const { return m_enabled; }
   void SetEnabled(bool enabled) { m_enabled = enabled; }

@@ -13,6 +13,21 @@ float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const 
   return std::pow(2.0f, Lerp(logWidth, logHeight, m_match));
 }
 
+void CanvasScaler::SetReferenceResolution(Vec2 r) {
+  m_reference = r;
+  Refit();
+}
+
+void CanvasScaler::SetMatch(float m) {
+  m_match = m;
+  Refit();
+}
+
+void CanvasScaler::Refit() {
+  if (!Attached()) return;
+  if (Canvas* canvas = Object().GetComponent<Canvas>()) canvas->FitToScreen();
+}
+
 float Canvas::ScaleFactor() const {
   const SceneObject& o = Object();
   if (o.Parent()) {

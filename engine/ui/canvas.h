@@ -8,7 +8,9 @@
 // A root canvas covers the screen: its rect is the screen size divided by its scale factor, in
 // canvas units, centred on the world origin. The scale factor (pixels per canvas unit) follows
 // the scaler: log2 of the width ratio and of the height ratio to the reference resolution, mixed
-// by the match value (0 width, 1 height), as a power of 2. Without a scaler it is 1.
+// by the match value (0 width, 1 height), as a power of 2. Without a scaler it is 1. A root
+// canvas refits the moment its scaler changes, so whatever reads its rect later in the same frame
+// (an opening animation aiming at the top edge) sees the new size.
 //
 // Draw order: canvases by sort order (ties: hierarchy order, root canvases before the persistent
 // ones), then hierarchy order within a canvas. A canvas below a root canvas draws with its parent
@@ -47,15 +49,17 @@ class Canvas final : public Component {
 class CanvasScaler final : public Component {
  public:
   Vec2 ReferenceResolution() const { return m_reference; }
-  void SetReferenceResolution(Vec2 r) { m_reference = r; }
+  void SetReferenceResolution(Vec2 r);
   float Match() const { return m_match; }
-  void SetMatch(float m) { m_match = m; }
+  void SetMatch(float m);
   float ScaleFactorFor(float screenWidth, float screenHeight) const;
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasScaler>(*this); }
   std::string_view TypeName() const override { return "CanvasScaler"; }
 
  private:
+  void Refit();
+
   Vec2 m_reference{720, 1280};
   float m_match = 0;
 };

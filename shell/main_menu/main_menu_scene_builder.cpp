@@ -18,9 +18,14 @@
 namespace shell {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{540, 390};
+// A panel and the two page buttons beside it, held at the canvas's edges, fit side by side on the
+// narrowest canvas.
+constexpr engine::Vec2 kPanelSize{500, 390};
+constexpr engine::Vec2 kPageButtonSize{60, 170};
+constexpr float kEdgeMargin = 4;
+static_assert(kPanelSize.x + 2 * (kPageButtonSize.x + kEdgeMargin) <= ui::kNarrowestCanvasWidth);
 constexpr float kRowHeight = 70;
-constexpr float kPageNumberSpacing = 76;
+constexpr float kPageNumberSpacing = 74;
 constexpr float kPageNumbersY = -575;
 const engine::Color kChapterColours[] = {
     engine::Color::Bytes(255, 120, 90), engine::Color::Bytes(70, 160, 230), engine::Color::Bytes(90, 185, 110),
@@ -73,12 +78,13 @@ engine::SceneObject& BuildChapterPanel(engine::Engine& world, engine::SceneObjec
   engine::SceneObject& header = ui::MakeNode(world, panel, "Header", {kPanelSize.x - 40, 96});
   ui::Anchor(header, {0.5f, 1}, {0, -12});
   const engine::Color colour = kChapterColours[(chapter - 1) % std::size(kChapterColours)];
-  engine::SceneObject& badge = ui::MakePicture(world, header, "NumberBadge", {84, 84}, colour, "Object/circle_fill");
+  engine::SceneObject& badge = ui::MakePicture(world, header, "NumberBadge", {76, 76}, colour, "Object/circle_fill");
   ui::Anchor(badge, {0, 0.5f}, {0, 0});
-  ui::MakeLabel(world, badge, "Number", number, 44);
-  engine::SceneObject& title = ui::MakeText(world, header, "TitleText", std::string(ChapterName(chapter)), 40,
-                                            {kPanelSize.x - 140, 96}, engine::TextAlign::MiddleLeft);
-  ui::Anchor(title, {0, 0.5f}, {100, 0});
+  ui::MakeLabel(world, badge, "Number", number, 42);
+  // The longest name, "小数のかけ算とわり算", takes ten characters: at 35 they fit on one line.
+  engine::SceneObject& title = ui::MakeText(world, header, "TitleText", std::string(ChapterName(chapter)), 35,
+                                            {kPanelSize.x - 40 - 88, 96}, engine::TextAlign::MiddleLeft);
+  ui::Anchor(title, {0, 0.5f}, {88, 0});
 
   BuildUnitEntries(world, panel, chapter);
 
@@ -124,19 +130,21 @@ void BuildPageControls(engine::Engine& world, engine::SceneObject& canvas) {
   controls.Stretch();
   controls.AddComponent<engine::CanvasGroup>().SetAlpha(0);
 
-  for (const auto& [name, arrow, x] : {std::tuple{"Prev_Button", "Object/arrow_left", -315.0f},
-                                       std::tuple{"Next_Button", "Object/arrow_right", 315.0f}}) {
-    engine::SceneObject& button = ui::MakeImage(world, controls, name, {84, 170}, ui::kButtonColour, "Object/rounded_rect");
-    ui::Place(button, {x, 0});
-    ui::MakePicture(world, button, "Arrow", {56, 56}, ui::kButtonTextColour, arrow);
+  // Held at the canvas's side edges, whatever its width.
+  for (const auto& [name, arrow, side] : {std::tuple{"Prev_Button", "Object/arrow_left", 0.0f},
+                                          std::tuple{"Next_Button", "Object/arrow_right", 1.0f}}) {
+    engine::SceneObject& button =
+        ui::MakeImage(world, controls, name, kPageButtonSize, ui::kButtonColour, "Object/rounded_rect");
+    ui::Anchor(button, {side, 0.5f}, {side == 0 ? kEdgeMargin : -kEdgeMargin, 0});
+    ui::MakePicture(world, button, "Arrow", {48, 48}, ui::kButtonTextColour, arrow);
     button.AddComponent<CMainMenuSceneButtonScript>();
   }
   controls.FindChild("Prev_Button")->SetLocalScale({0, 0, 0});  // page 1 comes first
 
-  engine::SceneObject& numbers = ui::MakeNode(world, controls, "PageNumbers", {720, 100});
+  engine::SceneObject& numbers = ui::MakeNode(world, controls, "PageNumbers", {8 * kPageNumberSpacing, 100});
   ui::Place(numbers, {0, kPageNumbersY});
   const float firstX = -kPageNumberSpacing * (CMainMenuSceneEventScript::MaxPageNumber - 1) / 2;
-  engine::SceneObject& box = ui::MakePicture(world, numbers, "PageNumber_Box", {84, 84}, kPageBoxColour, "Object/circle_fill");
+  engine::SceneObject& box = ui::MakePicture(world, numbers, "PageNumber_Box", {76, 76}, kPageBoxColour, "Object/circle_fill");
   ui::Place(box, {firstX - 1.5f, 0});
   for (int p = 1; p <= CMainMenuSceneEventScript::MaxPageNumber; ++p) {
     const engine::Color colour = p == 1 ? engine::Color::Bytes(54, 4, 61) : engine::Color::Bytes(255, 255, 255);
@@ -150,7 +158,8 @@ void BuildPageControls(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildTopBar(engine::Engine& world) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "TopBarCanvase", ui::kTopBarCanvasOrder, 0.0f);
-  engine::SceneObject& bar = ui::MakeImage(world, canvas, "TopBar", {720, 142}, ui::kTopBarColour);
+  engine::SceneObject& bar = ui::MakeImage(world, canvas, "TopBar", {0, 142}, ui::kTopBarColour);
+  ui::StretchAcross(bar);
   ui::Place(bar, {0, 800});
   engine::SceneObject& star = ui::MakePicture(world, bar, "ClearIcon", {60, 60}, ui::kPanelColour, "Object/star");
   ui::Anchor(star, {0, 0.5f}, {24, 0});
@@ -174,9 +183,11 @@ void BuildTopBar(engine::Engine& world) {
 
 void BuildMainMenuScene(engine::Engine& world) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
+  canvas.AddComponent<CAnalytice>();  // first to start: the canvases are fitted before the bars aim at their edges
   ui::MakeBackdrop(world, canvas, "Background", ui::kBackgroundColour);
   BuildPages(world, canvas);
-  engine::SceneObject& bottomBar = ui::MakeImage(world, canvas, "BottomBar", {720, 320}, ui::kTopBarColour);
+  engine::SceneObject& bottomBar = ui::MakeImage(world, canvas, "BottomBar", {0, 320}, ui::kTopBarColour);
+  ui::StretchAcross(bottomBar);
   ui::Place(bottomBar, {0, -800});
   BuildPageControls(world, canvas);
   BuildTopBar(world);
@@ -186,7 +197,6 @@ void BuildMainMenuScene(engine::Engine& world) {
 
   engine::SceneObject& scripts = world.CreateObject("MainMenuSceneEventScript");
   scripts.AddComponent<CMainMenuSceneEventScript>();
-  scripts.AddComponent<CAnalytice>();
   world.CreateObject("MainMEnuSceneKeyManeger").AddComponent<CMainMEnuSceneKeyManeger>();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Fits the canvases' width/height match on screens taller than 2:1, once, when its object starts.
+// Each scene puts it on its first canvas so that it starts before every script that reads a
+// canvas's size (the bars' resting places follow the fitted canvas).
 #include <string>
 
 #include "engine/scene/component.h"

@@ -43,6 +43,7 @@ void BuildLogo(engine::Engine& world, engine::SceneObject& content) {
 
 void BuildStartScene(engine::Engine& world) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
+  canvas.AddComponent<CAnalytice>();  // first to start: the canvases are fitted before anything reads them
   ui::MakeBackdrop(world, canvas, "Background", ui::kBackgroundColour);
 
   engine::SceneObject& content = ui::MakeNode(world, canvas, "ObejctList");
@@ -64,7 +65,6 @@ void BuildStartScene(engine::Engine& world) {
 
   engine::SceneObject& scripts = world.CreateObject("StartSceneEventScript");
   auto& script = scripts.AddComponent<CStartSceneEventScript>();
-  scripts.AddComponent<CAnalytice>();
   world.CreateObject("StartSceneKeyManeger").AddComponent<CStartSceneKeyManeger>();
 
   BindPress(start, script, &CStartSceneEventScript::OnStartMouseDown);

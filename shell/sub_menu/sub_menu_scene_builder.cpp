@@ -12,9 +12,15 @@
 namespace shell {
 namespace {
 
-constexpr engine::Vec2 kRowSize{700, 200};
-constexpr engine::Vec2 kButtonSize{190, 180};
-constexpr engine::Vec2 kPanelSize{500, 180};
+// An open row runs from the button's open place (x -245) to the panel's right edge: it fits the
+// narrowest canvas.
+constexpr engine::Vec2 kRowSize{620, 200};
+constexpr engine::Vec2 kButtonSize{130, 180};
+constexpr engine::Vec2 kPanelSize{495, 180};
+constexpr float kOpenButtonX = -245, kPanelLeft = -190;
+static_assert(-(kOpenButtonX - kButtonSize.x / 2) <= ui::kNarrowestCanvasWidth / 2 &&
+              kPanelLeft + kPanelSize.x <= ui::kNarrowestCanvasWidth / 2);
+constexpr float kBackButtonMargin = 20;
 constexpr float kRowSpacing = 230, kRowsCentreY = -97;
 const engine::Color kRowColours[] = {
     engine::Color::Bytes(255, 120, 90), engine::Color::Bytes(70, 160, 230), engine::Color::Bytes(90, 185, 110),
@@ -27,29 +33,29 @@ void BuildRow(engine::Engine& world, engine::SceneObject& menu, int unit, float 
   engine::SceneObject& row = ui::MakeNode(world, menu, "Row" + u, kRowSize);
   ui::Place(row, {0, y});
 
-  // The panel unfolds rightwards from just behind the button's open place (x -245).
+  // The panel unfolds rightwards from just behind the button's open place.
   engine::SceneObject& panel = ui::MakePicture(world, row, "Panel", kPanelSize, ui::kPanelColour, "Object/rounded_rect");
   panel.SetPivot({0, 0.5f});
-  ui::Place(panel, {-160, 0});
+  ui::Place(panel, {kPanelLeft, 0});
   panel.SetLocalScale({0, 1, 1});
   // Untagged labels run to nine characters ("何十、何百のわり算"): at 34 they fit on one line.
-  engine::SceneObject& label = ui::MakeText(world, panel, "Label", "", 34, {310, 170});
-  ui::Anchor(label, {0, 0.5f}, {30, 0});
+  engine::SceneObject& label = ui::MakeText(world, panel, "Label", "", 34, {325, 170});
+  ui::Anchor(label, {0, 0.5f}, {20, 0});
   label.SetLocalScale({0, 0, 0});
   engine::SceneObject& play =
-      ui::MakeImage(world, panel, u + "PlayButton", {144, 110}, kPlayColour, "Object/rounded_rect");
-  ui::Anchor(play, {1, 0.5f}, {-12, 0});
+      ui::MakeImage(world, panel, u + "PlayButton", {136, 110}, kPlayColour, "Object/rounded_rect");
+  ui::Anchor(play, {1, 0.5f}, {-10, 0});
   play.SetLocalScale({0, 0, 0});
-  ui::MakeLabel(world, play, "Text", "はじめる", 34);
+  ui::MakeLabel(world, play, "Text", "はじめる", 30);
   play.AddComponent<CSubMenuSceneButtonScript>();
 
   engine::SceneObject& button = ui::MakeImage(world, row, "Menu" + u + "_Button", kButtonSize,
                                               kRowColours[(unit - 1) % std::size(kRowColours)], "Object/rounded_rect");
   // Turned by 90 degrees while the row is open: pointing down when folded, at the panel when open.
-  engine::SceneObject& indicator = ui::MakeNode(world, button, "Indicator", {40, 40});
-  indicator.SetAnchors({1, 0.5f}, {1, 0.5f});
-  ui::Place(indicator, {-30, 0});
-  ui::MakePicture(world, indicator, "Arrow", {40, 40}, ui::kButtonTextColour, "Object/arrow_right")
+  engine::SceneObject& indicator = ui::MakeNode(world, button, "Indicator", {32, 32});
+  indicator.SetAnchors({1, 1}, {1, 1});
+  ui::Place(indicator, {-24, -24});
+  ui::MakePicture(world, indicator, "Arrow", {32, 32}, ui::kButtonTextColour, "Object/arrow_right")
       .SetLocalEulerAngles({0, 0, -90});
   engine::SceneObject& face = ui::MakePicture(world, button, "Face", {76, 76}, ui::kButtonTextColour,
                                               unit == 1 ? "Object/Menu_1" : "Object/lock");
@@ -72,11 +78,14 @@ void BuildRows(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildHeader(engine::Engine& world) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "TopBarCanvase", ui::kTopBarCanvasOrder, 0.0f);
-  engine::SceneObject& bar = ui::MakeImage(world, canvas, "TopBar", {720, 142}, ui::kTopBarColour);
+  engine::SceneObject& bar = ui::MakeImage(world, canvas, "TopBar", {0, 142}, ui::kTopBarColour);
+  ui::StretchAcross(bar);
   ui::Place(bar, {0, 800});
   engine::SceneObject& title =
-      ui::MakeText(world, bar, "TitleText", "", 48, {700, 76}, engine::TextAlign::MiddleCenter, ui::kButtonTextColour);
-  ui::Place(title, {0, 30});
+      ui::MakeText(world, bar, "TitleText", "", 48, {0, 76}, engine::TextAlign::MiddleCenter, ui::kButtonTextColour);
+  ui::StretchAcross(title);
+  title.SetSizeDelta({-20, 76});
+  ui::Place(title, {0, 26});  // below the top edge also where the bar rests 5 units higher (taller than 2:1)
   engine::SceneObject& star = ui::MakePicture(world, bar, "ClearIcon", {44, 44}, ui::kPanelColour, "Object/star");
   ui::Anchor(star, {0, 0.5f}, {24, -38});
   engine::SceneObject& count = ui::MakeText(world, bar, "ClearNumber_Text", "", 36, {220, 60},
@@ -91,11 +100,12 @@ void BuildHeader(engine::Engine& world) {
 
 void BuildSubMenuScene(engine::Engine& world) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
+  canvas.AddComponent<CAnalytice>();  // first to start: the canvases are fitted before the bars aim at their edges
   ui::MakeBackdrop(world, canvas, "Background", ui::kBackgroundColour);
   BuildRows(world, canvas);
 
   engine::SceneObject& back = ui::MakeImage(world, canvas, "ModoruButton", {220, 96}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(back, {-230, 800});
+  ui::Anchor(back, {0, 0.5f}, {kBackButtonMargin, 800});
   engine::SceneObject& arrow = ui::MakePicture(world, back, "Arrow", {48, 48}, ui::kButtonTextColour, "Object/back_arrow");
   ui::Anchor(arrow, {0, 0.5f}, {18, 0});
   engine::SceneObject& backLabel = ui::MakeText(world, back, "Text", "もどる", 40, {140, 96},
@@ -103,14 +113,14 @@ void BuildSubMenuScene(engine::Engine& world) {
   ui::Anchor(backLabel, {1, 0.5f}, {-10, 0});
   back.AddComponent<CSubMenuSceneButtonScript>();
 
-  engine::SceneObject& bottomBar = ui::MakeImage(world, canvas, "BottomBar", {720, 200}, ui::kTopBarColour);
+  engine::SceneObject& bottomBar = ui::MakeImage(world, canvas, "BottomBar", {0, 200}, ui::kTopBarColour);
+  ui::StretchAcross(bottomBar);
   ui::Place(bottomBar, {0, -800});
   BuildHeader(world);
 
   world.CreateObject("AdmobManager").AddComponent<CAdmobManager>().m_IsRequestInterstitial = true;
   engine::SceneObject& scripts = world.CreateObject("SubMenuSceneEventScript");
   scripts.AddComponent<CSubMenuSceneEventScript>();
-  scripts.AddComponent<CAnalytice>();
   world.CreateObject("SubMenuSceneKeyManeger").AddComponent<CSubMenuSceneKeyManeger>();
 }
 

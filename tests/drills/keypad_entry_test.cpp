@@ -40,6 +40,55 @@ TEST(KeypadEntry, TheExactCapPassesALongerEntryOnAndTheOpenCapDoesNot) {
   EXPECT_EQ(Typed("1234567", "5", {6, true}), "5");
 }
 
+// The decimal keypad of chapter 9: a cap tested as "or more" (9, or 8), a point that is not held
+// to it, and backspace. "." is the point key and "<" backspace.
+TEST(KeypadEntry, ChapterNineDecimalKeypad) {
+  const Case cases[] = {
+      {{9, true}, {"0", "5"}, "5"},
+      {{9, true}, {"0", ".", "5"}, "0.5"},
+      {{9, true}, {"."}, "0."},
+      {{9, true}, {"3", ".", ".", "5", "."}, "3.5"},
+      {{9, true}, {".", "<", "7"}, "7"},                  // "0." less its point is a lone 0
+      {{9, true}, {"<", "<"}, ""},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "4"}, "4"},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "."}, "123456789."},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "4"}, "4"},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", ".", "4"}, "4"},
+      {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "4"}, "123456784"},
+      {{8, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "9"},
+      {{8, true}, {"1", "2", "3", "4", "5", "6", "7", "9"}, "12345679"},
+  };
+  for (const Case& c : cases) {
+    std::string entry, keys;
+    for (const std::string& key : c.keys) {
+      entry = key == "." ? WithPoint(entry) : key == "<" ? WithoutLastCharacter(entry) : Typed(entry, key, c.cap);
+      keys += key;
+    }
+    EXPECT_EQ(entry, c.entry) << "cap " << c.cap.characters << ", keys " << keys;
+  }
+}
+
+TEST(KeypadEntry, ChecksJudgeByTextWholeNumberOrValue) {
+  struct Check {
+    AnswerCheck check;
+    const char* typed;
+    const char* answer;
+    bool right;
+  };
+  const std::string red = "<color=#ff0000>0.35</color>";
+  const Check cases[] = {
+      {AnswerCheck::Text, "0.35", "0.35", true},     {AnswerCheck::Text, "0.350", "0.35", false},
+      {AnswerCheck::Text, "1.0", "1", false},        {AnswerCheck::Text, red.c_str(), "0.35", false},
+      {AnswerCheck::WholeNumber, "15", "15", true},  {AnswerCheck::WholeNumber, "15.", "15", false},
+      {AnswerCheck::WholeNumber, "<color=#ff0000>15</color>", "15", false},
+      {AnswerCheck::Value, "0.09990", "0.0999", true}, {AnswerCheck::Value, "3.720", "3.72", true},
+      {AnswerCheck::Value, "3.", "3", true},         {AnswerCheck::Value, "36.1", "36.10", true},
+      {AnswerCheck::Value, "3.7", "3.72", false},    {AnswerCheck::Value, red.c_str(), "0.35", false},
+  };
+  for (const Check& c : cases)
+    EXPECT_EQ(EntryMatches(c.check, c.typed, c.answer), c.right) << c.typed << " for " << c.answer;
+}
+
 TEST(KeypadEntry, BackspaceRemovesOneWholeCharacter) {
   EXPECT_EQ(WithoutLastCharacter("123"), "12");
   EXPECT_EQ(WithoutLastCharacter(""), "");

@@ -11,6 +11,8 @@ TEST(WordProblems, FillsEveryTokenOfEitherFamily) {
   EXPECT_EQ(Fill("2Number2人で1Number1まいの色紙を", kNumberTokens, 67, 4), "4人で67まいの色紙を");
   EXPECT_EQ(Fill("1Num1円で1こ2Num2円の、1Num1円", kNumTokens, 250, 60), "250円で1こ60円の、250円");
   EXPECT_EQ(Fill("1Number1", kNumTokens, 1, 2), "1Number1") << "the other family stays";
+  EXPECT_EQ(Fill("お米が家に1Num1kgあります。スーパーで2Num2kg", kNumTokens, "2.35", "3"),
+            "お米が家に2.35kgあります。スーパーで3kg");
 }
 
 TEST(WordProblems, ABuildReplacesTheListsAndADroppedListReadsEmpty) {

@@ -1,6 +1,7 @@
 #include "drills/division/menu04_2/two_digit_division_mode.h"
 
 #include "drills/common/child_path.h"
+#include "drills/common/long_division_steps.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/number_forms.h"
 #include "shell/managers/line_list.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr const char* kDivisorColour = "#3D589A";
 constexpr const char* kDividendColour = "#408735";
-constexpr const char* kRemainderColour = "#ff0000";
+constexpr NoteStyle kUnit4_2Notes{kDivisorColour, {}, kDividendColour};
 constexpr int kTensCell = 0, kOnesCell = 1, kRemainderCell = 2;
 
 }  // namespace
@@ -63,21 +64,17 @@ void TwoDigitDivisionMode::SetQuestion() {
 }
 
 void TwoDigitDivisionMode::WriteWorkedSolution() {
-  const int d = m_nWarusuuNumber, w = m_nWarerusuuNumber;
-  const int tens = m_nAnswerNumber / 10, ones = m_nAnswerNumber % 10;
-  const int p1 = d * tens * 10, d1 = w - p1, p2 = d * ones;
-  const bool coloured = m_level->coloured;
-  const std::string divisor = coloured ? Coloured(kDivisorColour, Plain(d)) : Plain(d);
-  const std::string dividend = coloured ? Coloured(kDividendColour, Plain(w)) : Plain(w);
-  const std::string mark(kNoteMark), times(kTimes), minus(kMinus);
+  const NoteStyle& notes = m_level->coloured ? kUnit4_2Notes : kPlainNotes;
+  const std::vector<LongDivisionStep> steps = LongDivisionSteps(m_nWarerusuuNumber, m_nWarusuuNumber, 2, notes);
+  if (steps.size() != 2) return;
   const engine::SceneObject& panel = Object();
-  SetTextAt(panel, {1, 1, 0, 0}, Spaced(p1));
-  SetTextAt(panel, {1, 1, 0, 1}, mark + divisor + times + Plain(tens * 10));
-  SetTextAt(panel, {1, 1, 1, 0}, Spaced(d1));
-  SetTextAt(panel, {1, 1, 1, 1}, Spaced(p2));
-  SetTextAt(panel, {1, 1, 1, 2}, mark + dividend + minus + Plain(p1));
-  SetTextAt(panel, {1, 1, 1, 3}, mark + divisor + times + Plain(ones));
-  SetTextAt(panel, {1, 1, 2}, Spaced(d1 - p2));
+  SetTextAt(panel, {1, 1, 0, 0}, steps[0].productText);
+  SetTextAt(panel, {1, 1, 0, 1}, steps[0].productNote);
+  SetTextAt(panel, {1, 1, 1, 0}, steps[0].differenceText);
+  SetTextAt(panel, {1, 1, 1, 1}, steps[1].productText);
+  SetTextAt(panel, {1, 1, 1, 2}, steps[0].subtractionNote);
+  SetTextAt(panel, {1, 1, 1, 3}, steps[1].productNote);
+  SetTextAt(panel, {1, 1, 2}, steps[1].differenceText);
 }
 
 void TwoDigitDivisionMode::SetAnswerData(bool bInit) {
@@ -93,7 +90,7 @@ void TwoDigitDivisionMode::SetAnswerData(bool bInit) {
   const engine::SceneObject& panel = Object();
   SetTextAt(panel, {1, 0, 0}, Coloured(kDividendColour, Spaced(w)));
   SetTextAt(panel, {1, 0, 1}, Coloured(kDivisorColour, Plain(d)));
-  if (m_level->hasRemainder) cells.SetText(kRemainderCell, Coloured(kRemainderColour, Plain(w % d)));
+  if (m_level->hasRemainder) cells.SetText(kRemainderCell, Coloured(kAnswerRed, Plain(w % d)));
 }
 
 void TwoDigitDivisionMode::SetSelectNumber(int nNumber) { Cells().Select(nNumber); }

@@ -1,0 +1,47 @@
+#pragma once
+// A level's question table: the rows that nested loops over inclusive ranges produce and a
+// predicate keeps, in loop order (the first loop outermost), and a uniform pick among them.
+//
+//   constexpr drills::LoopRange kLoops[] = {{1, 5}, {1, 4}, {2, 6}, {1, 9}};   // a, b, q, r
+//   bool Borrows(const drills::QuestionRow& row);
+//   constexpr drills::QuestionTableSpec kSpec{kLoops, &Borrows};
+//   const drills::QuestionTable table(kSpec);        // 31 rows
+//   const drills::QuestionRow* row = table.Pick(random);
+//
+// A row holds one value per loop; the values of missing loops read 0. The rows never change once
+// built, so a row picked from a table stays valid as long as the table. A table may have up to
+// four loops; an empty table picks nothing.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "drills/common/drill_random.h"
+
+namespace drills {
+
+using QuestionRow = std::array<int, 4>;
+
+struct LoopRange {
+  int first, last;  // both included
+};
+
+struct QuestionTableSpec {
+  std::span<const LoopRange> loops;
+  bool (*keep)(const QuestionRow& row);
+};
+
+class QuestionTable {
+ public:
+  explicit QuestionTable(const QuestionTableSpec& spec);
+
+  std::size_t Size() const { return m_rows.size(); }
+  std::span<const QuestionRow> Rows() const { return m_rows; }
+  // A row drawn uniformly (one draw from 0 to Size() - 1), or null for an empty table.
+  const QuestionRow* Pick(DrillRandom& random) const;
+
+ private:
+  std::vector<QuestionRow> m_rows;
+};
+
+}  // namespace drills
