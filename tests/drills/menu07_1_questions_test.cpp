@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "drills/common/question_table.h"
+
 #include "drills/common/scripted_drill_random.h"
 #include "drills/numbers/menu07_1/bracket_expressions.h"
 #include "drills/numbers/menu07_1/mixed_operation_expressions.h"
@@ -80,10 +82,9 @@ TEST(Menu07_1Texts, TheWordProblemsKeepTheirSpacingAndUnits) {
   EXPECT_EQ(t.sentenceNumbers, (std::vector<int>{150, 150, 1500}));
 }
 
-template <std::size_t N>
-bool Ascending(const CandidateList<N>& list) {
-  return std::is_sorted(list.Entries().begin(), list.Entries().end()) &&
-         std::adjacent_find(list.Entries().begin(), list.Entries().end()) == list.Entries().end();
+bool Ascending(const QuestionTable& list) {
+  return std::is_sorted(list.Rows().begin(), list.Rows().end()) &&
+         std::adjacent_find(list.Rows().begin(), list.Rows().end()) == list.Rows().end();
 }
 
 TEST(Menu07_1Lists, HaveTheSizesCountedByHandInAscendingOrder) {
@@ -97,27 +98,31 @@ TEST(Menu07_1Lists, HaveTheSizesCountedByHandInAscendingOrder) {
   EXPECT_EQ(DifferenceTimesList().Size(), 626u);
   EXPECT_TRUE(Ascending(ProductList()) && Ascending(QuotientList(50)) && Ascending(DivisionBelowList(6)) &&
               Ascending(QuotientTimesBelowList(10)) && Ascending(MultipleOfList(5)) && Ascending(DifferenceTimesList()));
-  const CandidateList<2> belowSix = DivisionBelowList(6);
-  for (const auto& [x, y] : belowSix.Entries()) EXPECT_LT(x / y, 6) << x << " / " << y;
+  const QuestionTable belowSix = DivisionBelowList(6);
+  for (const QuestionRow& r : belowSix.Rows()) EXPECT_LT(r[0] / r[1], 6) << r[0] << " / " << r[1];
   for (int n1 = 10; n1 <= 29; ++n1) EXPECT_GT(QuotientTimesBelowList(n1).Size(), 0u) << n1;
   std::set<int> quotients;
-  const CandidateList<2> upTo50 = QuotientList(50);
-  for (const auto& [x, y] : upTo50.Entries()) {
-    EXPECT_EQ(x % y, 0);
-    quotients.insert(x / y);
+  const QuestionTable upTo50 = QuotientList(50);
+  for (const QuestionRow& r : upTo50.Rows()) {
+    EXPECT_EQ(10 * r[0] % r[1], 0);
+    quotients.insert(10 * r[0] / r[1]);
   }
   EXPECT_EQ(*quotients.begin(), 20);
   EXPECT_EQ(*quotients.rbegin(), 250);
 }
 
-TEST(Menu07_1Lists, PickByADrawnIndexAndSurviveAnEmptyList) {
-  ScriptedDrillRandom random({0, 39});
-  const CandidateList<2> products = ProductList();
-  EXPECT_EQ(products.Pick(random), (std::array<int, 2>{10, 2}));
-  EXPECT_EQ(products.Pick(random), (std::array<int, 2>{30, 9}));
-  EXPECT_EQ(random.Ranges()[0], (std::pair<int, int>{0, 39}));
-  const CandidateList<2> none({{{2, 9}, {2, 9}}}, [](const auto&) { return false; });
-  EXPECT_EQ(none.Pick(random), (std::array<int, 2>{2, 2}));
+TEST(Menu07_1Lists, GiveTheEntryAtTheDrawnIndex) {
+  ScriptedDrillRandom random({0, 4, 0});
+  ExpressionNumbers n;
+  n.m_nQuestionType = 1;  // so type 0 may come: 40 + the first product pair
+  CrateMixedOperationQuestion(random, n);
+  EXPECT_EQ(random.Ranges()[2], (std::pair<int, int>{0, 39}));
+  EXPECT_EQ(n.m_nNumber2 * 100 + n.m_nNumber3, 10 * 100 + 2) << "entry 0 of the product list";
+  random = ScriptedDrillRandom({3, 3, 56});
+  CrateMixedOperationQuestion(random, n);
+  EXPECT_EQ(random.Ranges()[2], (std::pair<int, int>{0, 56})) << "the quotient list up to 40";
+  EXPECT_EQ(n.m_nNumber2, 400);
+  EXPECT_EQ(n.m_nNumber3, 8) << "the last pair: 400 / 8";
 }
 
 struct Level {

@@ -12,43 +12,55 @@ std::string P(int n) { return Plain(n); }
 std::string Red(int n) { return Coloured(kRed, Plain(n)); }
 std::string Green(int n) { return Coloured(kGreen, Plain(n)); }
 
-constexpr CandidateRange kDigit{2, 9};
+constexpr LoopRange kDigit{2, 9};
+constexpr LoopRange kProductLoops[] = {{10, 30}, kDigit};
+constexpr LoopRange kDivisionLoops[] = {{2, 15}, kDigit};
+constexpr LoopRange kQuotientTimesLoops[] = {{10, 29}, kDigit, kDigit};
+constexpr LoopRange kDigitLoops[] = {kDigit, kDigit, kDigit, kDigit};
+
+// The picked row; a list that came out empty (a slip in its rule, logged by the pick) gives the
+// loops' lower ends, so no division is by 0.
+QuestionRow PickRow(const QuestionTable& table, DrillRandom& random, QuestionRow fallback) {
+  const QuestionRow* row = table.Pick(random);
+  return row ? *row : fallback;
+}
 
 }  // namespace
 
-CandidateList<2> ProductList() {
-  return CandidateList<2>({{{10, 30}, kDigit}}, [](const auto& c) { return c[0] * c[1] % 10 == 0; });
+QuestionTable ProductList() {
+  return QuestionTable::Where(kProductLoops, [](const QuestionRow& r) { return r[0] * r[1] % 10 == 0; });
 }
 
-CandidateList<2> QuotientList(int t) {
-  return CandidateList<2>({{{100, 10 * t, 10}, kDigit}}, [](const auto& c) { return c[0] / c[1] % 10 == 0; });
+QuestionTable QuotientList(int t) {
+  const LoopRange loops[] = {{10, t}, kDigit};
+  return QuestionTable::Where(loops, [](const QuestionRow& r) { return 10 * r[0] / r[1] % 10 == 0; });
 }
 
-CandidateList<2> DivisionBelowList(int product) {
-  return CandidateList<2>({{{2, 15}, kDigit}},
-                          [product](const auto& c) { return c[0] % c[1] == 0 && c[0] / c[1] < product; });
+QuestionTable DivisionBelowList(int product) {
+  return QuestionTable::Where(kDivisionLoops,
+                       [product](const QuestionRow& r) { return r[0] % r[1] == 0 && r[0] / r[1] < product; });
 }
 
-CandidateList<3> QuotientTimesBelowList(int n1) {
-  return CandidateList<3>({{{10, 29}, kDigit, kDigit}},
-                          [n1](const auto& c) { return c[0] % c[1] == 0 && c[0] / c[1] * c[2] < n1; });
+QuestionTable QuotientTimesBelowList(int n1) {
+  return QuestionTable::Where(kQuotientTimesLoops,
+                       [n1](const QuestionRow& r) { return r[0] % r[1] == 0 && r[0] / r[1] * r[2] < n1; });
 }
 
-CandidateList<3> DivisionInBracketList() {
-  return CandidateList<3>({{kDigit, kDigit, kDigit}},
-                          [](const auto& c) { return c[1] % c[2] == 0 && c[1] / c[2] < c[0]; });
+QuestionTable DivisionInBracketList() {
+  return QuestionTable::Where(std::span(kDigitLoops, 3),
+                       [](const QuestionRow& r) { return r[1] % r[2] == 0 && r[1] / r[2] < r[0]; });
 }
 
-CandidateList<3> MultipleOfList(int n4) {
-  return CandidateList<3>({{kDigit, kDigit, kDigit}}, [n4](const auto& c) {
-    const int product = c[0] * c[1];
-    return c[2] < product && (product - c[2]) % n4 == 0;
+QuestionTable MultipleOfList(int n4) {
+  return QuestionTable::Where(std::span(kDigitLoops, 3), [n4](const QuestionRow& r) {
+    const int product = r[0] * r[1];
+    return r[2] < product && (product - r[2]) % n4 == 0;
   });
 }
 
-CandidateList<4> DifferenceTimesList() {
-  return CandidateList<4>({{kDigit, kDigit, kDigit, kDigit}},
-                          [](const auto& c) { return c[1] > c[2] && c[0] * (c[1] - c[2]) % c[3] == 0; });
+QuestionTable DifferenceTimesList() {
+  return QuestionTable::Where(kDigitLoops,
+                       [](const QuestionRow& r) { return r[1] > r[2] && r[0] * (r[1] - r[2]) % r[3] == 0; });
 }
 
 void CrateMixedOperationQuestion(DrillRandom& random, ExpressionNumbers& n) {
@@ -59,7 +71,9 @@ void CrateMixedOperationQuestion(DrillRandom& random, ExpressionNumbers& n) {
   const auto& first = kFirst[n.m_nQuestionType];
   n.m_nNumber1 = DrawAvoidingTimes(random, first.factor, first.lo, first.hi, n.m_nNumber1);
   const int type = n.m_nQuestionType;
-  const auto [x, y] = (type < 2 ? ProductList() : QuotientList(type == 2 ? 50 : 40)).Pick(random);
+  const QuestionRow row = type < 2 ? PickRow(ProductList(), random, {10, 2})
+                                   : PickRow(QuotientList(type == 2 ? 50 : 40), random, {10, 2});
+  const int x = type < 2 ? row[0] : 10 * row[0], y = row[1];
   n.m_nNumber2 = x;
   n.m_nNumber3 = y;
   const int inner = type < 2 ? x * y : x / y;
@@ -93,41 +107,41 @@ void CrateFourNumberQuestion(DrillRandom& random, ExpressionNumbers& n) {
       while (n2 == n.m_nNumber1) n2 = random.Inclusive(2, 9);
       n.m_nNumber2 = n2;
       const int product = n.m_nNumber1 * n.m_nNumber2;
-      const auto [x, y] = DivisionBelowList(product).Pick(random);
-      n.m_nNumber3 = x;
-      n.m_nNumber4 = y;
-      n.m_nAnswerNumber = product - x / y;
+      const QuestionRow r = PickRow(DivisionBelowList(product), random, {2, 2});
+      n.m_nNumber3 = r[0];
+      n.m_nNumber4 = r[1];
+      n.m_nAnswerNumber = product - r[0] / r[1];
       break;
     }
     case 2: {
       n.m_nNumber1 = DrawAvoiding(random, 10, 29, n.m_nNumber1);
-      const auto [x, y, z] = QuotientTimesBelowList(n.m_nNumber1).Pick(random);
-      n.m_nNumber2 = x;
-      n.m_nNumber3 = y;
-      n.m_nNumber4 = z;
-      n.m_nAnswerNumber = n.m_nNumber1 - x / y * z;
+      const QuestionRow r = PickRow(QuotientTimesBelowList(n.m_nNumber1), random, {10, 2, 2});
+      n.m_nNumber2 = r[0];
+      n.m_nNumber3 = r[1];
+      n.m_nNumber4 = r[2];
+      n.m_nAnswerNumber = n.m_nNumber1 - r[0] / r[1] * r[2];
       break;
     }
     case 3: {
       n.m_nNumber1 = DrawAvoiding(random, 2, 9, n.m_nNumber1);
-      const auto [x, y, z] = DivisionInBracketList().Pick(random);
-      n.m_nNumber2 = x;
-      n.m_nNumber3 = y;
-      n.m_nNumber4 = z;
-      n.m_nAnswerNumber = n.m_nNumber1 * (x - y / z);
+      const QuestionRow r = PickRow(DivisionInBracketList(), random, {2, 2, 2});
+      n.m_nNumber2 = r[0];
+      n.m_nNumber3 = r[1];
+      n.m_nNumber4 = r[2];
+      n.m_nAnswerNumber = n.m_nNumber1 * (r[0] - r[1] / r[2]);
       break;
     }
     case 4: {
       n.m_nNumber4 = DrawAvoiding(random, 2, 9, n.m_nNumber4);
-      const auto [x, y, z] = MultipleOfList(n.m_nNumber4).Pick(random);
-      n.m_nNumber1 = x;
-      n.m_nNumber2 = y;
-      n.m_nNumber3 = z;
-      n.m_nAnswerNumber = (x * y - z) / n.m_nNumber4;
+      const QuestionRow r = PickRow(MultipleOfList(n.m_nNumber4), random, {2, 2, 2});
+      n.m_nNumber1 = r[0];
+      n.m_nNumber2 = r[1];
+      n.m_nNumber3 = r[2];
+      n.m_nAnswerNumber = (r[0] * r[1] - r[2]) / n.m_nNumber4;
       break;
     }
     default: {
-      const auto [w, x, y, z] = DifferenceTimesList().Pick(random);
+      const auto [w, x, y, z] = PickRow(DifferenceTimesList(), random, {2, 2, 2, 2});
       n.m_nNumber1 = w;
       n.m_nNumber2 = x;
       n.m_nNumber3 = y;

@@ -7,21 +7,22 @@
 //   CrateMixedOperationQuestion(random, n);   // "300 － 15 × 6", hint "300 － 90 ＝ 210"
 //
 // Every answer is a whole number of at least 1; each division divides exactly.
-#include "drills/common/candidate_list.h"
+#include "drills/common/question_table.h"
 #include "drills/numbers/menu07_1/expression_question.h"
 
 namespace drills::menu07_1 {
 
-// Level 4's lists: pairs (x, y) with x 10..30, y 2..9 and a product that is a multiple of 10; pairs
-// (10 i, y) with i 10..t, y 2..9 and a quotient that is a multiple of 10.
-CandidateList<2> ProductList();
-CandidateList<2> QuotientList(int t);
+// The candidate lists, built in ascending order for each question. Level 4: pairs (x, y) with
+// x 10..30, y 2..9 and a product that is a multiple of 10; pairs (i, y) with i 10..t, y 2..9 and
+// 10 i / y a multiple of 10 (the pair shown is 10 i, y).
+QuestionTable ProductList();
+QuestionTable QuotientList(int t);
 // Level 5's lists by type, for the numbers drawn before them.
-CandidateList<2> DivisionBelowList(int product);  // type 1: (x, y), y divides x, x / y < product
-CandidateList<3> QuotientTimesBelowList(int n1);  // type 2: (x, y, z), (x / y) z < n1
-CandidateList<3> DivisionInBracketList();         // type 3: (x, y, z), z divides y, y / z < x
-CandidateList<3> MultipleOfList(int n4);          // type 4: (x, y, z), z < x y, N4 divides x y - z
-CandidateList<4> DifferenceTimesList();           // type 5: (w, x, y, z), x > y, z divides w (x - y)
+QuestionTable DivisionBelowList(int product);  // type 1: (x, y), y divides x, x / y < product
+QuestionTable QuotientTimesBelowList(int n1);  // type 2: (x, y, z), (x / y) z < n1
+QuestionTable DivisionInBracketList();         // type 3: (x, y, z), z divides y, y / z < x
+QuestionTable MultipleOfList(int n4);          // type 4: (x, y, z), z < x y, N4 divides x y - z
+QuestionTable DifferenceTimesList();           // type 5: (w, x, y, z), x > y, z divides w (x - y)
 
 void CrateMixedOperationQuestion(DrillRandom& random, ExpressionNumbers& n);
 ExpressionTexts MixedOperationTexts(const ExpressionNumbers& n);
