@@ -1,11 +1,15 @@
 #include "drills/built_levels.h"
 
+#include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 
 namespace drills {
 namespace {
 
 constexpr framework::BuiltLevel kBuiltLevels[] = {
+    {4, 1, 1, &menu04_1::BuildEasyModePanel},
+    {4, 1, 2, &menu04_1::BuildNomalModePanel},
+    {4, 1, 3, &menu04_1::BuildDifficultModePanel},
     {4, 2, 1, menu04_2::kBuildEasyModePanel},
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},

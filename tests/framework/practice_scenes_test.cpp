@@ -40,7 +40,11 @@ TEST(PracticeScenes, EveryUnitOpensWithItsCardsAndPanelsAndCanBeLeft) {
       auto* mode = panel->GetComponent<framework::PracticeMode>();
       ASSERT_NE(mode, nullptr);
       EXPECT_EQ(mode->TypeName(), framework::ClassPrefix(unit) + std::string(framework::ModeName(level)));
-      auto* button = panel->Child(3)->GetComponent<drills::DrillButton>();
+      // Child 3 is the confirm button, or the group of the keys and the confirm button.
+      drills::DrillButton* button = nullptr;
+      panel->Child(3)->Walk([&](engine::SceneObject& o) {
+        if (!button) button = o.GetComponent<drills::DrillButton>();
+      });
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->TypeName(), std::string(mode->TypeName()) + "Button");
       EXPECT_EQ(panel->LocalScale().x, 0) << "a panel shows before its level starts";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drills/common/drill_panel.h"
 #include "shell/ui_kit.h"
 
 namespace drills {
@@ -15,10 +16,7 @@ constexpr int kNoteFont = 44;
 constexpr float kTensX = kColumnsRight - 125, kOnesX = kColumnsRight - 25;
 constexpr float kCellsY = 390, kDividendY = 260;
 constexpr engine::Vec2 kCellSize{96, 112};
-const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
 const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
-const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
-const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
 
 engine::SceneObject& FigureText(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
   engine::SceneObject& t =
@@ -73,65 +71,29 @@ void BuildFigure(engine::Engine& world, engine::SceneObject& panel) {
   FigureText(world, solution, "Remainder", kDividendY - 392);
 }
 
-engine::SceneObject& BuildCell(engine::Engine& world, engine::SceneObject& group, std::string name, float x) {
-  engine::SceneObject& cell =
-      ui::MakeImage(world, group, std::move(name), kCellSize, kCellColour, "Object/rounded_rect");
-  ui::Place(cell, {x, kCellsY});
-  ui::MakeLabel(world, cell, "Text", "", 90, ui::kTextColour);
-  return cell;
-}
-
-engine::SceneObject& BuildWideButton(engine::Engine& world, engine::SceneObject& panel, std::string name,
-                                     const std::string& label) {
-  engine::SceneObject& button =
-      ui::MakeImage(world, panel, std::move(name), {380, 104}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(button, {0, -484});
-  ui::MakeLabel(world, button, "Text", label, 48);
-  return button;
-}
-
 }  // namespace
 
 PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                                         bool hasRemainder) {
-  PanelParts parts;
-  engine::SceneObject& panel = ui::MakeNode(world, canvas, spec.modeObject);
-  panel.Stretch();
-  parts.panel = &panel;
-
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& panel = *parts.panel;
   // 0: the sheet behind the figure.
-  engine::SceneObject& sheet =
-      ui::MakeImage(world, panel, "Sheet", {680, 645}, ui::kPanelColour, "Object/rounded_rect");
-  sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(sheet, {0, 138});
+  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
   // 1: the division and its worked solution.
   BuildFigure(world, panel);
   // 2: the answer cells, then the frame over cell 0.
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  parts.buttons.push_back(&BuildCell(world, answers, "10KetaAnswer", kTensX));
-  parts.buttons.push_back(&BuildCell(world, answers, "1KetaAnswer", kOnesX));
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "10KetaAnswer", {kTensX, kCellsY}, kCellSize));
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "1KetaAnswer", {kOnesX, kCellsY}, kCellSize));
   constexpr float kRemainderX = 282;
-  if (hasRemainder) parts.buttons.push_back(&BuildCell(world, answers, "AmariAnswer", kRemainderX));
-  engine::SceneObject& frame = ui::MakeOutline(world, answers, "Waku", kCellSize, ui::kFrameColour, 7);
-  ui::Place(frame, {kTensX, kCellsY});
+  if (hasRemainder) parts.buttons.push_back(&MakeAnswerCell(world, answers, "AmariAnswer", {kRemainderX, kCellsY}, kCellSize));
+  MakeFrame(world, answers, {kTensX, kCellsY}, kCellSize);
   if (hasRemainder) {
     engine::SceneObject& label = ui::MakeText(world, answers, "AmariLabel", "あまり", 40, {130, 60});
     ui::Place(label, {kRemainderX - 115, kCellsY});
   }
-  // 3 and 4: confirm, and the next button in its place once the hint shows.
-  parts.buttons.push_back(&BuildWideButton(world, panel, spec.confirmButton, "こたえあわせ"));
-  engine::SceneObject& next = BuildWideButton(world, panel, spec.nextButton, "つぎのもんだい");
-  next.SetLocalScale({0, 0, 0});
-  parts.buttons.push_back(&next);
-  // 5: the digit keys, two rows of five.
-  engine::SceneObject& keypad = ui::MakeNode(world, panel, "Keypad");
-  for (int i = 0; i < 10; ++i) {
-    const std::string digit = std::to_string((i + 1) % 10);
-    engine::SceneObject& key = ui::MakeImage(world, keypad, digit, {116, 104}, kKeyColour, "Object/rounded_rect");
-    ui::Place(key, {(i % 5 - 2) * 132.0f, i < 5 ? -252.0f : -366.0f});
-    ui::MakeLabel(world, key, "Text", digit, 64, kKeyTextColour);
-    parts.buttons.push_back(&key);
-  }
+  // 3 and 4: confirm, and the next button in its place once the hint shows; 5: the digit keys.
+  BuildControls(world, parts, spec, {.keysHideWithHint = false});
   return parts;
 }
 

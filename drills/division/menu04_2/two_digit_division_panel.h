@@ -8,20 +8,12 @@
 // The figure's texts are right-aligned in one font size, so spaced digits stand in columns one em
 // apart (the app's font draws digits and blanks half an em wide); the quotient cells stand over
 // those columns. The digit keys lie outside child 3, so they still type while the hint shows.
-#include <memory>
-#include <vector>
-
 #include "drills/common/drill_button.h"
+#include "drills/common/drill_panel.h"
 #include "drills/division/menu04_2/two_digit_division_mode.h"
 #include "engine/scene/engine.h"
-#include "framework/press_latch.h"
 
 namespace drills {
-
-struct PanelParts {
-  engine::SceneObject* panel;
-  std::vector<engine::SceneObject*> buttons;
-};
 
 // The panel's objects, named after the level's mode and buttons, as the last child of `canvas`.
 PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
@@ -30,10 +22,8 @@ PanelParts BuildTwoDigitDivisionObjects(engine::Engine& world, engine::SceneObje
 // The level's panel with its mode class and, on every button, its button class.
 template <const TwoDigitDivisionLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildTwoDigitDivisionPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  const PanelParts parts = BuildTwoDigitDivisionObjects(world, canvas, kButtons, kLevel.hasRemainder);
-  parts.panel->AddComponent<TwoDigitDivisionLevelMode<kLevel>>();
-  auto latch = std::make_shared<framework::PressLatch>();
-  for (engine::SceneObject* button : parts.buttons) button->AddComponent<DrillLevelButton<kButtons>>(latch);
+  EquipPanel<TwoDigitDivisionLevelMode<kLevel>, kButtons>(
+      BuildTwoDigitDivisionObjects(world, canvas, kButtons, kLevel.hasRemainder));
 }
 
 }  // namespace drills

@@ -1,0 +1,108 @@
+#include "drills/common/drill_panel.h"
+
+#include "shell/ui_kit.h"
+
+namespace drills {
+namespace {
+
+const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
+const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
+const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
+const engine::Color kEditKeyColour = engine::Color::Bytes(255, 236, 200);
+constexpr float kConfirmY = -484, kUpperKeysY = -252, kLowerKeysY = -366;
+
+engine::SceneObject& MakeWideButton(engine::Engine& world, engine::SceneObject& parent, const char* name,
+                                    const std::string& label) {
+  engine::SceneObject& button =
+      ui::MakeImage(world, parent, name, {380, 104}, ui::kButtonColour, "Object/rounded_rect");
+  ui::Place(button, {0, kConfirmY});
+  ui::MakeLabel(world, button, "Text", label, 48);
+  return button;
+}
+
+engine::SceneObject& MakeKey(engine::Engine& world, engine::SceneObject& parent, const char* name,
+                             const std::string& label, engine::Vec2 at, float width, engine::Color colour,
+                             int fontSize) {
+  engine::SceneObject& key = ui::MakeImage(world, parent, name, {width, 104}, colour, "Object/rounded_rect");
+  ui::Place(key, at);
+  ui::MakeLabel(world, key, "Text", label, fontSize, kKeyTextColour);
+  return key;
+}
+
+// Two rows of five digits; with editing keys, a sixth column holds them (eraser above, backspace
+// below).
+void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys keys, PanelParts& parts) {
+  const bool sixColumns = keys.eraser || keys.backSpace;
+  const float pitch = sixColumns ? 114.0f : 132.0f, width = sixColumns ? 102.0f : 116.0f;
+  const float left = sixColumns ? -2.5f * pitch : -2.0f * pitch;
+  for (int i = 0; i < 10; ++i) {
+    const std::string digit = std::to_string((i + 1) % 10);
+    const engine::Vec2 at{left + (i % 5) * pitch, i < 5 ? kUpperKeysY : kLowerKeysY};
+    parts.buttons.push_back(&MakeKey(world, parent, digit.c_str(), digit, at, width, kKeyColour, 64));
+  }
+  const float editX = left + 5 * pitch;
+  if (keys.eraser)
+    parts.buttons.push_back(
+        &MakeKey(world, parent, keys.eraser, "けす", {editX, kUpperKeysY}, width, kEditKeyColour, 36));
+  if (keys.backSpace)
+    parts.buttons.push_back(
+        &MakeKey(world, parent, keys.backSpace, "←", {editX, keys.eraser ? kLowerKeysY : kUpperKeysY}, width,
+                 kEditKeyColour, 52));
+}
+
+}  // namespace
+
+PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const char* modeObject) {
+  engine::SceneObject& panel = ui::MakeNode(world, canvas, modeObject);
+  panel.Stretch();
+  return {&panel, {}};
+}
+
+engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                               engine::Vec2 size, engine::Vec2 at) {
+  engine::SceneObject& sheet = ui::MakeImage(world, parent, std::move(name), size, ui::kPanelColour, "Object/rounded_rect");
+  sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui::Place(sheet, at);
+  return sheet;
+}
+
+engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                    int fontSize, engine::Vec2 size, engine::Vec2 at, engine::TextAlign align,
+                                    bool wrap) {
+  engine::SceneObject& t = ui::MakeText(world, parent, std::move(name), "", fontSize, size, align);
+  t.GetComponent<engine::Text>()->SetWrap(wrap);
+  ui::Place(t, at);
+  return t;
+}
+
+engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
+                                    engine::Vec2 at, engine::Vec2 size) {
+  engine::SceneObject& cell = ui::MakeImage(world, group, std::move(name), size, kCellColour, "Object/rounded_rect");
+  ui::Place(cell, at);
+  ui::MakeLabel(world, cell, "Text", "", 80, ui::kTextColour);
+  return cell;
+}
+
+engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
+                               engine::Vec2 size) {
+  engine::SceneObject& frame = ui::MakeOutline(world, group, "Waku", size, ui::kFrameColour, 7);
+  ui::Place(frame, at);
+  return frame;
+}
+
+void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys) {
+  engine::SceneObject& panel = *parts.panel;
+  if (keys.keysHideWithHint) {
+    engine::SceneObject& controls = ui::MakeNode(world, panel, "Controls");
+    parts.buttons.push_back(&MakeWideButton(world, controls, spec.confirmButton, "こたえあわせ"));
+    BuildKeys(world, controls, keys, parts);
+  } else {
+    parts.buttons.push_back(&MakeWideButton(world, panel, spec.confirmButton, "こたえあわせ"));
+  }
+  engine::SceneObject& next = MakeWideButton(world, panel, spec.nextButton, "つぎのもんだい");
+  next.SetLocalScale({0, 0, 0});
+  parts.buttons.push_back(&next);
+  if (!keys.keysHideWithHint) BuildKeys(world, ui::MakeNode(world, panel, "Keypad"), keys, parts);
+}
+
+}  // namespace drills

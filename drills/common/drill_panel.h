@@ -1,0 +1,62 @@
+#pragma once
+// Building blocks of the drill panels, laid out for the 720 x 1280 portrait reference, and the step
+// that puts a level's mode and button classes on a built panel.
+//
+//   drills::PanelParts parts = drills::MakeModePanel(world, canvas, kButtons.modeObject);
+//   ... children 0 to 2: the level's question, figure and answer area ...
+//   drills::BuildControls(world, parts, kButtons, {.keysHideWithHint = true, .eraser = "EraserButton"});
+//   drills::EquipPanel<CMenu8_1ContentsSceneEasyMode, kEasyButtons>(parts);
+//
+// BuildControls makes panel children 3 and 4 and needs children 0 to 2 made before it. Child 3
+// holds the confirm button and, where the keys hide with the hint, the digit keys and the editing
+// keys after it; otherwise the keys form child 5 ("Keypad") and still act under the hint. Child 4
+// is the next-question button, at scale 0. Keys are named by what they type ("0" to "9").
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drills/common/drill_button.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "framework/press_latch.h"
+
+namespace drills {
+
+struct PanelParts {
+  engine::SceneObject* panel;
+  std::vector<engine::SceneObject*> buttons;  // each gets the level's button class
+};
+
+// The mode object as the last child of `canvas`, stretched over it.
+PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const char* modeObject);
+// A white sheet behind a figure or a question; it takes no presses.
+engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                               engine::Vec2 size, engine::Vec2 at);
+// A text that wraps in its rect (a question sentence) or stays on one line.
+engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                    int fontSize, engine::Vec2 size, engine::Vec2 at,
+                                    engine::TextAlign align = engine::TextAlign::MiddleCenter, bool wrap = false);
+// An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
+engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
+                                    engine::Vec2 at, engine::Vec2 size = {96, 112});
+// The selection frame over the cell at `at`.
+engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
+                               engine::Vec2 size = {96, 112});
+
+struct ControlKeys {
+  bool keysHideWithHint;
+  const char* eraser = nullptr;     // "EraserButton", "Eraser_Button"
+  const char* backSpace = nullptr;  // "BackSpaceButton"
+};
+
+void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
+
+// The level's mode class on the panel and its button class, with one latch, on every button.
+template <class Mode, const DrillButtonSpec& kButtons>
+void EquipPanel(const PanelParts& parts) {
+  parts.panel->AddComponent<Mode>();
+  auto latch = std::make_shared<framework::PressLatch>();
+  for (engine::SceneObject* button : parts.buttons) button->AddComponent<DrillLevelButton<kButtons>>(latch);
+}
+
+}  // namespace drills

@@ -1,0 +1,31 @@
+#include "drills/division/menu04_1/tens_division_levels.h"
+
+namespace drills::menu04_1 {
+namespace {
+
+constexpr FixedQuestion kTensQuestions[] = {
+    {"40 ÷ 2", 20, 2}, {"60 ÷ 2", 30, 2}, {"60 ÷ 3", 20, 3}, {"80 ÷ 2", 40, 2}, {"80 ÷ 4", 20, 4}, {"90 ÷ 3", 30, 3},
+};
+constexpr FixedQuestion kHundredsQuestions[] = {
+    {"300 ÷ 3", 100, 3}, {"400 ÷ 2", 200, 2}, {"600 ÷ 2", 300, 2}, {"600 ÷ 3", 200, 3},
+    {"700 ÷ 7", 100, 7}, {"800 ÷ 2", 400, 2}, {"800 ÷ 4", 200, 4}, {"900 ÷ 3", 300, 3},
+};
+constexpr EditingKey kEraser[] = {{"Eraser_Button", EditAction::Erase}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+
+}  // namespace
+
+const FixedQuestionLevel kEasyLevel = {"CMenu4_1ContentsSceneEasyMode", 1, {2}, kTensQuestions};
+const FixedQuestionLevel kNomalLevel = {"CMenu4_1ContentsSceneNomalMode", 2, {3}, kHundredsQuestions};
+
+const DrillButtonSpec kEasyButtons = {
+    "CMenu4_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true,
+    "KakuninnButton", kEraser};
+const DrillButtonSpec kNomalButtons = {
+    "CMenu4_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", {}, kNextLevelOpens, true,
+    "KakuninnButton", kEraser};
+const DrillButtonSpec kDifficultButtons = {
+    "CMenu4_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", {}, "すべてクリアしました。",
+    true, "KakuninnButton", kEraser};
+
+}  // namespace drills::menu04_1
