@@ -2,6 +2,8 @@
 
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/numbers/menu07_1/menu07_1_levels.h"
+#include "drills/numbers/menu07_2/menu07_2_levels.h"
 
 namespace drills {
 namespace {
@@ -14,6 +16,15 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {7, 1, 1, &menu07_1::BuildEasyModePanel},
+    {7, 1, 2, &menu07_1::BuildNomalModePanel},
+    {7, 1, 3, &menu07_1::BuildDifficultModePanel},
+    {7, 1, 4, &menu07_1::BuildDifficult1ModePanel},
+    {7, 1, 5, &menu07_1::BuildDifficult2ModePanel},
+    {7, 2, 1, &menu07_2::BuildEasyModePanel},
+    {7, 2, 2, &menu07_2::BuildNomalModePanel},
+    {7, 2, 3, &menu07_2::BuildDifficultModePanel},
+    {7, 2, 4, &menu07_2::BuildDifficult1ModePanel},
 };
 
 }  // namespace

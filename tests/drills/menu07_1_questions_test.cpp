@@ -72,14 +72,14 @@ TEST(Menu07_1Texts, TheWordProblemsKeepTheirSpacingAndUnits) {
   ExpressionTexts t = MoneyLeftTexts(n);
   EXPECT_EQ(t.expression, "800   -   ( 150 + 120 )");
   EXPECT_EQ(t.hints, (std::vector<std::string>{"270円", "530円"}));
-  EXPECT_EQ(t.sentenceNumbers, (std::vector<int>{800, 150, 120}));
+  EXPECT_EQ(t.sentenceNumbers, (std::array<int, 3>{800, 150, 120}));
   n.m_nMotteiruKane = 1500;
   n.m_nNumber2 = 150;
   n.m_nAnswerNumber = 5;
   t = PeopleTexts(n);
   EXPECT_EQ(t.expression, "1500   ÷   ( 150 + 150 )");
   EXPECT_EQ(t.hints, (std::vector<std::string>{"300円", "5人分"}));
-  EXPECT_EQ(t.sentenceNumbers, (std::vector<int>{150, 150, 1500}));
+  EXPECT_EQ(t.sentenceNumbers, (std::array<int, 3>{150, 150, 1500}));
 }
 
 bool Ascending(const QuestionTable& list) {

@@ -5,18 +5,18 @@
 namespace drills::menu07_1 {
 namespace {
 
-constexpr const char* kMoneyLeftTable[] = {
-    "1Num1円を持って買い物に行きました。2Num2円のジュースと3Num3円のおかしを１つずつ買うと、おつりはいくらになりますか。",
-    "1Num1円を持って買い物に行きました。2Num2円のグミと3Num3円のチョコレートを１つずつ買うと、おつりはいくらになりますか。",
-    "1Num1円を持ってコンビニへ行きました。2Num2円のアイスと3Num3円のクッキーを１つずつ買うと、おつりはいくらになりますか。",
-    "1Num1円を持ってコンビニへ行きました。2Num2円のポテトチップスと3Num3円のせんべいを１つずつ買うと、おつりはいくらになりますか。",
-    "1Num1円を持ってパン屋さんに行きました。2Num2円のメロンパンと3Num3円のクリームパンを１つずつ買うと、おつりはいくらになりますか。",
+constexpr WordProblem kMoneyLeftTable[] = {
+    {"1Num1円を持って買い物に行きました。2Num2円のジュースと3Num3円のおかしを１つずつ買うと、おつりはいくらになりますか。"},
+    {"1Num1円を持って買い物に行きました。2Num2円のグミと3Num3円のチョコレートを１つずつ買うと、おつりはいくらになりますか。"},
+    {"1Num1円を持ってコンビニへ行きました。2Num2円のアイスと3Num3円のクッキーを１つずつ買うと、おつりはいくらになりますか。"},
+    {"1Num1円を持ってコンビニへ行きました。2Num2円のポテトチップスと3Num3円のせんべいを１つずつ買うと、おつりはいくらになりますか。"},
+    {"1Num1円を持ってパン屋さんに行きました。2Num2円のメロンパンと3Num3円のクリームパンを１つずつ買うと、おつりはいくらになりますか。"},
 };
 
-constexpr const char* kPeopleTable[] = {
-    "１人に、1Num1円のハンバーガーと2Num2円のジュースを１つずつ買います。3Num3円では何人分買えますか。",
-    "コンビニで１人に、1Num1円のポテトチップスーと2Num2円のチョコレートを１つずつ買います。3Num3円では何人分買えますか。",
-    "コンビニで１人に、1Num1円のおにぎりと2Num2円の ジュースを１つずつ買います。3Num3円では何人分買えますか。",
+constexpr WordProblem kPeopleTable[] = {
+    {"１人に、1Num1円のハンバーガーと2Num2円のジュースを１つずつ買います。3Num3円では何人分買えますか。"},
+    {"コンビニで１人に、1Num1円のポテトチップスーと2Num2円のチョコレートを１つずつ買います。3Num3円では何人分買えますか。"},
+    {"コンビニで１人に、1Num1円のおにぎりと2Num2円の ジュースを１つずつ買います。3Num3円では何人分買えますか。"},
 };
 
 constexpr const char* kRed = "#ff0000";
@@ -26,8 +26,8 @@ std::string Red(int n) { return Coloured(kRed, Plain(n)); }
 
 }  // namespace
 
-const std::span<const char* const> kMoneyLeftSentences = kMoneyLeftTable;
-const std::span<const char* const> kPeopleSentences = kPeopleTable;
+const std::span<const WordProblem> kMoneyLeftSentences = kMoneyLeftTable;
+const std::span<const WordProblem> kPeopleSentences = kPeopleTable;
 
 void CrateMoneyLeftQuestion(DrillRandom& random, ExpressionNumbers& n) {
   n.m_nMotteiruKane = DrawAvoidingTimes(random, 100, 5, 9, n.m_nMotteiruKane);

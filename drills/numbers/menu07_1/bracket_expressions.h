@@ -8,13 +8,14 @@
 // Every answer is a whole number: at least 20 yen of change, 3 to 6 people, 10 or more.
 #include <span>
 
+#include "drills/common/word_problems.h"
 #include "drills/numbers/menu07_1/expression_question.h"
 
 namespace drills::menu07_1 {
 
 // The sentences, with "1Num1" to "3Num3" for the numbers.
-extern const std::span<const char* const> kMoneyLeftSentences;  // 1Num1 M, 2Num2 a, 3Num3 b
-extern const std::span<const char* const> kPeopleSentences;     // 1Num1 a, 2Num2 b, 3Num3 M
+extern const std::span<const WordProblem> kMoneyLeftSentences;  // 1Num1 M, 2Num2 a, 3Num3 b
+extern const std::span<const WordProblem> kPeopleSentences;     // 1Num1 a, 2Num2 b, 3Num3 M
 
 void CrateMoneyLeftQuestion(DrillRandom& random, ExpressionNumbers& n);
 ExpressionTexts MoneyLeftTexts(const ExpressionNumbers& n);

@@ -8,6 +8,7 @@
 // The fields are those of the unit's modes; each level uses some of them. A maker draws into the
 // fields in place, so its no-repeat rules compare with what the previous question left there,
 // whatever its type or level.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct ExpressionNumbers {
 struct ExpressionTexts {
   std::string expression;
   std::vector<std::string> hints;  // the hint group's texts, child 0 first
-  std::vector<int> sentenceNumbers;  // levels 1 and 2: what "1Num1", "2Num2", "3Num3" stand for
+  std::array<int, 3> sentenceNumbers{};  // levels 1 and 2: what "1Num1", "2Num2", "3Num3" stand for
 };
 
 using CrateExpression = void (*)(DrillRandom& random, ExpressionNumbers& n);

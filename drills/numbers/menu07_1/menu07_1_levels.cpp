@@ -1,0 +1,41 @@
+#include "drills/numbers/menu07_1/menu07_1_levels.h"
+
+#include "drills/numbers/menu07_1/bracket_expressions.h"
+#include "drills/numbers/menu07_1/mixed_operation_expressions.h"
+
+namespace drills::menu07_1 {
+namespace {
+
+constexpr EditingKey kEditingKeys[] = {{"EraserButton", EditAction::Erase}, {"BackSpaceButton", EditAction::BackSpace}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+
+constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
+                                  const char* message) {
+  return {className, modeObject, nextButton, {}, message, false, "KakuninnButton", kEditingKeys};
+}
+
+}  // namespace
+
+const ExpressionLevel kEasyLevel = {"CMenu7_1ContentsSceneEasyMode", 1, &CrateMoneyLeftQuestion, &MoneyLeftTexts,
+                                    kMoneyLeftSentences};
+const ExpressionLevel kNomalLevel = {"CMenu7_1ContentsSceneNomalMode", 2, &CratePeopleQuestion, &PeopleTexts,
+                                     kPeopleSentences};
+const ExpressionLevel kDifficultLevel = {"CMenu7_1ContentsSceneDifficultMode", 3, &CrateBracketQuestion,
+                                         &BracketTexts, {}};
+const ExpressionLevel kDifficult1Level = {"CMenu7_1ContentsSceneDifficult1Mode", 4, &CrateMixedOperationQuestion,
+                                          &MixedOperationTexts, {}};
+const ExpressionLevel kDifficult2Level = {"CMenu7_1ContentsSceneDifficult2Mode", 5, &CrateFourNumberQuestion,
+                                          &FourNumberTexts, {}};
+
+const DrillButtonSpec kEasyButtons =
+    Buttons("CMenu7_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens);
+const DrillButtonSpec kNomalButtons =
+    Buttons("CMenu7_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens);
+const DrillButtonSpec kDifficultButtons =
+    Buttons("CMenu7_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kNextLevelOpens);
+const DrillButtonSpec kDifficult1Buttons =
+    Buttons("CMenu7_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kNextLevelOpens);
+const DrillButtonSpec kDifficult2Buttons =
+    Buttons("CMenu7_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", "すべてクリアしました。");
+
+}  // namespace drills::menu07_1
