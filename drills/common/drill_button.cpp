@@ -82,6 +82,7 @@ void DrillButton::Act(DrillMode& mode) {
 }
 
 void DrillButton::Confirm(DrillMode& mode) {
+  if (m_spec->confirmRestsUnderHint && mode.m_bShowHint) return;
   CSoundManeger* sound = CSoundManeger::Instance();
   if (!mode.IsEntryComplete()) {
     sound->PlayWrong1();

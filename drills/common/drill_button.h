@@ -8,10 +8,11 @@
 // A press is ignored while the level's latch, the scene controller's input lock or the
 // congratulation dialog is set, in that order. Otherwise the press bounce and click 2 play and,
 // 0.2 s later, the action by name runs, in this order of names:
-// - the confirm button: an incomplete entry sounds wrong and counts nothing; a correct answer
-//   sounds OK, earns a star through UnlockCheck unless the hint shows, and makes the next
-//   question; a wrong one sounds wrong and counts, empties the entry below the third and shows
-//   the hint from the third on (again, if it already shows);
+// - the confirm button: nothing while the hint shows where the level says so; an incomplete entry
+//   sounds wrong and counts nothing; a correct answer sounds OK, earns a star through UnlockCheck
+//   unless the hint shows, and makes the next question; a wrong one sounds wrong and counts,
+//   empties the entry below the third and shows the hint from the third on (again, if it already
+//   shows);
 // - the next-question button: the next question;
 // - an editing key (eraser, backspace, decimal point): its action, unless the hint shows;
 // - a cell selector: selects its cell, unless the hint shows;
@@ -54,6 +55,10 @@ struct DrillButtonSpec {
   bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
   const char* confirmButton = "KakuninnButton";
   std::span<const EditingKey> editingKeys = {};
+  // Levels whose hint writes the answer in colour tags: a confirm whose action comes after the hint
+  // (pressed while its controls were still shrinking) does nothing, so the tagged answer is never
+  // judged as an entry.
+  bool confirmRestsUnderHint = false;
 };
 
 class DrillButton : public engine::Component {

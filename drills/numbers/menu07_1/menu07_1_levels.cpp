@@ -11,7 +11,7 @@ constexpr const char* kNextLevelOpens = "次の練習ができるようになり
 
 constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
                                   const char* message) {
-  return {className, modeObject, nextButton, {}, message, false, "KakuninnButton", kEditingKeys};
+  return {className, modeObject, nextButton, {}, message, false, "KakuninnButton", kEditingKeys, true};
 }
 
 }  // namespace
