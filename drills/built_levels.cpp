@@ -2,6 +2,7 @@
 
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/numbers/menu01_1/menu01_1_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -9,6 +10,12 @@ namespace drills {
 namespace {
 
 constexpr framework::BuiltLevel kBuiltLevels[] = {
+    {1, 1, 1, &menu01_1::BuildEasyModePanel},
+    {1, 1, 2, &menu01_1::BuildNomalModePanel},
+    {1, 1, 3, &menu01_1::BuildDifficultModePanel},
+    {1, 1, 4, &menu01_1::BuildDifficult1ModePanel},
+    {1, 1, 5, &menu01_1::BuildDifficult2ModePanel},
+    {1, 1, 6, &menu01_1::BuildDifficult3ModePanel},
     {4, 1, 1, &menu04_1::BuildEasyModePanel},
     {4, 1, 2, &menu04_1::BuildNomalModePanel},
     {4, 1, 3, &menu04_1::BuildDifficultModePanel},

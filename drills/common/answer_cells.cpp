@@ -45,7 +45,7 @@ void AnswerCells::StartQuestion() {
 void AnswerCells::MoveWaku() {
   if (m_frame == FrameMove::None) return;
   engine::SceneObject* group = m_group.Get();
-  engine::SceneObject* frame = group ? group->Child(m_count) : nullptr;
+  engine::SceneObject* frame = group ? group->Child(m_frameChild) : nullptr;
   engine::SceneObject* target = Cell(m_nSelectNumber);
   if (!frame || !target) return;
   // A frame still gliding to the previous cell turns to this one at once.

@@ -1,6 +1,7 @@
 #pragma once
 // Answer cells under a moving selection frame: the answer group of a drill panel holds cells
-// 0..n-1 from left to right (each with its text at child 0) and the frame as child n.
+// 0..n-1 from left to right (each with its text at child 0) and the frame as child n, unless the
+// family puts other children between them.
 //
 //   drills::AnswerCells cells(*ChildAt(panel, {2}), 3);
 //   cells.Select(0);        // the frame slides onto cell 0
@@ -32,9 +33,14 @@ enum class SelectionAtNewQuestion { BackToFirst, Kept };
 
 class AnswerCells {
  public:
+  // The frame is the group's child `frameChild`, by default the one right after the cells.
   AnswerCells(engine::SceneObject& group, int cellCount, FrameMove frame = FrameMove::WorldXY,
-              SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst)
-      : m_group(group), m_count(cellCount), m_frame(frame), m_selection(selection) {}
+              SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst, int frameChild = -1)
+      : m_group(group),
+        m_count(cellCount),
+        m_frameChild(frameChild < 0 ? cellCount : frameChild),
+        m_frame(frame),
+        m_selection(selection) {}
 
   std::string Text(int cell) const;
   void SetText(int cell, const std::string& text);
@@ -57,6 +63,7 @@ class AnswerCells {
 
   engine::Ref<engine::SceneObject> m_group;
   int m_count;
+  int m_frameChild;
   FrameMove m_frame;
   SelectionAtNewQuestion m_selection;
   int m_nSelectNumber = 0;
