@@ -1,6 +1,7 @@
 #include "app/window_app.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,8 +14,8 @@
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/platform/log.h"
 #include "engine/render/advert_input.h"
-#include "engine/render/frame_signature.h"
-#include "engine/render/sdl_renderer.h"
+#include "engine/render/cairo_painter.h"
+#include "engine/render/sdl_window_surface.h"
 #include "engine/scene/engine.h"
 
 namespace app {
@@ -22,27 +23,25 @@ namespace {
 
 constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 
-bool WantsGpu() {
-  const char* choice = std::getenv("SANSU4_RENDERER");
-  return choice && std::string_view(choice) == "gpu";
-}
+// SDL and its libraries shut down on every way out of the window app; declared first, so that it
+// goes last, after the window, the painter's fonts and the engine's sound.
+struct SdlSession {
+  ~SdlSession() { SDL_Quit(); }
+};
 
-// Window and renderer, released in the right order whatever happens.
+// The window, destroyed before SDL shuts down.
 struct Window {
-  SDL_Window* window = nullptr;      // owned
-  SDL_Renderer* renderer = nullptr;  // owned
+  SDL_Window* window = nullptr;  // owned
   ~Window() {
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 };
 
 // Turns SDL's events into the engine's input; false when the window was closed.
 class EventPump {
  public:
-  EventPump(SDL_Window* window, SDL_Renderer* renderer, engine::Engine& world)
-      : m_window(window), m_renderer(renderer), m_world(world) {}
+  EventPump(SDL_Window* window, engine::SdlWindowSurface& pixels, engine::Engine& world)
+      : m_window(window), m_pixels(pixels), m_world(world) {}
 
   bool Pump(bool& redraw) {
     SDL_Event e;
@@ -51,7 +50,11 @@ class EventPump {
         case SDL_QUIT:
           return false;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            m_pixels.Invalidate();
+            FollowWindowSize();
+          }
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
           redraw = true;
           break;
         case SDL_MOUSEBUTTONDOWN:
@@ -88,7 +91,7 @@ class EventPump {
   // screen. The bands outside stay black.
   void FollowWindowSize() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    m_pixels.PixelSize(w, h);
     const int width = std::min(w, h * 9 / 16), height = std::min(h, w * 20 / 9);
     m_viewport = {(w - width) / 2, (h - height) / 2, std::max(width, 1), std::max(height, 1)};
     m_world.App().SetScreenSize(m_viewport.w, m_viewport.h);
@@ -96,13 +99,13 @@ class EventPump {
   const SDL_Rect& Viewport() const { return m_viewport; }
 
  private:
-  // Window coordinates to the app's screen pixels (renderer pixels differ from window
+  // Window coordinates to the app's screen pixels (surface pixels may differ from window
   // coordinates on high-density screens).
   engine::Vec2 Scaled(float x, float y) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(m_window, &ww, &wh);
-    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
-    return {x * ow / ww - m_viewport.x, y * oh / wh - m_viewport.y};
+    m_pixels.PixelSize(ow, oh);
+    return {x * ow / std::max(ww, 1) - m_viewport.x, y * oh / std::max(wh, 1) - m_viewport.y};
   }
 
   void Pointer(int change, engine::Vec2 at) {
@@ -114,7 +117,7 @@ class EventPump {
   // The first finger down is the pointer until it lifts; other fingers are ignored.
   void Finger(const SDL_TouchFingerEvent& f) {
     int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    m_pixels.PixelSize(ow, oh);
     const engine::Vec2 at{f.x * ow - m_viewport.x, f.y * oh - m_viewport.y};
     if (f.type == SDL_FINGERDOWN && !m_finger) {
       m_finger = f.fingerId;
@@ -131,8 +134,8 @@ class EventPump {
     }
   }
 
-  SDL_Window* m_window;      // not owned
-  SDL_Renderer* m_renderer;  // not owned
+  SDL_Window* m_window;                // not owned
+  engine::SdlWindowSurface& m_pixels;
   engine::Engine& m_world;
   SDL_Rect m_viewport{0, 0, 1, 1};
   SDL_FingerID m_finger = 0;
@@ -148,31 +151,32 @@ std::unique_ptr<engine::Settings> OpenSettings(const AppOptions& options) {
 
 int RunWindow(const AppOptions& options) {
   const auto started = std::chrono::steady_clock::now();
-  const bool gpu = WantsGpu();
-  if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window's pixels are drawn by our painter; SDL must not put a renderer behind them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SdlSession session;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "no display for the window: " << SDL_GetError() << "\n";
     return 1;
   }
+  if (std::getenv("SANSU4_RENDERER"))
+    engine::LogInfo("SANSU4_RENDERER is no longer read: the window is always drawn by the app's own painter");
   Window win;
   win.window = SDL_CreateWindow("さんすう 4年", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width > 0 ? options.width : kDefaultWidth,
-                                options.height > 0 ? options.height : kDefaultHeight,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (win.window)
-    win.renderer = SDL_CreateRenderer(win.window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-  if (!win.renderer) {
+                                options.height > 0 ? options.height : kDefaultHeight, SDL_WINDOW_RESIZABLE);
+  if (!win.window) {
     std::cerr << "no window: " << SDL_GetError() << "\n";
     return 1;
   }
   std::string error;
-  std::unique_ptr<engine::SdlRenderer> painter = engine::SdlRenderer::Create(win.renderer, error);
+  std::unique_ptr<engine::CairoPainter> painter = engine::CairoPainter::Create(error);
   if (!painter) {
     std::cerr << error << "\n";
     return 1;
   }
+  engine::SdlWindowSurface pixels(win.window);
 
   engine::Engine::Options eo;
   eo.settings = OpenSettings(options);
@@ -182,7 +186,7 @@ int RunWindow(const AppOptions& options) {
   world.SetAudio(engine::SdlMixerAudioBackend::Open(world.Clips()));
   engine::InstallAdvertInput(world);
   world.App().SetUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-  EventPump events(win.window, win.renderer, world);
+  EventPump events(win.window, pixels, world);
   events.FollowWindowSize();
   if (!world.HasScene(kFirstScene)) {
     std::cerr << "the app has no scene " << kFirstScene << "\n";
@@ -193,7 +197,7 @@ int RunWindow(const AppOptions& options) {
   const bool reportFirstFrame = std::getenv("SANSU4_FRAME_TIMING") != nullptr;
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
-  uint64_t shown = 0;
+  uint64_t loadsShown = world.SceneLoads();
   bool redraw = true, first = true;
   while (events.Pump(redraw)) {
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -201,14 +205,14 @@ int RunWindow(const AppOptions& options) {
     last = now;
     world.Step(delta);
     if (world.App().QuitRequested()) break;
-    const std::vector<engine::DrawItem> items = engine::BuildDrawList(world);
-    const uint64_t signature = engine::FrameSignature(world, items);
-    if (redraw || signature != shown) {
-      SDL_RenderSetViewport(win.renderer, &events.Viewport());
-      painter->Draw(world, items);
-      SDL_RenderPresent(win.renderer);
-      shown = signature;
-      redraw = false;
+    bool fresh = false;
+    if (cairo_surface_t* target = pixels.Target(events.Viewport(), fresh)) {
+      const bool whole = redraw || fresh || world.SceneLoads() != loadsShown;
+      const std::vector<engine::PixelRect>& drawn = painter->Draw(world, engine::BuildDrawList(world), target, whole);
+      if (pixels.Present(drawn)) {
+        redraw = false;
+        loadsShown = world.SceneLoads();
+      }
       if (first && reportFirstFrame) {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -1,15 +1,17 @@
-// Drawing cost with the software renderer: one frame of a dense scene at 720 x 1280 (200 images,
-// 100 texts of mixed Japanese, 20 lines), what the window pays per frame to decide whether to
-// draw at all, and a long rich-text paragraph drawn cold, after a change of text, and cached.
+// Drawing cost of the painter: one whole frame of a dense scene at 720 x 1280 (200 images, 100
+// texts of mixed Japanese, 20 lines), what the window pays in a frame where nothing changed (the
+// draw list and its comparison with the last frame), and a long rich-text paragraph drawn cold,
+// after a change of text, and cached.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "app/system_registry.h"
 #include "assets/pictures.h"
-#include "engine/render/frame_signature.h"
-#include "engine/render/sdl_offscreen.h"
+#include "engine/render/cairo_offscreen.h"
 #include "engine/scene/engine.h"
+#include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
@@ -85,31 +87,36 @@ Text& BuildParagraph(Engine& world) {
   return text;
 }
 
-void Render(SdlOffscreen& offscreen, Engine& world, benchmark::State& state) {
+void Render(CairoOffscreen& offscreen, Engine& world, benchmark::State& state, bool whole = true) {
   std::string error;
-  if (!offscreen.Render(world, error)) state.SkipWithError(error.c_str());
+  if (!offscreen.Render(world, whole, error)) state.SkipWithError(error.c_str());
 }
 
-void BM_DenseFrameSoftware(benchmark::State& state) {
+void BM_DenseFrameWhole(benchmark::State& state) {
   assets::RegisterPictures();
   Engine world({});
   BuildDense(world);
   world.Step(1.0 / 60);
-  SdlOffscreen offscreen;
+  CairoOffscreen offscreen;
   Render(offscreen, world, state);
   for (auto _ : state) Render(offscreen, world, state);
   state.counters["items"] = static_cast<double>(BuildDrawList(world).size());
 }
-BENCHMARK(BM_DenseFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DenseFrameWhole)->Unit(benchmark::kMillisecond);
 
-// What an idle window does every frame: build the draw list and fingerprint it.
-void BM_DenseFrameSignature(benchmark::State& state) {
+// What an idle window does every frame: build the draw list, compare it with the last frame's and
+// draw nothing.
+void BM_DenseFrameUnchanged(benchmark::State& state) {
+  assets::RegisterPictures();
   Engine world({});
   BuildDense(world);
   world.Step(1.0 / 60);
-  for (auto _ : state) benchmark::DoNotOptimize(FrameSignature(world, BuildDrawList(world)));
+  CairoOffscreen offscreen;
+  Render(offscreen, world, state);
+  for (auto _ : state) Render(offscreen, world, state, false);
+  state.counters["drawn"] = static_cast<double>(offscreen.Drawn().size());
 }
-BENCHMARK(BM_DenseFrameSignature)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DenseFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
 // A new renderer each time: fonts opened, every glyph rendered, the paragraph laid out.
 void BM_ParagraphFirstDraw(benchmark::State& state) {
@@ -117,7 +124,7 @@ void BM_ParagraphFirstDraw(benchmark::State& state) {
   BuildParagraph(world);
   world.Step(1.0 / 60);
   for (auto _ : state) {
-    SdlOffscreen offscreen;
+    CairoOffscreen offscreen;
     Render(offscreen, world, state);
   }
 }
@@ -128,7 +135,7 @@ void BM_ParagraphRelaidOut(benchmark::State& state) {
   Engine world({});
   Text& text = BuildParagraph(world);
   world.Step(1.0 / 60);
-  SdlOffscreen offscreen;
+  CairoOffscreen offscreen;
   Render(offscreen, world, state);
   int variant = 0;
   for (auto _ : state) {
@@ -142,10 +149,35 @@ void BM_ParagraphCached(benchmark::State& state) {
   Engine world({});
   BuildParagraph(world);
   world.Step(1.0 / 60);
-  SdlOffscreen offscreen;
+  CairoOffscreen offscreen;
   Render(offscreen, world, state);
   for (auto _ : state) Render(offscreen, world, state);
 }
 BENCHMARK(BM_ParagraphCached)->Unit(benchmark::kMillisecond);
+
+// The window's frame on the app's animated screens at 540 x 960: a step of 1/60 s, then the draw
+// of what changed (the turning light and bobbing logo of the start scene, the chapter menu's
+// bobbing stars).
+void BM_AnimatedScreenFrame(benchmark::State& state) {
+  static const char* const kScenes[] = {"StartScene", "MainMenuScene"};
+  Harness::Options o;
+  o.width = 540;
+  o.height = 960;
+  Harness h(std::move(o));
+  app::RegisterSystem(h.World());
+  h.Load(kScenes[state.range(0)]);
+  h.Wait(2);
+  CairoOffscreen offscreen;
+  Render(offscreen, h.World(), state);
+  double pixels = 0;
+  for (auto _ : state) {
+    h.Frames(1);
+    Render(offscreen, h.World(), state, false);
+    for (const PixelRect& r : offscreen.Drawn()) pixels += (r.x1 - r.x0) * (r.y1 - r.y0);
+  }
+  state.SetLabel(kScenes[state.range(0)]);
+  state.counters["px/frame"] = benchmark::Counter(pixels / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_AnimatedScreenFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

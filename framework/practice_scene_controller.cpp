@@ -1,5 +1,7 @@
 #include "framework/practice_scene_controller.h"
 
+#include <limits>
+
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/guarded_call.h"
@@ -114,7 +116,8 @@ void PracticeSceneController::LevelSelectMenuMoveToAnimationComplete() {
 
 void PracticeSceneController::UnlockCheck(const std::string& strDialogText) {
   CUnlockStateManager* store = CUnlockStateManager::Instance();
-  ++store->m_nStarUnlockCount;
+  // Counts on without limit, short of the largest stored integer (a hand-edited file).
+  if (store->m_nStarUnlockCount < std::numeric_limits<int>::max()) ++store->m_nStarUnlockCount;
   // Stored before it is compared, so the stored count always matches the counted answers.
   store->SetStarUnlockCount();
   const int count = store->m_nStarUnlockCount;

@@ -55,6 +55,7 @@ void AnswerCells::MoveWaku() {
     case FrameMove::WorldXY: engine::Tween::Move(*frame, target->Position(), kSeconds); break;
     case FrameMove::WorldX: engine::Tween::MoveX(*frame, target->Position().x, kSeconds); break;
     case FrameMove::LocalX: engine::Tween::LocalMoveX(*frame, target->LocalPosition().x, kSeconds); break;
+    case FrameMove::LocalXY: engine::Tween::LocalMove(*frame, target->LocalPosition(), kSeconds); break;
     case FrameMove::None: break;
   }
   engine::Tween::Size(*frame, target->RectSize(), kSeconds);

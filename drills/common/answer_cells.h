@@ -1,7 +1,6 @@
 #pragma once
 // Answer cells under a moving selection frame: the answer group of a drill panel holds cells
-// 0..n-1 from left to right (each with its text at child 0) and the frame as child n, unless the
-// family puts other children between them.
+// 0..n-1 from left to right (each with its text at child 0) and the frame as child n.
 //
 //   drills::AnswerCells cells(*ChildAt(panel, {2}), 3);
 //   cells.Select(0);        // the frame slides onto cell 0
@@ -12,9 +11,9 @@
 // selection where it is. A keypad key (TypeKey) follows the keypad entry rule in the selected cell
 // instead, and only an appended key moves the selection on (a one-cell group keeps it). The frame's
 // move is two 0.2 s tweens that start together: its position to the cell's (the whole world
-// position, the world x only, or the local x only, as the family says; an x-only move leaves the
-// frame's y alone) and its rect size to the cell's. A grid without frame (one cell) only keeps its
-// text.
+// position, the world x only, the local x only or the whole local position, as the family says;
+// an x-only move leaves the frame's y alone) and its rect size to the cell's. A grid without frame
+// (one cell) only keeps its text.
 //
 // A new question (StartQuestion) empties the cells and puts the selection back on cell 0, unless
 // the family keeps it: then the selection and the frame stay where the child left them, across
@@ -28,19 +27,19 @@
 
 namespace drills {
 
-enum class FrameMove { WorldXY, WorldX, LocalX, None };
+enum class FrameMove { WorldXY, WorldX, LocalX, LocalXY, None };
 enum class SelectionAtNewQuestion { BackToFirst, Kept };
 
 class AnswerCells {
  public:
-  // The frame is the group's child `frameChild`, by default the one right after the cells.
+  // The frame is the group's child after the cells unless `frameChild` says where it is.
   AnswerCells(engine::SceneObject& group, int cellCount, FrameMove frame = FrameMove::WorldXY,
               SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst, int frameChild = -1)
       : m_group(group),
         m_count(cellCount),
-        m_frameChild(frameChild < 0 ? cellCount : frameChild),
         m_frame(frame),
-        m_selection(selection) {}
+        m_selection(selection),
+        m_frameChild(frameChild < 0 ? cellCount : frameChild) {}
 
   std::string Text(int cell) const;
   void SetText(int cell, const std::string& text);
@@ -63,9 +62,9 @@ class AnswerCells {
 
   engine::Ref<engine::SceneObject> m_group;
   int m_count;
-  int m_frameChild;
   FrameMove m_frame;
   SelectionAtNewQuestion m_selection;
+  int m_frameChild;
   int m_nSelectNumber = 0;
 };
 

@@ -47,4 +47,11 @@ void SetScaleAt(const engine::SceneObject& root, std::initializer_list<int> path
   if (engine::SceneObject* o = ChildAt(root, path)) o->SetLocalScale({s, s, s});
 }
 
+void ShowOnlyChild(const engine::SceneObject& parent, int shown, int count) {
+  for (int i = 0; i < count; ++i) {
+    const float s = i == shown ? 1.0f : 0.0f;
+    if (engine::SceneObject* child = ChildAt(parent, {i})) child->SetLocalScale({s, s, s});
+  }
+}
+
 }  // namespace drills

@@ -18,5 +18,8 @@ void SetTextAt(const engine::SceneObject& root, std::initializer_list<int> path,
 std::string TextAt(const engine::SceneObject& root, std::initializer_list<int> path);
 // Sets the local scale of the child at `path` to (s, s, s) at once.
 void SetScaleAt(const engine::SceneObject& root, std::initializer_list<int> path, float s);
+// Of the first `count` children of `parent` (one group per kind of question), child `shown` at
+// scale 1 and the others at scale 0, at once.
+void ShowOnlyChild(const engine::SceneObject& parent, int shown, int count);
 
 }  // namespace drills

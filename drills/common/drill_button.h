@@ -46,6 +46,10 @@ struct EditingKey {
   EditAction action;
 };
 
+// The completion messages of the levels: a level's own, and a unit's last level's.
+inline constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+inline constexpr const char* kAllCleared = "すべてクリアしました。";
+
 struct DrillButtonSpec {
   const char* className;   // "CMenu4_2ContentsSceneEasyModeButton"
   const char* modeObject;  // "EasyMode"

@@ -8,6 +8,7 @@ namespace {
 const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
 const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
 const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
+const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kEditKeyColour = engine::Color::Bytes(255, 236, 200);
 constexpr float kConfirmY = -484, kUpperKeysY = -252, kLowerKeysY = -366;
 
@@ -29,10 +30,10 @@ engine::SceneObject& MakeKey(engine::Engine& world, engine::SceneObject& parent,
   return key;
 }
 
-// Two rows of five digits; with editing keys, a sixth column holds them (eraser above, backspace
-// below).
+// Two rows of five digits; with editing keys, a sixth column holds them (eraser or point above,
+// backspace below).
 void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys keys, PanelParts& parts) {
-  const bool sixColumns = keys.eraser || keys.backSpace;
+  const bool sixColumns = keys.eraser || keys.backSpace || keys.point;
   const float pitch = sixColumns ? 114.0f : 132.0f, width = sixColumns ? 102.0f : 116.0f;
   const float left = sixColumns ? -2.5f * pitch : -2.0f * pitch;
   for (int i = 0; i < 10; ++i) {
@@ -41,13 +42,15 @@ void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys k
     parts.buttons.push_back(&MakeKey(world, parent, digit.c_str(), digit, at, width, kKeyColour, 64));
   }
   const float editX = left + 5 * pitch;
-  if (keys.eraser)
-    parts.buttons.push_back(
-        &MakeKey(world, parent, keys.eraser, "けす", {editX, kUpperKeysY}, width, kEditKeyColour, 36));
-  if (keys.backSpace)
-    parts.buttons.push_back(
-        &MakeKey(world, parent, keys.backSpace, "←", {editX, keys.eraser ? kLowerKeysY : kUpperKeysY}, width,
-                 kEditKeyColour, 52));
+  float editY = kUpperKeysY;
+  const auto editKey = [&](const char* name, const char* label, int fontSize) {
+    if (!name) return;
+    parts.buttons.push_back(&MakeKey(world, parent, name, label, {editX, editY}, width, kEditKeyColour, fontSize));
+    editY = kLowerKeysY;
+  };
+  editKey(keys.eraser, "けす", 36);
+  editKey(keys.point, ".", 72);
+  editKey(keys.backSpace, "←", 52);
 }
 
 }  // namespace
@@ -73,6 +76,12 @@ engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& 
   t.GetComponent<engine::Text>()->SetWrap(wrap);
   ui::Place(t, at);
   return t;
+}
+
+void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
+  engine::SceneObject& line = ui::MakeImage(world, parent, std::move(name), size, kRuleColour);
+  line.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui::Place(line, at);
 }
 
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
@@ -103,6 +112,19 @@ void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSp
   next.SetLocalScale({0, 0, 0});
   parts.buttons.push_back(&next);
   if (!keys.keysHideWithHint) BuildKeys(world, ui::MakeNode(world, panel, "Keypad"), keys, parts);
+}
+
+engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
+                                         ControlKeys keys) {
+  engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
+  // Ten characters of an entry ("123456789.") fit the box.
+  engine::SceneObject& box = MakeAnswerCell(world, answers, "AnswerBox", {40, -120}, {460, 104});
+  box.Child(0)->GetComponent<engine::Text>()->SetFontSize(72);
+  engine::SceneObject& label =
+      MakeFigureText(world, answers, "AnswerLabel", 40, {140, 80}, {-260, -120}, engine::TextAlign::MiddleCenter);
+  label.GetComponent<engine::Text>()->SetText("こたえ");
+  BuildControls(world, parts, spec, keys);
+  return box;
 }
 
 }  // namespace drills

@@ -36,6 +36,8 @@ engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& paren
 engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                     int fontSize, engine::Vec2 size, engine::Vec2 at,
                                     engine::TextAlign align = engine::TextAlign::MiddleCenter, bool wrap = false);
+// A line of a figure (a division bracket, the rule under a subtraction); it takes no presses.
+void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size);
 // An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
                                     engine::Vec2 at, engine::Vec2 size = {96, 112});
@@ -43,13 +45,19 @@ engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& 
 engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
                                engine::Vec2 size = {96, 112});
 
+// The editing keys stand in a sixth column, at most two of them, upper first in the order below.
 struct ControlKeys {
   bool keysHideWithHint;
   const char* eraser = nullptr;     // "EraserButton", "Eraser_Button"
-  const char* backSpace = nullptr;  // "BackSpaceButton"
+  const char* backSpace = nullptr;  // "BackSpaceButton", "BackSpace_Button"
+  const char* point = nullptr;      // "ShousuuTennButton", "Ten_button": the decimal point, above the backspace
 };
 
 void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
+// The answering part of a keypad level with one entry: panel child 2 "Answers" with the entry box
+// (2/0, its text 2/0/0) and its "こたえ" label, then BuildControls. Returns the entry box.
+engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
+                                         ControlKeys keys);
 
 // The level's mode class on the panel and its button class, with one latch, on every button.
 template <class Mode, const DrillButtonSpec& kButtons>

@@ -3,9 +3,13 @@
 //
 //   drills::EngineDrillRandom random(world.QuestionRandom());
 //   int divisor = random.Inclusive(2, 7);   // 2, 3, .. or 7
+//   int digit = drills::Pick<int>(random, kOddTenths);   // one of the list
 //
 // The engine's integer range excludes its upper bound; this adds the one. An empty range (b below
 // a) is a slip in a level's table: it is logged as an error and gives a, never a crash.
+#include <cassert>
+#include <span>
+
 #include "engine/platform/random.h"
 
 namespace drills {
@@ -15,6 +19,13 @@ class DrillRandom {
   virtual ~DrillRandom() = default;
   virtual int Inclusive(int lo, int hi) = 0;
 };
+
+// One entry of a list, each with the same chance.
+template <class T>
+const T& Pick(DrillRandom& random, std::span<const T> list) {
+  assert(!list.empty() && "a level picks from a list of its own table");
+  return list[random.Inclusive(0, static_cast<int>(list.size()) - 1)];
+}
 
 // False, after logging, for an empty range.
 bool CheckDrawRange(int lo, int hi);

@@ -9,7 +9,8 @@ namespace drills {
 AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
-    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells);
+    // The keypad levels' frame keeps its own y and follows the cell's world x.
+    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, FrameMove::WorldX);
   }
   return *m_cells;
 }

@@ -1,105 +1,120 @@
 #include "engine/render/picture_canvas.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-constexpr int kSubRows = 8;
-
-struct Edge {
-  float x0, y0, x1, y1;
-  int winding;
-};
+void AddStop(cairo_pattern_t* p, double at, Color c) {
+  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f));
+}
 
 }  // namespace
 
 PictureCanvas::PictureCanvas(int width, int height, float pixelsPerUnit)
-    : m_width(std::max(width, 1)),
-      m_height(std::max(height, 1)),
+    : m_width(std::clamp(width, 1, 8192)),
+      m_height(std::clamp(height, 1, 8192)),
       m_pixelsPerUnit(pixelsPerUnit),
-      m_premultiplied(static_cast<size_t>(m_width) * m_height * 4, 0.0f) {}
+      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height)),
+      m_cr(cairo_create(m_surface)) {}
 
-void PictureCanvas::Fill(const PicturePath& path, const Paint& paint, FillRule rule) {
-  std::vector<Edge> edges;
-  float top = 1e30f, bottom = -1e30f;
-  for (const PicturePath::Subpath& s : path.Subpaths()) {
-    for (size_t i = 0; i < s.size() && s.size() >= 3; ++i) {
-      const Vec2 a = s[i], b = s[(i + 1) % s.size()];
-      if (a.y == b.y) continue;
-      edges.push_back(a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1});
-      top = std::min(top, std::min(a.y, b.y));
-      bottom = std::max(bottom, std::max(a.y, b.y));
-    }
-  }
-  if (edges.empty()) return;
-  const int row0 = std::max(0, static_cast<int>(std::floor(top)));
-  const int row1 = std::min(m_height - 1, static_cast<int>(std::ceil(bottom)));
+PictureCanvas::~PictureCanvas() {
+  cairo_destroy(m_cr);
+  cairo_surface_destroy(m_surface);
+}
 
-  std::vector<float> cover(m_width + 2);
-  std::vector<std::pair<float, int>> crossings;
-  for (int row = row0; row <= row1; ++row) {
-    std::fill(cover.begin(), cover.end(), 0.0f);
-    bool any = false;
-    for (int sub = 0; sub < kSubRows; ++sub) {
-      const float y = row + (sub + 0.5f) / kSubRows;
-      crossings.clear();
-      for (const Edge& e : edges)
-        if (y >= e.y0 && y < e.y1) crossings.push_back({e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.winding});
-      if (crossings.size() < 2) continue;
-      std::sort(crossings.begin(), crossings.end());
-      int winding = 0;
-      for (size_t i = 0; i + 1 < crossings.size(); ++i) {
-        winding += crossings[i].second;
-        const bool inside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
-        if (!inside) continue;
-        const float xa = std::clamp(crossings[i].first, 0.0f, static_cast<float>(m_width));
-        const float xb = std::clamp(crossings[i + 1].first, 0.0f, static_cast<float>(m_width));
-        if (xb <= xa) continue;
-        any = true;
-        // The span covers its end pixels in part and the pixels between in full.
-        const int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
-        const float w = 1.0f / kSubRows;
-        if (ia == ib) {
-          cover[ia] += (xb - xa) * w;
-          continue;
-        }
-        cover[ia] += (ia + 1 - xa) * w;
-        for (int x = ia + 1; x < ib; ++x) cover[x] += w;
-        if (ib < m_width) cover[ib] += (xb - ib) * w;
-      }
-    }
-    if (!any) continue;
-    for (int x = 0; x < m_width; ++x) {
-      const float c = std::min(cover[x], 1.0f);
-      if (c <= 0) continue;
-      Color col = paint.inner;
-      if (paint.radial) {
-        const float dx = x + 0.5f - paint.centre.x, dy = row + 0.5f - paint.centre.y;
-        const float t = paint.radius > 0 ? std::min(std::sqrt(dx * dx + dy * dy) / paint.radius, 1.0f) : 1.0f;
-        col = Lerp(paint.inner, paint.outer, t);
-      }
-      const float a = col.a * c;
-      float* p = &m_premultiplied[(static_cast<size_t>(row) * m_width + x) * 4];
-      p[0] = col.r * a + p[0] * (1 - a);
-      p[1] = col.g * a + p[1] * (1 - a);
-      p[2] = col.b * a + p[2] * (1 - a);
-      p[3] = a + p[3] * (1 - a);
-    }
+void PictureCanvas::SetPath(const PicturePath& path, bool forStroke) {
+  cairo_new_path(m_cr);
+  const auto& subpaths = path.Subpaths();
+  for (size_t i = 0; i < subpaths.size(); ++i) {
+    const PicturePath::Subpath& s = subpaths[i];
+    if (s.empty() || (!forStroke && s.size() < 3)) continue;
+    cairo_move_to(m_cr, s[0].x, s[0].y);
+    for (size_t k = 1; k < s.size(); ++k) cairo_line_to(m_cr, s[k].x, s[k].y);
+    if (!forStroke || path.Closed(i)) cairo_close_path(m_cr);
   }
 }
 
+void PictureCanvas::SetPaint(const Paint& paint) {
+  if (!paint.radial && !paint.linear) {
+    const Color c = paint.inner;
+    cairo_set_source_rgba(m_cr, c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f));
+    return;
+  }
+  cairo_pattern_t* p = paint.radial
+                           ? cairo_pattern_create_radial(paint.centre.x, paint.centre.y, 0, paint.centre.x,
+                                                         paint.centre.y, std::max(paint.radius, 1e-3f))
+                           : cairo_pattern_create_linear(paint.centre.x, paint.centre.y, paint.to.x, paint.to.y);
+  // Stops in between keep the blend in straight colour, as a child sees a fade of one colour.
+  constexpr int kSteps = 8;
+  for (int i = 0; i <= kSteps; ++i) AddStop(p, static_cast<double>(i) / kSteps, Lerp(paint.inner, paint.outer, static_cast<float>(i) / kSteps));
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+  cairo_set_source(m_cr, p);
+  cairo_pattern_destroy(p);
+}
+
+void PictureCanvas::Fill(const PicturePath& path, const Paint& paint, FillRule rule) {
+  SetPath(path, false);
+  cairo_set_fill_rule(m_cr, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  SetPaint(paint);
+  cairo_fill(m_cr);
+}
+
+void PictureCanvas::Stroke(const PicturePath& path, const StrokeStyle& style, const Paint& paint) {
+  if (style.width <= 0) return;
+  SetPath(path, true);
+  cairo_set_line_width(m_cr, style.width);
+  static constexpr cairo_line_join_t kJoins[] = {CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_BEVEL};
+  static constexpr cairo_line_cap_t kCaps[] = {CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_SQUARE};
+  cairo_set_line_join(m_cr, kJoins[static_cast<int>(style.join)]);
+  cairo_set_line_cap(m_cr, kCaps[static_cast<int>(style.cap)]);
+  cairo_set_miter_limit(m_cr, std::max(1.0f, style.miterLimit));
+  std::vector<double> dashes;
+  bool anyOn = false;
+  for (float d : style.dashes) {
+    dashes.push_back(std::max(0.0f, d));
+    anyOn = anyOn || d > 0;
+  }
+  // cairo refuses a pattern of zero lengths: such a pattern draws a solid line.
+  cairo_set_dash(m_cr, anyOn ? dashes.data() : nullptr, anyOn ? static_cast<int>(dashes.size()) : 0, style.dashOffset);
+  SetPaint(paint);
+  cairo_stroke(m_cr);
+  cairo_set_dash(m_cr, nullptr, 0, 0);
+}
+
+void PictureCanvas::Clip(const PicturePath& path, FillRule rule) {
+  SetPath(path, false);
+  cairo_set_fill_rule(m_cr, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_clip(m_cr);
+}
+
+void PictureCanvas::ResetClip() { cairo_reset_clip(m_cr); }
+
+cairo_surface_t* PictureCanvas::Surface() const {
+  cairo_surface_flush(m_surface);
+  return m_surface;
+}
+
 std::vector<uint8_t> PictureCanvas::Pixels() const {
-  std::vector<uint8_t> out(m_premultiplied.size());
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  for (size_t i = 0; i < m_premultiplied.size(); i += 4) {
-    const float a = m_premultiplied[i + 3];
-    const float k = a > 0 ? 1 / a : 0;
-    out[i] = byte(m_premultiplied[i] * k);
-    out[i + 1] = byte(m_premultiplied[i + 1] * k);
-    out[i + 2] = byte(m_premultiplied[i + 2] * k);
-    out[i + 3] = byte(a);
+  cairo_surface_t* s = Surface();
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  std::vector<uint8_t> out(static_cast<size_t>(m_width) * m_height * 4);
+  for (int y = 0; y < m_height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < m_width; ++x) {
+      const uint32_t p = row[x];
+      const int a = p >> 24;
+      auto straight = [a](int v) { return static_cast<uint8_t>(a ? std::min(255, (v * 255 + a / 2) / a) : 0); };
+      uint8_t* o = &out[(static_cast<size_t>(y) * m_width + x) * 4];
+      o[0] = straight((p >> 16) & 255);
+      o[1] = straight((p >> 8) & 255);
+      o[2] = straight(p & 255);
+      o[3] = static_cast<uint8_t>(a);
+    }
   }
   return out;
 }

@@ -25,11 +25,21 @@ float SignedArea(const PicturePath::Subpath& s) {
 
 }  // namespace
 
-void PicturePath::MoveTo(Vec2 p) { m_subpaths.push_back({p}); }
+void PicturePath::MoveTo(Vec2 p) {
+  m_subpaths.push_back({p});
+  m_closed.push_back(false);
+}
 
 void PicturePath::LineTo(Vec2 p) {
-  if (m_subpaths.empty()) m_subpaths.emplace_back();
+  if (m_subpaths.empty()) {
+    m_subpaths.emplace_back();
+    m_closed.push_back(false);
+  }
   m_subpaths.back().push_back(p);
+}
+
+void PicturePath::Close() {
+  if (!m_closed.empty()) m_closed.back() = true;
 }
 
 void PicturePath::ArcTo(Vec2 centre, float radius, float a0, float a1) {
@@ -45,6 +55,7 @@ void PicturePath::AddOriented(Subpath points) {
   // Clockwise on a y-down screen is a positive area in these coordinates.
   if (SignedArea(points) < 0) std::reverse(points.begin(), points.end());
   m_subpaths.push_back(std::move(points));
+  m_closed.push_back(true);
 }
 
 void PicturePath::Polygon(const std::vector<Vec2>& points) { AddOriented(points); }
@@ -71,6 +82,14 @@ void PicturePath::RoundedRect(float x, float y, float w, float h, float r) {
   corners.ArcTo({x + r, y + h - r}, r, 90, 180);
   corners.ArcTo({x + r, y + r}, r, 180, 270);
   AddOriented(corners.m_subpaths.front());
+}
+
+void PicturePath::Sector(Vec2 centre, float radius, float a0, float a1, float inner) {
+  PicturePath slice;
+  slice.ArcTo(centre, radius, a0, a1);
+  if (inner > 0) slice.ArcTo(centre, inner, a1, a0);
+  else slice.LineTo(centre);
+  AddOriented(slice.m_subpaths.front());
 }
 
 void PicturePath::Stroke(const std::vector<Vec2>& points, float width, bool closed) {

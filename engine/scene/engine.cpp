@@ -215,6 +215,7 @@ void Engine::DoLoad(const std::string& name) {
   for (auto& root : old) NotifyDestroy(*root);
   old.clear();
   m_activeScene = name;
+  ++m_sceneLoads;
   BeginConstruction();
   it->second(*this);
   EndConstruction();

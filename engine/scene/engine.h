@@ -93,6 +93,8 @@ class Engine {
   void LoadScene(std::string_view name);
   void ReloadScene() { LoadScene(m_activeScene); }
   const std::string& ActiveSceneName() const { return m_activeScene; }
+  // How many scenes have been loaded (a painter redraws the whole screen after a load).
+  uint64_t SceneLoads() const { return m_sceneLoads; }
   bool HasPendingLoad() const { return !m_pendingLoad.empty(); }
 
   // Lookups
@@ -164,6 +166,7 @@ class Engine {
   std::map<std::string, TemplateBuilder, std::less<>> m_templates;
   std::string m_activeScene;
   std::string m_pendingLoad;
+  uint64_t m_sceneLoads = 0;
   std::vector<std::unique_ptr<SceneObject>> m_sceneRoots;
   std::vector<std::unique_ptr<SceneObject>> m_keptRoots;
   std::vector<Ref<SceneObject>> m_destroyQueue;

@@ -6,7 +6,8 @@
 
 #include "engine/render/advert_input.h"
 #include "engine/render/advert_layout.h"
-#include "engine/render/sdl_offscreen.h"
+#include "engine/render/cairo_offscreen.h"
+#include "engine/testing/escaped_text.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -179,7 +180,7 @@ bool Harness::CloseAdvert() {
 
 bool Harness::Shot(std::string_view file) {
   m_error.clear();
-  if (!m_offscreen) m_offscreen = std::make_unique<SdlOffscreen>();
+  if (!m_offscreen) m_offscreen = std::make_unique<CairoOffscreen>();
   std::string error;
   if (m_offscreen->SavePng(*m_world, std::string(file), error)) return true;
   Fail(error);
@@ -209,11 +210,7 @@ std::string Harness::Dump(std::string_view path) const {
   auto line = [&](SceneObject& o) {
     out << o.Path() << " active=" << (o.ActiveInHierarchy() ? 1 : 0) << " scale=" << Format(o.LocalScale())
         << " pos=" << Format(o.Position()) << " size=" << Format(o.RectSize());
-    if (const Text* t = o.GetComponent<Text>()) {
-      std::string text = t->GetText();
-      for (size_t i = 0; (i = text.find('\n', i)) != std::string::npos;) text.replace(i, 1, "\\n");
-      out << " text=\"" << text << "\"";
-    }
+    if (const Text* t = o.GetComponent<Text>()) out << " text=\"" << EscapedText(t->GetText()) << "\"";
     out << "\n";
   };
   if (!path.empty()) {

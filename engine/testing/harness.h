@@ -25,7 +25,7 @@
 
 namespace engine {
 
-class SdlOffscreen;
+class CairoOffscreen;
 
 class Harness {
  public:
@@ -71,7 +71,8 @@ class Harness {
   std::string FindText(std::string_view text) const;
   // The text of the object at `path` (tags kept), or "" when it has none.
   std::string TextOf(std::string_view path) const;
-  // One line per object: path, active flag, scale, world position, rect size and text.
+  // One line per object: path, active flag, scale, world position, rect size and text (escaped:
+  // escaped_text.h).
   std::string Dump(std::string_view path = {}) const;
 
  private:
@@ -81,7 +82,7 @@ class Harness {
   LogCapture m_log;
   std::unique_ptr<Engine> m_world;
   RecordingAudioBackend* m_sounds;  // not owned: the engine owns its backend
-  std::unique_ptr<SdlOffscreen> m_offscreen;  // made at the first shot
+  std::unique_ptr<CairoOffscreen> m_offscreen;  // made at the first shot
   Vec2 m_pointer;
   std::string m_error;
 };

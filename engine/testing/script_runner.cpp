@@ -5,10 +5,13 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/testing/escaped_text.h"
+
 namespace engine {
 namespace {
 
-// Splits a line into words; "..." is one word (with \" and \\ inside), and `quoted` says which.
+// Splits a line into words; "..." is one word, and `quoted` says which. Inside quotes \", \\, \n, \r
+// and \t stand for the characters that the runner's output escapes.
 bool Tokenize(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted, std::string& error) {
   size_t i = 0;
   while (i < line.size()) {
@@ -25,7 +28,7 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::vec
         const char c = line[i++];
         if (c == '\\' && i < line.size()) {
           const char n = line[i++];
-          word.push_back(n == 'n' ? '\n' : n);
+          word.push_back(n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : n);
         } else if (c == '"') {
           closed = true;
           break;
@@ -108,11 +111,11 @@ int RunScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
     } else if (cmd == "tap-text") {
       if (!need(1)) return usage("tap-text \"TEXT\"");
       if (!h.TapText(w[1])) return fail(h.Error());
-      out << "tap-text \"" << w[1] << "\"\n";
+      out << "tap-text \"" << EscapedText(w[1]) << "\"\n";
     } else if (cmd == "find-text") {
       if (!need(1)) return usage("find-text \"TEXT\"");
       const std::string path = h.FindText(w[1]);
-      if (path.empty()) return fail("no text reads \"" + w[1] + "\"");
+      if (path.empty()) return fail("no text reads \"" + EscapedText(w[1]) + "\"");
       out << path << "\n";
     } else if (cmd == "press") {
       if (!need(1)) return usage("press PATH");
@@ -138,13 +141,14 @@ int RunScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
     } else if (cmd == "text") {
       if (!need(1)) return usage("text PATH");
       if (!h.Find(w[1])) return fail("no object at " + w[1]);
-      out << w[1] << " = \"" << h.TextOf(w[1]) << "\"\n";
+      out << w[1] << " = \"" << EscapedText(h.TextOf(w[1])) << "\"\n";
     } else if (cmd == "expect-text") {
       if (!need(2)) return usage("expect-text PATH \"TEXT\"");
       if (!h.Find(w[1])) return fail("no object at " + w[1]);
       const std::string actual = h.TextOf(w[1]);
-      if (actual != w[2]) return fail("expected " + w[1] + " to read \"" + w[2] + "\", it reads \"" + actual + "\"");
-      out << "ok " << w[1] << " = \"" << actual << "\"\n";
+      if (actual != w[2])
+        return fail("expected " + w[1] + " to read \"" + EscapedText(w[2]) + "\", it reads \"" + EscapedText(actual) + "\"");
+      out << "ok " << w[1] << " = \"" << EscapedText(actual) << "\"\n";
     } else if (cmd == "expect-scene") {
       if (!need(1)) return usage("expect-scene NAME");
       if (h.World().ActiveSceneName() != w[1])

@@ -6,9 +6,10 @@
 //   expect-scene NAME | expect-setting KEY VALUE | set-setting KEY VALUE | setting KEY | scene |
 //   dump [PATH] | sounds | log | shot FILE.png
 //
-// It prints what it reads, one line per command, to `out`. The first unknown command, malformed
-// line, missing object or failed expectation stops the run with "line N: ..." on `err` and a
-// non-zero result. expect-setting takes "absent" for a key that is not stored; set-setting stores
+// It prints what it reads, one line per command, to `out`; texts are printed escaped (\r, \n, \t,
+// \\ and \"; escaped_text.h), and a quoted word reads those escapes back. The first unknown
+// command, malformed line, missing object or failed expectation stops the run with "line N: ..."
+// on `err` and a non-zero result. expect-setting takes "absent" for a key that is not stored; set-setting stores
 // an integer when the value reads as one, else a string (a quoted value is always a string).
 // close-advert taps the close button of the stand-in interstitial on screen (it fails when none
 // shows).

@@ -10,7 +10,8 @@
 // "SelectMainMenuNumber" (1..15; any other value counts as none). Guards: m_bAnimation during a
 // page turn (presses and the back key wait), m_bPageMoveAnimation during the opening, a page turn
 // and the closing (the back key waits), m_bIsLeaving from the moment the menu starts to leave
-// for a chapter or to reload after a reset (presses are dropped, so a leave never runs twice).
+// for a chapter or to reload after a reset (presses are dropped, so a leave never runs twice, and
+// the back key does nothing, as it does while a press bounces).
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/guarded_call.h"
+#include "shell/main_menu/main_menu_scene_button_script.h"
 #include "shell/main_menu/main_menu_scene_event_script.h"
 #include "shell/menu_dialogs.h"
 
@@ -9,7 +10,9 @@ void CMainMEnuSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
   if (!e.IsBackKeyDown()) return;
   engine::SceneObject* holder = World().GetObject("MainMenuSceneEventScript", TypeName());
   const CMainMenuSceneEventScript* menu = holder ? holder->GetComponent<CMainMenuSceneEventScript>() : nullptr;
-  if (menu && !m_bDelay && !menu->m_bPageMoveAnimation && !menu->m_bAnimation) {
+  // Also not while a press bounces or once the menu leaves: no question over a departing screen.
+  if (menu && !m_bDelay && !menu->m_bPageMoveAnimation && !menu->m_bAnimation &&
+      !CMainMenuSceneButtonScript::m_bIsAnimation && !menu->m_bIsLeaving) {
     m_bDelay = true;
     shell::CloseDialogOrAskToQuit(engine::GuardedCall(*this, &CMainMEnuSceneKeyManeger::QuitApp));
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
@@ -15,6 +17,11 @@ engine::Ref<CUnlockStateManager> CUnlockStateManager::m_UnlockStateManager;
 namespace {
 
 engine::Settings& Stored() { return engine::Engine::Current().Settings(); }
+
+// Flags hold 0 or 1, but a hand-edited file may hold any integer: the sums never overflow.
+int Saturated(int64_t sum) {
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::string UnitKey(int chapter, int unit) { return "Menu" + std::to_string(chapter) + "_" + std::to_string(unit); }
 
@@ -58,7 +65,8 @@ void CUnlockStateManager::SetLevelNumber(int nLevelNumber) {
   m_nStarUnlockCount = GetStarUnlockCount();
 }
 
-int CUnlockStateManager::GetStarUnlockCount() const { return Stored().GetInt(LevelKey("_Unlock_Count"), 0); }
+// A count below 0 (a damaged file) counts as none earned: the next star is the first.
+int CUnlockStateManager::GetStarUnlockCount() const { return std::max(0, Stored().GetInt(LevelKey("_Unlock_Count"), 0)); }
 
 int CUnlockStateManager::GetMaxStarUnlockCount() const { return std::min(m_nStarUnlockCount, 5); }
 
@@ -76,17 +84,18 @@ void CUnlockStateManager::SetSubMenuUnlock() {
 }
 
 std::vector<int> CUnlockStateManager::GetSubMenuUnlockCount(int nMenuNumber) const {
-  std::vector<int> counts{0, 0};
+  int64_t done = 0;
+  int levels = 0;
   for (const shell::UnitEntry& u : shell::UnitsOfChapter(nMenuNumber)) {
     for (int level = 1; level <= u.levels; ++level)
-      counts[0] += Stored().GetInt(UnitKey(u.chapter, u.unit) + "_" + std::to_string(level) + "_Unlock", 0);
-    counts[1] += u.levels;
+      done += Stored().GetInt(UnitKey(u.chapter, u.unit) + "_" + std::to_string(level) + "_Unlock", 0);
+    levels += u.levels;
   }
-  return counts;
+  return {Saturated(done), levels};
 }
 
 int CUnlockStateManager::GetTotalSubMenuUnlockCount() const {
-  int total = 0;
+  int64_t total = 0;
   for (const shell::UnitEntry& u : shell::Units()) total += Stored().GetInt(UnitKey(u.chapter, u.unit) + "_Unlock", 0);
-  return total;
+  return Saturated(total);
 }

@@ -9,7 +9,8 @@
 // Keys (integers, 0 when never written): "Menu<c>_<u>_<L>_Unlock_Count" (stars, counting past 5),
 // "Menu<c>_<u>_<L>_Unlock" (1 once the level has its fifth star), "Menu<c>_<u>_Unlock" (1 once
 // level 1 of the unit is complete). The object "UnlockStateManager" is made on first use and kept
-// across scene loads.
+// across scene loads. Against a hand-edited file: a stored star count below 0 reads as 0, and the
+// sums of the flags stop at the integer limits instead of overflowing.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class CUnlockStateManager final : public engine::Component {
   // From a scene controller's class name "CMenu<c>_<u>ContentsSceneEventScript".
   void SetCategoryNumberAndSubMenuNumber(const std::string& strTypeName);
   void SetLevelNumber(int nLevelNumber);
-  // The stored stars of the current level (some levels read it themselves).
+  // The stored stars of the current level, 0 for a count below 0 (some levels read it themselves).
   int GetStarUnlockCount() const;
   int GetMaxStarUnlockCount() const;
   void SetStarUnlockCount();

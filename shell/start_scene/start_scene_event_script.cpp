@@ -47,8 +47,13 @@ void CStartSceneEventScript::OnSettingMouseDown(const engine::PointerEvent&) { P
 void CStartSceneEventScript::Press(int nClickNumber, const char* objectName) {
   if (m_bIsAnimation || shell::DialogIsOpen()) return;
   m_nClickNumber = nClickNumber;
-  if (engine::SceneObject* pressed = World().GetObject(objectName, TypeName()))
-    shell::PlayPressAnimation(*pressed, *this, [this] { ClickAnimationComplete(); });
+  if (engine::SceneObject* pressed = World().GetObject(objectName, TypeName())) {
+    ++m_nPressAnimations;
+    shell::PlayPressAnimation(*pressed, *this, [this] {
+      --m_nPressAnimations;
+      ClickAnimationComplete();
+    });
+  }
 }
 
 void CStartSceneEventScript::ClickAnimationComplete() {

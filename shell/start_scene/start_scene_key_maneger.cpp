@@ -9,7 +9,7 @@ void CStartSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
   if (!e.IsBackKeyDown()) return;
   engine::SceneObject* holder = World().GetObject("StartSceneEventScript", TypeName());
   const CStartSceneEventScript* script = holder ? holder->GetComponent<CStartSceneEventScript>() : nullptr;
-  if (script && !m_bDelay && !script->m_bIsAnimation) {
+  if (script && !m_bDelay && !script->m_bIsAnimation && !script->IsPressAnimating()) {
     m_bDelay = true;
     shell::CloseDialogOrAskToQuit(engine::GuardedCall(*this, &CStartSceneKeyManeger::QuitApp));
   }

@@ -56,9 +56,17 @@ void CSubMenuSceneEventScript::OnStart() {
 }
 
 void CSubMenuSceneEventScript::LoadMenu() {
-  if (const shell::SubMenuChapter* chapter = shell::FindSubMenuChapter(m_nSelectMainMenuNumber))
-    SetData(chapter->title, chapter->labels);
   m_bAnimation = true;
+  if (const shell::SubMenuChapter* chapter = shell::FindSubMenuChapter(m_nSelectMainMenuNumber)) {
+    SetData(chapter->title, chapter->labels);
+    return;
+  }
+  // A stored chapter without units of its own (a damaged file) would leave an empty menu that
+  // nothing can leave: the child goes back to the chapter menu instead.
+  engine::LogInfo("SubMenuScene: chapter " + std::to_string(m_nSelectMainMenuNumber) +
+                  " has no unit menu; back to MainMenuScene");
+  m_bIsLeaving = true;
+  World().LoadScene("MainMenuScene");
 }
 
 void CSubMenuSceneEventScript::SetData(const std::string& strTitle, const std::vector<std::string>& strSubMenuTexts) {
@@ -166,6 +174,7 @@ void CSubMenuSceneEventScript::PlayAnimationStart(int nPlayButtonNumber, engine:
   title.erase(std::remove(title.begin(), title.end(), ' '), title.end());
 
   if (IsUnitOpen(nPlayButtonNumber)) {
+    m_bIsLeaving = true;
     if (CFadeScreenManager* fade = CFadeScreenManager::Instance())
       fade->FadeInAndMoveNextScene(engine::GuardedCall(*this, &CSubMenuSceneEventScript::FadeInAnimationComplete),
                                    title, GetFadeinTextFontSize(), true);
@@ -205,6 +214,8 @@ void CSubMenuSceneEventScript::FadeInAnimationComplete() {
 
 void CSubMenuSceneEventScript::CloseAnimationStart() {
   using engine::Tween;
+  if (m_bIsLeaving) return;
+  m_bIsLeaving = true;
   CheckOpenButtonAndClose();
   for (int i = 0; i < m_nSubMenuCount; ++i)
     if (engine::SceneObject* row = Row(i + 1))

@@ -8,7 +8,9 @@
 // (n units). Unit 1 is always open, unit u once unit u - 1 is cleared ("Menu<c>_<u-1>_Unlock" is
 // 1): an open unit's play button leaves behind the title curtain for "Menu<c>_<u>ContentsScene",
 // a locked one warns and shakes the row's button. m_bAnimation keeps presses and the back key out
-// while anything moves; a chapter without a unit menu leaves the menu empty and still.
+// while anything moves; m_bIsLeaving is set from the first way out on (to a unit or back), which
+// then runs once and keeps the back key out. A stored chapter that has no unit menu goes straight
+// back to "MainMenuScene".
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ class CSubMenuSceneEventScript final : public engine::Component {
   int m_nSelectMainMenuNumber = 1;
   int m_nSelectSubMenuNumber = 0;
   int m_nPlayButtonNumber = 0;
+  bool m_bIsLeaving = false;
 
   void OnStart() override;
   const engine::MethodTable* Methods() const override;

@@ -40,9 +40,10 @@ TEST(KeypadEntry, TheExactCapPassesALongerEntryOnAndTheOpenCapDoesNot) {
   EXPECT_EQ(Typed("1234567", "5", {6, true}), "5");
 }
 
-// The decimal keypad of chapter 9: a cap tested as "or more" (9, or 8), a point that is not held
-// to it, and backspace. "." is the point key and "<" backspace.
-TEST(KeypadEntry, ChapterNineDecimalKeypad) {
+// The decimal keypads: chapter 9's cap tested as "or more" (9, or 8), chapter 12's exactly (6, and
+// 2 and 4 in 12_2 L6's cells), a point that is not held to either, and backspace. "." is the point
+// key and "<" backspace.
+TEST(KeypadEntry, DecimalKeypads) {
   const Case cases[] = {
       {{9, true}, {"0", "5"}, "5"},
       {{9, true}, {"0", ".", "5"}, "0.5"},
@@ -57,6 +58,11 @@ TEST(KeypadEntry, ChapterNineDecimalKeypad) {
       {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "4"}, "123456784"},
       {{8, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "9"},
       {{8, true}, {"1", "2", "3", "4", "5", "6", "7", "9"}, "12345679"},
+      {{6}, {"1", "2", ".", "3", "4", "5", "6"}, "6"},
+      {{6}, {"1", "2", "3", "4", "5", "6", ".", "7", "8"}, "123456.78"},  // no longer exactly 6
+      {{2}, {"1", "2", "3"}, "3"},
+      {{4}, {"1", "2", "3", "4", "5"}, "5"},
+      {{4}, {"1", "2", "3", "4", ".", "5", "6"}, "1234.56"},
   };
   for (const Case& c : cases) {
     std::string entry, keys;

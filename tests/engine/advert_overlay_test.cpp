@@ -10,6 +10,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "tests/engine/png_pixels.h"
+#include "tests/support/test_output.h"
 
 using namespace engine;
 
@@ -83,7 +84,7 @@ TEST_F(AdvertOverlay, InterstitialTakesPressesAndTheBackKeyUntilItsCloseButtonIs
 }
 
 TEST_F(AdvertOverlay, ShotsShowTheBannerStripAndTheInterstitialWithItsCloseButton) {
-  const std::string file = (std::filesystem::current_path() / "advert_overlay_test.png").string();
+  const std::string file = tests::OutputFile("advert_overlay_test.png");
   auto banner = h.World().Ads().CreateBanner("unit", BannerSize::AnchoredAdaptive(720));
   banner->Load();
   ASSERT_TRUE(h.Shot(file)) << h.Error();

@@ -4,7 +4,7 @@
 //
 //   const PngPixels png(file);
 //   EXPECT_TRUE(NearColour(png, 110, 190, {220, 30, 30}));
-#include <SDL_image.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,25 +16,22 @@ struct Rgb {
 
 class PngPixels {
  public:
-  explicit PngPixels(const std::string& file) {
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-      m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~PngPixels() { SDL_FreeSurface(m_surface); }
+  explicit PngPixels(const std::string& file) : m_surface(cairo_image_surface_create_from_png(file.c_str())) {}
+  ~PngPixels() { cairo_surface_destroy(m_surface); }
   PngPixels(const PngPixels&) = delete;
   PngPixels& operator=(const PngPixels&) = delete;
-  bool Loaded() const { return m_surface != nullptr; }
-  int Width() const { return m_surface->w; }
-  int Height() const { return m_surface->h; }
+  bool Loaded() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
+  int Width() const { return cairo_image_surface_get_width(m_surface); }
+  int Height() const { return cairo_image_surface_get_height(m_surface); }
+  // The shots are opaque, so the stored colour is the colour.
   Rgb At(int x, int y) const {
-    const auto* p = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch + x * 4;
-    return {p[0], p[1], p[2]};
+    const auto* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
   }
 
  private:
-  SDL_Surface* m_surface = nullptr;
+  cairo_surface_t* m_surface;  // owned
 };
 
 inline ::testing::AssertionResult NearColour(const PngPixels& png, int x, int y, Rgb want, int tolerance = 14) {

@@ -12,6 +12,7 @@
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/text.h"
 #include "tests/engine/png_pixels.h"
+#include "tests/support/test_output.h"
 
 using namespace engine;
 
@@ -89,7 +90,7 @@ class RenderTest : public ::testing::Test {
   }
   // Shoots the frame; the file stays when the test fails.
   std::string Shoot(const char* name) {
-    m_file = (std::filesystem::current_path() / name).string();
+    m_file = tests::OutputFile(name);
     EXPECT_TRUE(h.Shot(m_file)) << h.Error();
     return m_file;
   }
@@ -161,6 +162,52 @@ TEST_F(RenderTest, JapaneseRichTextShowsEachRunInItsColourInsideItsRect) {
   EXPECT_GT(red, 1000);
   EXPECT_EQ(outside, 0);
   EXPECT_EQ(redLeftOfBlack, 0);  // "さんすう" first, then the red run after it
+}
+
+// Pictures and texts far off the screen, scaled to nothing or to a million, turned by any angle:
+// drawn or skipped, and the rest of the frame still drawn.
+TEST_F(RenderTest, OddTransformsAreDrawnOrSkippedAndTheRestStillShows) {
+  struct Case {
+    const char* what;
+    Vec2 at;
+    Vec3 scale;
+    float angle;
+  };
+  const Case cases[] = {
+      {"far away", {1e7f, -1e7f}, {1, 1, 1}, 0},     {"scaled by 1e-6", {0, 0}, {1e-6f, 1e-6f, 1}, 0},
+      {"scaled by 1e6", {0, 0}, {1e6f, 1e6f, 1}, 0}, {"scaled by 1e6 and turned", {3, 7}, {1e6f, 1e6f, 1}, 33},
+      {"flat", {0, 0}, {1, 1e-30f, 1}, 0},           {"turned 1e9 degrees", {0, 0}, {1, 1, 1}, 1e9f},
+  };
+  SceneObject& canvas = *h.Find("Canvas");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<SceneObject*> odd;
+    for (const char* sprite : {"Object/star", "Object/rounded_rect", "", "Object/no_such_picture"}) {
+      SceneObject& o = h.World().CreateUiObject("Odd", &canvas);
+      o.SetSizeDelta({100, 100});
+      o.SetAnchoredPosition(c.at);
+      o.SetLocalScale(c.scale);
+      o.SetLocalEulerAngles({0, 0, c.angle});
+      o.AddComponent<Image>().SetSprite(sprite);
+      odd.push_back(&o);
+    }
+    SceneObject& label = h.World().CreateUiObject("OddText", &canvas);
+    label.SetSizeDelta({300, 100});
+    label.SetAnchoredPosition(c.at);
+    label.SetLocalScale(c.scale);
+    label.SetLocalEulerAngles({0, 0, c.angle});
+    label.AddComponent<Text>().SetText("さんすう");
+    odd.push_back(&label);
+    // Behind everything else, so that what the checks read stays visible.
+    for (SceneObject* o : odd) o->SetSiblingIndex(1);
+    h.Frames(1);
+    const PngPixels png(Shoot("render_test_odd.png"));
+    ASSERT_TRUE(png.Loaded());
+    EXPECT_TRUE(NearColour(png, 110, 190, {220, 30, 30}));
+    EXPECT_TRUE(NearColour(png, 440, 190, {40, 90, 220}));
+    for (SceneObject* o : odd) h.World().Destroy(*o);
+    h.Frames(1);
+  }
 }
 
 }  // namespace

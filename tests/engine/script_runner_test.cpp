@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/testing/script_runner.h"
 #include "engine/time/tween.h"
@@ -67,6 +68,35 @@ TEST(ScriptRunnerTest, ScenarioFilePlaysTheDemoScene) {
   EXPECT_EQ(RunScript(h, file, out, err), 0) << err.str();
   EXPECT_NE(out.str().find("Canvas/Counter = \"2\""), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("Canvas/Button active=1 scale=(1,1,1)"), std::string::npos) << out.str();
+}
+
+// A text's own line breaks, tabs, backslashes and quotes never split or end the line that shows
+// it, and an expectation written with the same escapes matches the text.
+TEST(ScriptRunnerTest, PrintsTextsEscapedOnOneLine) {
+  Harness h;
+  h.World().RegisterScene("Fraction", [](Engine& w) {
+    SceneObject& canvas = w.CreateUiObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    w.CreateUiObject("Fraction", &canvas).AddComponent<Text>().SetText("3\r\n5\t\\ \"ok\"");
+  });
+  std::string out, err;
+  ASSERT_EQ(RunText(h,
+                    "load Fraction\n"
+                    "dump Canvas/Fraction\n"
+                    "text Canvas/Fraction\n"
+                    "expect-text Canvas/Fraction \"3\\r\\n5\\t\\\\ \\\"ok\\\"\"\n",
+                    out, err),
+            0)
+      << err;
+  const std::string shown = R"("3\r\n5\t\\ \"ok\"")";
+  std::istringstream lines(out);
+  std::string line;
+  std::vector<std::string> all;
+  while (std::getline(lines, line)) all.push_back(line);
+  ASSERT_EQ(all.size(), 4u) << out;
+  EXPECT_TRUE(all[1].starts_with("Canvas/Fraction active=1") && all[1].ends_with(" text=" + shown)) << all[1];
+  EXPECT_EQ(all[2], "Canvas/Fraction = " + shown);
+  EXPECT_EQ(all[3], "ok Canvas/Fraction = " + shown);
 }
 
 TEST(ScriptRunnerTest, StopsAtTheFirstFailureWithItsLineNumber) {

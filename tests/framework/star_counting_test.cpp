@@ -2,6 +2,8 @@
 // 4, the completion at the fifth, and silence from the sixth on.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/ui/text.h"
 #include "shell/managers/congratulation_dialog_manager.h"
 #include "shell/managers/star_unlock_manager.h"
@@ -61,6 +63,33 @@ TEST(StarCounting, StoresEveryStarAndCompletesTheLevelAtExactlyFive) {
     EXPECT_EQ(p.Controller().IsAnimation(), c.flies);
     p.h.Wait(0.1);
     EXPECT_FALSE(p.Controller().IsAnimation());
+  }
+}
+
+// A hand-edited count out of range: the largest integer stays the largest and counts silently;
+// a count below 0 counts as none, so the next answer earns the first star.
+TEST(StarCounting, AStoredCountOutOfRangeNeitherOverflowsNorGoesBelowNone) {
+  struct Case {
+    int stored, after;
+    bool flies;
+  };
+  const Case cases[] = {{INT_MAX, INT_MAX, false}, {INT_MAX - 1, INT_MAX, false}, {-5, 1, true}, {INT_MIN, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    tests::PracticeHarness p;
+    p.h.Settings().SetInt("Menu4_2_1_Unlock_Count", c.stored);
+    p.Open(4, 2);
+    p.StartLevel(1);
+    EXPECT_EQ(LitStars(), c.flies ? 0 : 5);
+    p.h.Sounds().Clear();
+    p.Controller().UnlockCheck(kText);
+    EXPECT_EQ(p.h.Settings().GetInt("Menu4_2_1_Unlock_Count"), c.after);
+    EXPECT_EQ(p.h.Sounds().PlayCount("Raw/kira"), c.flies ? 1 : 0);
+    EXPECT_FALSE(CCongratulationDialogManager::Instance()->m_bDialogShow);
+    EXPECT_FALSE(p.h.Settings().HasKey("Menu4_2_1_Unlock"));
+    p.h.Wait(1.4);
+    EXPECT_EQ(LitStars(), c.flies ? 1 : 5);
+    for (const engine::LogRecord& r : p.h.Log().Records()) EXPECT_EQ(r.text.find("no star"), std::string::npos) << r.text;
   }
 }
 

@@ -59,11 +59,20 @@ TEST(AdmobManager, TheBannerWaitsHiddenForTheScene) {
 
   banner->SimulateClosed();  // back from the landing page: no banner for the rest of the scene
   EXPECT_FALSE(Ads(h).m_IsRequestBanner);
+  EXPECT_TRUE(banner->IsDestroyed());
   Ads(h).BannerShow();
   EXPECT_EQ(h.World().Ads().VisibleBanner(), nullptr);
+
+  // Without a banner, hiding does nothing; destroying twice does nothing the second time; none
+  // of it shows an advert, leaves the scene or logs a word.
   Ads(h).BannerHide();
   Ads(h).DestoryADS();
   Ads(h).DestoryADS();
+  h.Frames(1);
+  EXPECT_EQ(h.World().Ads().VisibleBanner(), nullptr);
+  EXPECT_FALSE(h.World().Ads().IsModalShowing());
+  EXPECT_EQ(h.World().ActiveSceneName(), "PracticeTestScene");
+  EXPECT_TRUE(h.Log().Records().empty());
 }
 
 TEST(AdmobManager, FailedLoadsClearTheRequests) {

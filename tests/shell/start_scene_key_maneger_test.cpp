@@ -26,6 +26,16 @@ TEST_F(StartSceneBackKey, ASecondPressWithinHalfASecondIsIgnored) {
   EXPECT_EQ(s.DialogType(), 0);
 }
 
+TEST_F(StartSceneBackKey, DoesNothingWhileALeavingPressBounces) {
+  s.OpenStartScene(0);
+  ASSERT_TRUE(s.h.Tap("Canvas/ObejctList/StartButton"));
+  s.h.Back();
+  s.h.Wait(0.3);
+  EXPECT_EQ(s.DialogType(), 0);
+  s.h.Wait(0.5);
+  EXPECT_EQ(s.h.World().ActiveSceneName(), "MainMenuScene");
+}
+
 TEST_F(StartSceneBackKey, ClosesTheFirstStartModeQuestionWithoutStoringAMode) {
   s.OpenStartScene(std::nullopt);
   ASSERT_TRUE(s.h.Tap("Canvas/ObejctList/StartButton"));

@@ -25,4 +25,21 @@ TEST(UnitMenuBackKey, WaitsForTheEntryThenLeavesAsTheBackButtonDoes) {
   EXPECT_EQ(s.h.World().ActiveSceneName(), "MainMenuScene");
 }
 
+// The back button's press and the back key together leave once: the one interstitial stays up
+// until the child closes it, and the chapter menu follows that close.
+TEST(UnitMenuBackKey, DoesNothingWhileTheBackButtonsPressBounces) {
+  ShellSceneHarness s;
+  s.OpenSubMenu(4);
+  ASSERT_TRUE(s.h.Tap("Canvas/ModoruButton")) << s.h.Error();
+  s.h.Back();
+  s.h.Wait(2.5);
+  ASSERT_TRUE(s.h.World().Ads().IsModalShowing());
+  s.h.Wait(1);
+  EXPECT_TRUE(s.h.World().Ads().IsModalShowing());
+  EXPECT_EQ(s.h.World().ActiveSceneName(), "SubMenuScene");
+  s.h.World().Ads().CloseInterstitial();
+  s.h.Frames(1);
+  EXPECT_EQ(s.h.World().ActiveSceneName(), "MainMenuScene");
+}
+
 }  // namespace

@@ -19,7 +19,6 @@ constexpr CellSelector kSixteenPlaces[] = {
 };
 constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
 constexpr EditingKey kColumnKeys[] = {{"BackSpace_Button", EditAction::BackSpace}, {"Eraser_button", EditAction::Erase}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 }  // namespace
 
@@ -61,7 +60,7 @@ const DrillButtonSpec kDifficult3Buttons = {"CMenu1_1ContentsSceneDifficult3Mode
                                             "Difficult3Mode",
                                             "Difficult3NextButton",
                                             {},
-                                            "すべてクリアしました。",
+                                            kAllCleared,
                                             false,
                                             "KakuninnButton",
                                             kColumnKeys};

@@ -7,7 +7,6 @@ namespace drills::menu07_1 {
 namespace {
 
 constexpr EditingKey kEditingKeys[] = {{"EraserButton", EditAction::Erase}, {"BackSpaceButton", EditAction::BackSpace}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
                                   const char* message) {
@@ -36,6 +35,6 @@ const DrillButtonSpec kDifficultButtons =
 const DrillButtonSpec kDifficult1Buttons =
     Buttons("CMenu7_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kNextLevelOpens);
 const DrillButtonSpec kDifficult2Buttons =
-    Buttons("CMenu7_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", "すべてクリアしました。");
+    Buttons("CMenu7_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", kAllCleared);
 
 }  // namespace drills::menu07_1

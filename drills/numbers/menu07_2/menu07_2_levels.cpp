@@ -4,7 +4,6 @@ namespace drills::menu07_2 {
 namespace {
 
 constexpr EditingKey kEditingKeys[] = {{"EraserButton", EditAction::Erase}, {"BackSpaceButton", EditAction::BackSpace}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
                                   const char* message) {
@@ -29,6 +28,6 @@ const DrillButtonSpec kNomalButtons =
 const DrillButtonSpec kDifficultButtons =
     Buttons("CMenu7_2ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kNextLevelOpens);
 const DrillButtonSpec kDifficult1Buttons =
-    Buttons("CMenu7_2ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", "すべてクリアしました。");
+    Buttons("CMenu7_2ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kAllCleared);
 
 }  // namespace drills::menu07_2

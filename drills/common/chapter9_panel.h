@@ -1,0 +1,17 @@
+#pragma once
+// The answering part of a chapter-9 keypad panel: the entry box (panel child 2/0, its text 2/0/0),
+// the confirm and next buttons (children 3 and 4) and the keypad, which stays in view under the
+// hint (its keys then do nothing).
+//
+//   drills::PanelParts parts = drills::MakeModePanel(world, canvas, kButtons.modeObject);
+//   ... children 0 and 1: the level's question and hint ...
+//   drills::BuildChapterNineAnswering(world, parts, kButtons);
+#include "drills/common/drill_panel.h"
+
+namespace drills {
+
+// With `point` false the keypad has no point key (levels that ask for a count).
+void BuildChapterNineAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
+                               bool point = true);
+
+}  // namespace drills

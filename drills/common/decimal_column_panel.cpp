@@ -1,0 +1,86 @@
+#include "drills/common/decimal_column_panel.h"
+
+#include "drills/common/chapter9_panel.h"
+#include "shell/ui_kit.h"
+
+namespace drills {
+namespace {
+
+constexpr int kColumnFont = 84;
+constexpr float kColumnsRight = 190;  // the right edge of every column row
+constexpr float kRowWidth = 560;
+const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
+const engine::Color kLentColour = engine::Color::Bytes(40, 90, 200);
+
+engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, const char* name, float y,
+                         int font = kColumnFont) {
+  return MakeFigureText(world, parent, name, font, {kRowWidth, 100}, {kColumnsRight - kRowWidth / 2, y},
+                        engine::TextAlign::MiddleRight);
+}
+
+// The sign left of the second row and the rule under it.
+void SignAndRule(engine::Engine& world, engine::SceneObject& parent, bool subtraction, float secondY, int font) {
+  engine::SceneObject& sign =
+      MakeFigureText(world, parent, "Sign", font, {100, 100}, {kColumnsRight - 470, secondY});
+  sign.GetComponent<engine::Text>()->SetText(subtraction ? "－" : "＋");
+  engine::SceneObject& rule = ui::MakePicture(world, parent, "Rule", {500, 6}, kRuleColour, "");
+  ui::Place(rule, {kColumnsRight - 250, secondY - font * 0.62f});
+}
+
+// 1/0 the question column, 1/1 the answer row (with the lowered ones digit as its child).
+void BuildColumns(engine::Engine& world, engine::SceneObject& figure, const DecimalColumnLevel& level) {
+  constexpr float top = 370, second = 270, answer = 150;
+  engine::SceneObject& column = ui::MakeNode(world, figure, "Column");
+  Row(world, column, "FirstNumber", top);
+  Row(world, column, "SecondNumber", second);
+  SignAndRule(world, column, level.subtraction, second, kColumnFont);
+  engine::SceneObject& row = Row(world, figure, "AnswerRow", answer);
+  if (level.lowersOnes) {
+    // Small, over the first number's ones digit: right of it stand the point and two places
+    // (about 2.4 em in this font).
+    engine::SceneObject& lent = MakeFigureText(world, row, "LoweredOnes", 40, {60, 50},
+                                               {kRowWidth / 2 - kColumnFont * 2.9f, top - answer + 58});
+    lent.GetComponent<engine::Text>()->SetColor(kLentColour);
+  }
+  row.SetLocalScale({0, 0, 0});
+}
+
+// The worked column: first number, second number, answer, with sign and rule.
+void BuildWorkedColumn(engine::Engine& world, engine::SceneObject& parent, float firstY, float pitch, int font) {
+  engine::SceneObject& worked = ui::MakeNode(world, parent, "WorkedColumn");
+  Row(world, worked, "FirstNumber", firstY, font);
+  Row(world, worked, "SecondNumber", firstY - pitch, font);
+  Row(world, worked, "Answer", firstY - 2.2f * pitch, font);
+  worked.SetLocalScale({0, 0, 0});
+}
+
+}  // namespace
+
+PanelParts BuildDecimalColumnObjects(engine::Engine& world, engine::SceneObject& canvas,
+                                     const DecimalColumnLevel& level, const DrillButtonSpec& spec) {
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  // 0: the sheet, holding the word problem in level 8.
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 650}, {0, 143});
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  switch (level.layout) {
+    case ColumnLayout::Columns:
+      BuildColumns(world, figure, level);
+      break;
+    case ColumnLayout::Expression: {
+      MakeFigureText(world, figure, "Expression", 64, {660, 100}, {0, 390});
+      BuildWorkedColumn(world, figure, 270, 92, 72);
+      SignAndRule(world, *figure.Child(1), level.subtraction, 270 - 92, 72);
+      break;
+    }
+    case ColumnLayout::WordProblem:
+      MakeFigureText(world, sheet, "Question", 40, {630, 230}, {0, 170}, engine::TextAlign::UpperLeft, true);
+      BuildWorkedColumn(world, figure, 190, 84, 64);
+      SignAndRule(world, *figure.Child(0), level.subtraction, 190 - 84, 64);
+      break;
+  }
+  BuildChapterNineAnswering(world, parts, spec);
+  return parts;
+}
+
+}  // namespace drills

@@ -1,0 +1,58 @@
+#pragma once
+// Unit 9_4, "小数のひき算": levels 1 to 7 subtract two decimals drawn digit by digit, "かんたん1"
+// and "かんたん2" without borrowing, "ふつう1" and "ふつう2" in columns that borrow from the ones
+// (the answer row shows the lowered ones digit), "むずかしい1" to "むずかしい3" as an expression with
+// a worked column (from the ones, from a whole number, tenths minus thousandths); level 8
+// "文章問題" wraps a subtraction in one of four word problems.
+//
+//   world.FindObject("DifficultMode")->GetComponent<CMenu9_4ContentsSceneDifficultMode>();
+//   framework::BuiltLevel{9, 4, 3, drills::menu09_4::kBuildDifficultModePanel};
+#include "drills/common/chapter9_keypad.h"
+#include "drills/common/decimal_column_mode.h"
+#include "drills/common/decimal_column_panel.h"
+#include "framework/practice_scenes.h"
+
+namespace drills::menu09_4 {
+
+extern const DecimalColumnLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level, kDifficult3Level, kDifficult4Level, kDifficult5Level;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons, kDifficult3Buttons, kDifficult4Buttons, kDifficult5Buttons;
+
+}  // namespace drills::menu09_4
+
+using CMenu9_4ContentsSceneEasyMode = drills::DecimalColumnLevelMode<drills::menu09_4::kEasyLevel>;
+using CMenu9_4ContentsSceneNomalMode = drills::DecimalColumnLevelMode<drills::menu09_4::kNomalLevel>;
+using CMenu9_4ContentsSceneDifficultMode = drills::DecimalColumnLevelMode<drills::menu09_4::kDifficultLevel>;
+using CMenu9_4ContentsSceneDifficult1Mode = drills::DecimalColumnLevelMode<drills::menu09_4::kDifficult1Level>;
+using CMenu9_4ContentsSceneDifficult2Mode = drills::DecimalColumnLevelMode<drills::menu09_4::kDifficult2Level>;
+using CMenu9_4ContentsSceneDifficult3Mode = drills::DecimalColumnLevelMode<drills::menu09_4::kDifficult3Level>;
+using CMenu9_4ContentsSceneDifficult4Mode = drills::DecimalColumnLevelMode<drills::menu09_4::kDifficult4Level>;
+using CMenu9_4ContentsSceneDifficult5Mode = drills::DecimalColumnLevelMode<drills::menu09_4::kDifficult5Level>;
+using CMenu9_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu09_4::kEasyButtons>;
+using CMenu9_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu09_4::kNomalButtons>;
+using CMenu9_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu09_4::kDifficultButtons>;
+using CMenu9_4ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu09_4::kDifficult1Buttons>;
+using CMenu9_4ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu09_4::kDifficult2Buttons>;
+using CMenu9_4ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drills::menu09_4::kDifficult3Buttons>;
+using CMenu9_4ContentsSceneDifficult4ModeButton = drills::DrillLevelButton<drills::menu09_4::kDifficult4Buttons>;
+using CMenu9_4ContentsSceneDifficult5ModeButton = drills::DrillLevelButton<drills::menu09_4::kDifficult5Buttons>;
+
+namespace drills::menu09_4 {
+
+inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel =
+    &BuildDecimalColumnPanel<kEasyLevel, kEasyButtons>;
+inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel =
+    &BuildDecimalColumnPanel<kNomalLevel, kNomalButtons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
+    &BuildDecimalColumnPanel<kDifficultLevel, kDifficultButtons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
+    &BuildDecimalColumnPanel<kDifficult1Level, kDifficult1Buttons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
+    &BuildDecimalColumnPanel<kDifficult2Level, kDifficult2Buttons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficult3ModePanel =
+    &BuildDecimalColumnPanel<kDifficult3Level, kDifficult3Buttons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficult4ModePanel =
+    &BuildDecimalColumnPanel<kDifficult4Level, kDifficult4Buttons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficult5ModePanel =
+    &BuildDecimalColumnPanel<kDifficult5Level, kDifficult5Buttons>;
+
+}  // namespace drills::menu09_4

@@ -1,0 +1,122 @@
+// The panels of unit 12_1: the white sheet with the column multiplication (level 1: the question
+// in a row and the column as its hint; level 8: the word problem, with the whole column as its
+// hint), the entry box at the sheet's foot, and the chapter-12 keypad apart from the confirm
+// button, so that its digits still type under the hint.
+#include "drills/common/column_figure.h"
+#include "drills/common/drill_panel.h"
+#include "drills/decimals/menu12_1/product_levels.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu12_1 {
+namespace {
+
+// Multiplicand and multiplier in rows 0 and 1, partial products in rows 2 and 3, the product in
+// row 4 (or 2, with one partial product); rules under rows 1 and 3.
+constexpr ColumnGrid kColumn{.right = 110, .top = 400, .pitch = 80, .fontSize = 72};
+constexpr ColumnGrid kRowHintColumn{.right = 70, .top = 270, .pitch = 76, .fontSize = 64};
+constexpr ColumnGrid kWordProblemColumn{.right = 90, .top = 230, .pitch = 62, .fontSize = 56};
+constexpr int kRuleColumns = 7;
+constexpr engine::Vec2 kSheetSize{680, 645}, kSheetAt{0, 138};
+
+// The hint's texts by child index; rules and the sign are fixed.
+constexpr FigurePiece kRowHint[] = {{Piece::Row, 0}, {Piece::Row, 1}, {Piece::Rule, 1}, {Piece::Row, 2}};
+constexpr FigurePiece kTwoPartials[] = {{Piece::Row, 2}, {Piece::Row, 3}, {Piece::Rule, 3}, {Piece::Row, 4}};
+constexpr FigurePiece kProductRow[] = {{Piece::Row, 2}};
+constexpr FigurePiece kWholeColumn[] = {{Piece::Row, 0}, {Piece::Row, 1}, {Piece::Rule, 1}, {Piece::Row, 2},
+                                        {Piece::Row, 3}, {Piece::Rule, 3}, {Piece::Row, 4}};
+
+engine::SceneObject& Hidden(engine::SceneObject& o) {
+  o.SetLocalScale({0, 0, 0});
+  return o;
+}
+
+// Rows 0 and 1 with the sign and the rule under them: the question of levels 2 to 7.
+void BuildColumn(engine::Engine& world, engine::SceneObject& figure) {
+  engine::SceneObject& column = ui::MakeNode(world, figure, "Column");
+  MakeFigurePieces(world, column, kColumn, std::span(kWholeColumn).first(3), kRuleColumns);
+  MakeTimesSign(world, column, kColumn, 1, kRuleColumns - 1);
+}
+
+engine::SceneObject& BuildHint(engine::Engine& world, engine::SceneObject& figure, const ColumnGrid& grid,
+                               std::span<const FigurePiece> pieces) {
+  engine::SceneObject& hint = Hidden(ui::MakeNode(world, figure, "Hint"));
+  MakeFigurePieces(world, hint, grid, pieces, kRuleColumns);
+  return hint;
+}
+
+PanelParts BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
+                      void (*buildFigure)(engine::Engine&, engine::SceneObject& sheet, engine::SceneObject& figure)) {
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, kSheetAt);
+  buildFigure(world, sheet, ui::MakeNode(world, *parts.panel, "Figure"));
+  BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);
+  return parts;
+}
+
+void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  MakeFigureText(world, figure, "Question", 72, {640, 100}, {0, 400});
+  engine::SceneObject& hint = BuildHint(world, figure, kRowHintColumn, kRowHint);
+  MakeTimesSign(world, hint, kRowHintColumn, 1, 4);
+}
+
+void ProductFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildColumn(world, figure);
+  Hidden(MakeColumnRow(world, figure, "Hint", kColumn, 2));
+}
+
+void NoteFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildColumn(world, figure);
+  engine::SceneObject& hint = BuildHint(world, figure, kColumn, kProductRow);
+  MakeFigureText(world, hint, "Note", 36, {640, 100}, {0, 20});
+}
+
+void TwoPartialsFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildColumn(world, figure);
+  BuildHint(world, figure, kColumn, kTwoPartials);
+}
+
+void ProductRowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildColumn(world, figure);
+  BuildHint(world, figure, kColumn, kProductRow);
+}
+
+void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure) {
+  MakeFigureText(world, sheet, "Question", 38, {620, 170}, {0, 220}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& hint = BuildHint(world, figure, kWordProblemColumn, kWholeColumn);
+  MakeTimesSign(world, hint, kWordProblemColumn, 1, kRuleColumns - 1);
+}
+
+}  // namespace
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneEasyMode, kEasyButtons>(BuildPanel(world, canvas, kEasyButtons, &RowFigure));
+}
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneNomalMode, kNomalButtons>(BuildPanel(world, canvas, kNomalButtons, &ProductFigure));
+}
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneDifficultMode, kDifficultButtons>(
+      BuildPanel(world, canvas, kDifficultButtons, &NoteFigure));
+}
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(
+      BuildPanel(world, canvas, kDifficult1Buttons, &TwoPartialsFigure));
+}
+void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(
+      BuildPanel(world, canvas, kDifficult2Buttons, &TwoPartialsFigure));
+}
+void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneDifficult3Mode, kDifficult3Buttons>(
+      BuildPanel(world, canvas, kDifficult3Buttons, &ProductRowFigure));
+}
+void BuildDifficult4ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneDifficult4Mode, kDifficult4Buttons>(
+      BuildPanel(world, canvas, kDifficult4Buttons, &TwoPartialsFigure));
+}
+void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_1ContentsSceneDifficult5Mode, kDifficult5Buttons>(
+      BuildPanel(world, canvas, kDifficult5Buttons, &WordProblemFigure));
+}
+
+}  // namespace drills::menu12_1

@@ -1,0 +1,104 @@
+// Unit 8_1's rows, button tables and panels. Every level keeps its keypad, editing keys and
+// confirm button together (child 3), so all of them hide with the hint.
+#include "drills/division/menu08_1/tens_divisor_levels.h"
+
+#include "drills/common/drill_panel.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu08_1 {
+namespace {
+
+constexpr WordProblem kMoneyProblems[] = {
+    {"1Num1円で1本2Num2円のえん筆は何本買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のせんべいは何こ買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のあめは何こ買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のガムは何こ買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のチョコレートは何こ買えていくらあまりますか。"},
+};
+constexpr CellSelector kCells[] = {{"AnswerNumber", 0}, {"AmariNumber", 1}};
+constexpr EditingKey kEasyKeys[] = {{"EraserButton", EditAction::Erase}, {"BackSpaceButton", EditAction::BackSpace}};
+constexpr EditingKey kCellKeys[] = {{"EraserButton", EditAction::Erase}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+constexpr int kMaxGroups = 6, kMaxTilesPerGroup = 6;
+constexpr float kCellsY = 90;
+const engine::Color kGroupColour = engine::Color::Bytes(255, 244, 214);
+const engine::Color kTileColour = engine::Color::Bytes(120, 190, 240);
+
+// Room for the largest question (6 groups of 6 tens); the mode shows the groups and tiles it needs.
+void BuildTensPicture(engine::Engine& world, engine::SceneObject& hint) {
+  engine::SceneObject& groups = ui::MakeNode(world, hint, "Groups");
+  for (int g = 0; g < kMaxGroups; ++g) {
+    engine::SceneObject& group = ui::MakePicture(world, groups, "Group", {100, 350}, kGroupColour, "Object/rounded_rect");
+    ui::Place(group, {-275 + 110.0f * g, 0});
+    for (int t = 0; t < kMaxTilesPerGroup; ++t) {
+      engine::SceneObject& tile = ui::MakePicture(world, group, "Tile", {84, 46}, kTileColour, "Object/rounded_rect");
+      ui::Place(tile, {0, 140 - 56.0f * t});
+      ui::MakeLabel(world, tile, "Text", "10", 30);
+    }
+  }
+}
+
+void BuildRemainderCells(engine::Engine& world, engine::SceneObject& panel, PanelParts& parts) {
+  engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "AnswerNumber", {-150, kCellsY}, {150, 120}));
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "AmariNumber", {170, kCellsY}, {150, 120}));
+  MakeFrame(world, answers, {-150, kCellsY}, {150, 120});
+  MakeFigureText(world, answers, "AmariLabel", 44, {130, 80}, {15, kCellsY}).GetComponent<engine::Text>()->SetText("あまり");
+}
+
+}  // namespace
+
+const TensDivisorLevel kEasyLevel = {"CMenu8_1ContentsSceneEasyMode", 1, 3, 6, 3, 6, false, {}};
+const TensDivisorLevel kNomalLevel = {"CMenu8_1ContentsSceneNomalMode", 2, 3, 9, 4, 8, true, {}};
+const TensDivisorLevel kDifficultLevel = {"CMenu8_1ContentsSceneDifficultMode", 3, 3, 7, 3, 7, true, kMoneyProblems};
+
+const DrillButtonSpec kEasyButtons = {
+    "CMenu8_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true,
+    "KakuninnButton", kEasyKeys};
+const DrillButtonSpec kNomalButtons = {
+    "CMenu8_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kCells, kNextLevelOpens, true,
+    "KakuninnButton", kCellKeys};
+const DrillButtonSpec kDifficultButtons = {
+    "CMenu8_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kCells,
+    "すべてクリアしました。", true, "KakuninnButton", kCellKeys};
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  MakeFigureText(world, figure, "Question", 64, {400, 120}, {-210, 360}, engine::TextAlign::MiddleRight);
+  engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
+  ui::Place(hint, {0, 60});
+  BuildTensPicture(world, hint);
+  MakeFigureText(world, figure, "Equals", 64, {60, 120}, {30, 360}).GetComponent<engine::Text>()->SetText("=");
+  engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
+  MakeAnswerCell(world, answers, "AnswerCell", {170, 360}, {180, 120});
+  BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  EquipPanel<CMenu8_1ContentsSceneEasyMode, kEasyButtons>(parts);
+}
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  MakeFigureText(world, figure, "Question", 90, {600, 130}, {0, 330});
+  BuildRemainderCells(world, panel, parts);
+  BuildControls(world, parts, kNomalButtons, {.keysHideWithHint = true, .eraser = "EraserButton"});
+  EquipPanel<CMenu8_1ContentsSceneNomalMode, kNomalButtons>(parts);
+}
+
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeFigureText(world, sheet, "Question", 44, {620, 260}, {0, 170}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  MakeFigureText(world, figure, "Formula", 72, {600, 100}, {0, -70});
+  BuildRemainderCells(world, panel, parts);
+  BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "EraserButton"});
+  EquipPanel<CMenu8_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
+}
+
+}  // namespace drills::menu08_1

@@ -1,0 +1,25 @@
+#pragma once
+// Unit 8_1's three levels: their rows, button tables and panels.
+//
+//   framework::BuiltLevel{8, 1, 2, &drills::menu08_1::BuildNomalModePanel};
+#include "drills/common/drill_button.h"
+#include "drills/division/menu08_1/tens_divisor_mode.h"
+#include "engine/scene/engine.h"
+
+namespace drills::menu08_1 {
+
+extern const TensDivisorLevel kEasyLevel, kNomalLevel, kDifficultLevel;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons;
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
+
+}  // namespace drills::menu08_1
+
+using CMenu8_1ContentsSceneEasyMode = drills::TensDivisorLevelMode<drills::menu08_1::kEasyLevel>;
+using CMenu8_1ContentsSceneNomalMode = drills::TensDivisorLevelMode<drills::menu08_1::kNomalLevel>;
+using CMenu8_1ContentsSceneDifficultMode = drills::TensDivisorLevelMode<drills::menu08_1::kDifficultLevel>;
+using CMenu8_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu08_1::kEasyButtons>;
+using CMenu8_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_1::kNomalButtons>;
+using CMenu8_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_1::kDifficultButtons>;

@@ -1,0 +1,170 @@
+// Unit 8_4's tables, button tables and panels. Every level keeps its keypad, eraser, backspace
+// and confirm button together (child 3), hidden with the hint.
+#include "drills/division/menu08_4/rules_of_division_levels.h"
+
+#include <string>
+
+#include "drills/common/drill_panel.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu08_4 {
+namespace {
+
+bool ProductAtMostNine(const QuestionRow& r) { return r[0] * r[1] <= 9; }
+bool Always(const QuestionRow&) { return true; }
+bool ThreeDigitDividend(const QuestionRow& r) {
+  const int w = r[0] * (10 * r[1] + r[2]);
+  return w >= 101 && w <= 999;
+}
+bool TwoDigitProduct(const QuestionRow& r) { return r[0] * r[1] >= 11 && r[0] * r[1] <= 99; }
+
+constexpr LoopRange kFactLoops[] = {{3, 9}, {2, 9}};
+constexpr LoopRange kHundredsLoops[] = {{2, 9}, {1, 9}};
+constexpr LoopRange kLongLoops[] = {{3, 9}, {2, 5}, {2, 9}};
+
+constexpr EditingKey kKeys[] = {{"BackSpaceButton", EditAction::BackSpace}, {"EraserButton", EditAction::Erase}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+constexpr int kFigureFont = 72;
+constexpr float kColumn = 72;  // a digit and a blank
+constexpr float kOnesRight = 56;  // right edge of the reduced dividend's ones column (level 3)
+const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
+const engine::Color kStrikeColour = engine::Color::Bytes(230, 60, 60);
+
+engine::SceneObject& Line(engine::Engine& world, engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                          engine::Vec2 size, engine::Color colour = kRuleColour) {
+  engine::SceneObject& line = ui::MakePicture(world, parent, name, size, colour, "");
+  ui::Place(line, at);
+  return line;
+}
+
+// The scaled division over the reduced one, an arrow with its "÷ c" from each scaled number down
+// to its reduced one: children 0-2 and 5-7 the numbers, 3, 4, 8, 9 the signs, 10 and 11 the arrows.
+void BuildReduction(engine::Engine& world, engine::SceneObject& parent, const char* name, float y,
+                    const char* fixedBy) {
+  engine::SceneObject& hint = ui::MakeNode(world, parent, name);
+  ui::Place(hint, {0, y});
+  constexpr float kTop = 90, kBottom = -90;
+  const float xs[] = {-210, 10, 230};
+  for (float x : xs) MakeFigureText(world, hint, "Number", 56, {200, 80}, {x, kTop});
+  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {-100, kTop}).GetComponent<engine::Text>()->SetText("÷");
+  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {120, kTop}).GetComponent<engine::Text>()->SetText("＝");
+  for (float x : xs) MakeFigureText(world, hint, "Number", 56, {200, 80}, {x, kBottom});
+  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {-100, kBottom}).GetComponent<engine::Text>()->SetText("÷");
+  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {120, kBottom}).GetComponent<engine::Text>()->SetText("＝");
+  for (float x : {xs[0], xs[1]}) {
+    engine::SceneObject& arrow = ui::MakeNode(world, hint, "Arrow");
+    ui::Place(arrow, {x, 0});
+    engine::SceneObject& by = MakeFigureText(world, arrow, "By", 36, {110, 60}, {62, 0}, engine::TextAlign::MiddleLeft);
+    by.GetComponent<engine::Text>()->SetColor(kStrikeColour);
+    if (fixedBy) by.GetComponent<engine::Text>()->SetText(fixedBy);
+    MakeFigureText(world, arrow, "Down", 52, {60, 80}, {0, 0}).GetComponent<engine::Text>()->SetText("↓");
+  }
+  hint.SetLocalScale({0, 0, 0});
+}
+
+void BuildCell(engine::Engine& world, engine::SceneObject& panel, float y) {
+  engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
+  MakeAnswerCell(world, answers, "AnswerCell", {0, y}, {240, 110});
+}
+
+void BuildReductionPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const char* fixedBy) {
+  engine::SceneObject& panel = *parts.panel;
+  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  MakeFigureText(world, figure, "Question", 72, {640, 110}, {0, 390});
+  BuildReduction(world, figure, "Hint", 30, fixedBy);
+  BuildCell(world, panel, 265);
+  BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+}
+
+engine::SceneObject& Digits(engine::Engine& world, engine::SceneObject& parent, const char* name, float right,
+                            float y) {
+  return MakeFigureText(world, parent, name, kFigureFont, {400, 90}, {right - 200, y}, engine::TextAlign::MiddleRight);
+}
+
+// Level 3: the division of d00 into a five-digit number, and the long division of the numbers
+// without their two zeros (struck through with the hint) right-aligned under the dividend's
+// hundreds column.
+void BuildLongDivisionFigure(engine::Engine& world, engine::SceneObject& panel) {
+  constexpr float kDividendY = 320, kDividendRight = kOnesRight + 2 * kColumn;
+  constexpr float kBracketX = kDividendRight - 4.5f * kColumn - 10;  // nine characters of half a column
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  engine::SceneObject& question = ui::MakeNode(world, figure, "Question");
+  Digits(world, question, "Dividend", kDividendRight, kDividendY);
+  Digits(world, question, "Divisor", kBracketX - 14, kDividendY);
+  Line(world, question, "Bar", {(kBracketX + kDividendRight) / 2, kDividendY + 48}, {kDividendRight - kBracketX + 10, 5});
+  Line(world, question, "Bracket", {kBracketX, kDividendY}, {5, 96});
+
+  engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
+  engine::SceneObject& first = ui::MakeNode(world, hint, "FirstStep");
+  Digits(world, first, "Product", kOnesRight, kDividendY - 84);
+  Line(world, first, "Rule", {kOnesRight - 1.5f * kColumn + 18, kDividendY - 128}, {3 * kColumn, 4});
+  engine::SceneObject& second = ui::MakeNode(world, hint, "SecondStep");
+  Digits(world, second, "Difference", kOnesRight, kDividendY - 168);
+  Digits(world, second, "Product", kOnesRight, kDividendY - 252);
+  Line(world, second, "Rule", {kOnesRight - 1.5f * kColumn + 18, kDividendY - 296}, {3 * kColumn, 4});
+  Digits(world, hint, "Remainder", kOnesRight, kDividendY - 336).GetComponent<engine::Text>()->SetText("0");
+  Digits(world, hint, "Quotient", kOnesRight, kDividendY + 92);
+  // The two zeros of the dividend and of the divisor, struck through.
+  for (float x : {kDividendRight - 18, kDividendRight - 18 - kColumn, kBracketX - 32, kBracketX - 32 - kColumn})
+    Line(world, hint, "Strike", {x, kDividendY}, {6, 70}, kStrikeColour)
+        .SetLocalEulerAngles({0, 0, -30});
+  hint.SetLocalScale({0, 0, 0});
+}
+
+}  // namespace
+
+const RulesOfDivisionLevel kEasyLevel = {
+    "CMenu8_4ContentsSceneEasyMode", 1, RuleQuestion::ScaledFact, {kFactLoops, &ProductAtMostNine}};
+const RulesOfDivisionLevel kNomalLevel = {
+    "CMenu8_4ContentsSceneNomalMode", 2, RuleQuestion::Hundreds, {kHundredsLoops, &Always}};
+const RulesOfDivisionLevel kDifficultLevel = {
+    "CMenu8_4ContentsSceneDifficultMode", 3, RuleQuestion::LongDivision, {kLongLoops, &ThreeDigitDividend}};
+const RulesOfDivisionLevel kDifficult1Level = {
+    "CMenu8_4ContentsSceneDifficult1Mode", 4, RuleQuestion::Prices, {kFactLoops, &TwoDigitProduct}};
+
+const DrillButtonSpec kEasyButtons = {"CMenu8_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {},
+                                      kNextLevelOpens, true, "KakuninnButton", kKeys};
+const DrillButtonSpec kNomalButtons = {"CMenu8_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", {},
+                                       kNextLevelOpens, true, "KakuninnButton", kKeys};
+const DrillButtonSpec kDifficultButtons = {"CMenu8_4ContentsSceneDifficultModeButton", "DifficultMode",
+                                           "DifficultNextButton", {}, kNextLevelOpens, true, "KakuninnButton", kKeys};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu8_4ContentsSceneDifficult1ModeButton", "Difficult1Mode",
+                                            "Difficult1NextButton", {}, "すべてクリアしました。", true,
+                                            "KakuninnButton", kKeys};
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  BuildReductionPanel(world, parts, kEasyButtons, nullptr);
+  EquipPanel<CMenu8_4ContentsSceneEasyMode, kEasyButtons>(parts);
+}
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  BuildReductionPanel(world, parts, kNomalButtons, "÷ 100");
+  EquipPanel<CMenu8_4ContentsSceneNomalMode, kNomalButtons>(parts);
+}
+
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  BuildLongDivisionFigure(world, panel);
+  BuildCell(world, panel, -130);
+  BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  EquipPanel<CMenu8_4ContentsSceneDifficultMode, kDifficultButtons>(parts);
+}
+
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeFigureText(world, sheet, "Question", 40, {620, 200}, {0, 210}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  BuildReduction(world, figure, "Hint", -10, nullptr);
+  BuildCell(world, panel, 175);
+  BuildControls(world, parts, kDifficult1Buttons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  EquipPanel<CMenu8_4ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
+}
+
+}  // namespace drills::menu08_4

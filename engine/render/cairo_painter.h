@@ -1,0 +1,105 @@
+#pragma once
+// The one painter: draws the engine's frame with cairo into an image surface (the window's own
+// pixels, or an offscreen image), redrawing only what changed since the last frame.
+//
+//   std::string error;
+//   auto painter = engine::CairoPainter::Create(error);               // null: no font (see error)
+//   const auto& drawn = painter->Draw(world, engine::BuildDrawList(world), surface, /*whole=*/false);
+//   // upload `drawn` (empty: the surface already shows this frame)
+//
+// Rules:
+// - The draw list (draw_list.h) in its order on black, then the stand-in adverts on top.
+// - Everything is drawn about its rect's pivot through its world matrix, so rotations, scales and
+//   flips up the hierarchy all apply; alpha is the item's canvas-group alpha times its colour's.
+// - Images: a plain colour, or a registered picture drawn at the rect's pixel size and tinted; a
+//   fill shows only its part (fill_geometry.h). An unknown picture draws a magenta box with a
+//   cross, and its path is logged once.
+// - Texts: one image per text (text_images.h) from the glyph cache; a change of alpha alone
+//   repaints without composing the text again. Tagged runs fade with the text's alpha.
+// - Pictures and texts are drawn at the canvas's pixel size times the object's scale rounded up
+//   to a step of the square root of 2, so a press bounce does not redraw them and a grown star
+//   stays sharp; drawn unturned at their own size, they land on whole pixels. They are sampled
+//   smoothly, except a large turned picture (over 256 x 256 pixels: the turning lights, soft by
+//   design), which takes its nearest pixels: smooth sampling of it would cost most of a frame.
+// - Line renderers in world space with their widths, round joins and caps when they ask for
+//   corner and cap vertices (bevels and flat ends otherwise); particle systems as a burst of
+//   sparkles with a fixed pattern (the same picture for the same play time); turning boxes as
+//   their visible faces, edges, marks and labels.
+// - Clipped items are drawn inside their clip rect (whole pixels).
+// - The visible banner is a grey strip at the bottom; a shown interstitial covers the screen with
+//   its close button at the top right (advert_layout.h).
+// - Damage (damage.h): each item's bounds and a fingerprint of what it shows are compared with the
+//   last frame's; only the union of what changed is cleared and drawn, clipped to it. Everything
+//   is drawn on the first frame, when `whole` is asked (a resize, an expose, a scene load, a
+//   surface fetched again) and when the target's size changes.
+// - Bad geometry never reaches cairo: an item scaled to nothing is skipped, a huge one is cut to
+//   the screen (or skipped where it cannot be cut), and nothing far outside the screen is drawn.
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/damage.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/sdl_font_set.h"
+#include "engine/render/sdl_glyph_cache.h"
+#include "engine/render/text_images.h"
+#include "engine/ui/draw_list.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace engine {
+
+class CairoPainter {
+ public:
+  static std::unique_ptr<CairoPainter> Create(std::string& error);
+  ~CairoPainter();
+  CairoPainter(const CairoPainter&) = delete;
+  CairoPainter& operator=(const CairoPainter&) = delete;
+
+  // Draws the frame into `target` (an image surface, ARGB32 or RGB24, of the screen's size) and
+  // returns the rects drawn, in target pixels (empty: nothing changed).
+  const std::vector<PixelRect>& Draw(Engine& world, const std::vector<DrawItem>& items, cairo_surface_t* target,
+                                     bool whole);
+
+ private:
+  enum class Kind { Image, Text, Line, Particles, Box, Banner, Interstitial, Other };
+  struct Prepared {
+    const DrawItem* item;
+    Kind kind;
+    PixelRect bounds;
+    uint64_t look = 0;
+    const TextImages::Image* text = nullptr;
+  };
+
+  explicit CairoPainter(std::unique_ptr<SdlFontSet> fonts);
+
+  Prepared Prepare(Engine& world, const DrawItem& item);
+  void DrawItemOn(cairo_t* cr, const Prepared& p);
+  void DrawImage(cairo_t* cr, const DrawItem& item, const class Image& image);
+  void DrawPlaceholder(cairo_t* cr, const DrawItem& item);
+  void DrawText(cairo_t* cr, const DrawItem& item, const TextImages::Image& image, float alpha);
+  void DrawLine(cairo_t* cr, const DrawItem& item, const class LineRenderer& line);
+  void DrawParticles(cairo_t* cr, const DrawItem& item, const class ParticleSystem& particles);
+  void DrawBox(cairo_t* cr, const DrawItem& item, const class TurningBox& box);
+  void DrawBanner(cairo_t* cr);
+  void DrawInterstitial(cairo_t* cr);
+  void DrawLabel(cairo_t* cr, std::string_view text, Color colour, int pixelSize, Vec2 centre);
+  Vec2 ToScreen(const DrawItem& item, Vec3 local) const;
+  PixelRect ScreenBounds(float x0, float y0, float x1, float y1, const DrawItem* item) const;
+
+  std::unique_ptr<SdlFontSet> m_fonts;
+  SdlGlyphCache m_glyphs;
+  TextImages m_texts;
+  PictureCache m_pictures;
+  DamageTracker m_damage;
+  std::unordered_set<std::string> m_missingLogged;
+  std::vector<Prepared> m_prepared;  // scratch, kept to avoid allocating every frame
+  std::vector<PixelRect> m_drawn;
+  Engine* m_world = nullptr;                // not owned: the frame being drawn
+  cairo_surface_t* m_lastTarget = nullptr;  // not owned: only compared
+  float m_width = 0, m_height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/picture_cache.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/picture_registry.h"
+
+namespace engine {
+namespace {
+
+uint32_t Rgb(Color c) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+// The coverage of a picture drawn in white only, or null when it has any other colour.
+cairo_surface_t* WhiteMask(cairo_surface_t* argb) {
+  const int w = cairo_image_surface_get_width(argb), h = cairo_image_surface_get_height(argb);
+  const int stride = cairo_image_surface_get_stride(argb);
+  const unsigned char* data = cairo_image_surface_get_data(argb);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x], a = p >> 24;
+      // Premultiplied white has every channel equal to its alpha (one step of rounding allowed).
+      for (int shift : {16, 8, 0})
+        if (a - ((p >> shift) & 255) > 1) return nullptr;
+    }
+  }
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  unsigned char* out = cairo_image_surface_get_data(mask);
+  const int maskStride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < w; ++x) out[static_cast<size_t>(y) * maskStride + x] = static_cast<unsigned char>(row[x] >> 24);
+  }
+  cairo_surface_mark_dirty(mask);
+  return mask;
+}
+
+}  // namespace
+
+PictureCache::~PictureCache() {
+  for (auto& [key, e] : m_entries) Release(e);
+}
+
+void PictureCache::Release(Entry& e) {
+  if (e.surface) cairo_surface_destroy(e.surface);
+  if (e.tinted) cairo_surface_destroy(e.tinted);
+  e.surface = e.tinted = nullptr;
+}
+
+PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int height, float pixelsPerUnit) {
+  width = std::clamp(width, 1, 2048);
+  height = std::clamp(height, 1, 2048);
+  auto key = std::make_tuple(path, width, height);
+  if (auto it = m_entries.find(key); it != m_entries.end()) {
+    it->second.lastUsed = m_frame;
+    return &it->second;
+  }
+  const PictureRegistry::DrawFunction* draw = Pictures().Find(path);
+  if (!draw) return nullptr;
+  PictureCanvas canvas(width, height, pixelsPerUnit);
+  (*draw)(canvas);
+  Entry e;
+  e.width = width;
+  e.height = height;
+  e.lastUsed = m_frame;
+  if (cairo_surface_t* mask = WhiteMask(canvas.Surface())) {
+    e.surface = mask;
+    e.mask = true;
+  } else {
+    e.surface = cairo_surface_reference(canvas.Surface());
+  }
+  auto [it, added] = m_entries.emplace(std::move(key), e);
+  if (m_entries.size() > kMaxEntries) Evict();
+  return &it->second;
+}
+
+cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
+  const uint32_t rgb = Rgb(tint);
+  if (rgb == 0xFFFFFF) return e.surface;
+  if (e.tinted && e.tint == rgb) return e.tinted;
+  if (!e.tinted) e.tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+  e.tint = rgb;
+  const uint32_t tr = rgb >> 16, tg = (rgb >> 8) & 255, tb = rgb & 255;
+  cairo_surface_flush(e.tinted);
+  const unsigned char* in = cairo_image_surface_get_data(e.surface);
+  unsigned char* out = cairo_image_surface_get_data(e.tinted);
+  const int inStride = cairo_image_surface_get_stride(e.surface), outStride = cairo_image_surface_get_stride(e.tinted);
+  for (int y = 0; y < e.height; ++y) {
+    const auto* src = reinterpret_cast<const uint32_t*>(in + static_cast<size_t>(y) * inStride);
+    auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * outStride);
+    for (int x = 0; x < e.width; ++x) {
+      const uint32_t p = src[x];
+      const uint32_t r = ((p >> 16) & 255) * tr / 255, g = ((p >> 8) & 255) * tg / 255, b = (p & 255) * tb / 255;
+      dst[x] = (p & 0xFF000000u) | r << 16 | g << 8 | b;
+    }
+  }
+  cairo_surface_mark_dirty(e.tinted);
+  return e.tinted;
+}
+
+void PictureCache::Evict() {
+  while (m_entries.size() > kMaxEntries) {
+    auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    if (oldest->second.lastUsed == m_frame) return;
+    Release(oldest->second);
+    m_entries.erase(oldest);
+  }
+}
+
+}  // namespace engine

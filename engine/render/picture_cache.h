@@ -1,0 +1,57 @@
+#pragma once
+// The registered pictures (picture_registry.h) drawn once per pixel size and kept, ready to paint
+// with a tint.
+//
+//   engine::PictureCache cache;
+//   engine::PictureCache::Entry* e = cache.Get("Object/star", 96, 96, 0.75f);   // null: unknown
+//   cairo_surface_t* image = cache.Tinted(*e, tint);   // unless e->mask: see below
+//
+// A tint multiplies the picture's colours. Pictures drawn in white only (button and panel shapes,
+// symbols) are kept as a mask and painted in the tint; others are painted as they are when the
+// tint is white, or from a tinted copy kept with the entry until the tint changes.
+// At most kMaxEntries pictures are kept; beyond that, the ones unused for longest go first (never
+// one used in the current frame). Sizes are clamped to 1..2048 pixels.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/scene/math.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace engine {
+
+class PictureCache {
+ public:
+  static constexpr size_t kMaxEntries = 160;
+
+  struct Entry {
+    cairo_surface_t* surface = nullptr;  // owned: premultiplied ARGB32, or A8 for a white picture
+    bool mask = false;                   // white only: the surface is its coverage
+    cairo_surface_t* tinted = nullptr;   // owned: the last tinted copy
+    uint32_t tint = 0;                   // of `tinted`, as 0xRRGGBB
+    uint64_t lastUsed = 0;
+    int width = 0, height = 0;
+  };
+
+  PictureCache() = default;
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  void BeginFrame() { ++m_frame; }
+  Entry* Get(const std::string& path, int width, int height, float pixelsPerUnit);
+  // The surface to paint for a tint's colour (its alpha is left to the caller): the picture
+  // itself, or its tinted copy. Not for mask entries, which are painted in the tint.
+  cairo_surface_t* Tinted(Entry& entry, Color tint);
+
+ private:
+  void Evict();
+  static void Release(Entry& e);
+
+  std::map<std::tuple<std::string, int, int>, Entry> m_entries;
+  uint64_t m_frame = 0;
+};
+
+}  // namespace engine

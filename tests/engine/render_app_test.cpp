@@ -1,0 +1,100 @@
+// The painter on the whole app: every screen size from a dragged-down window to 4000 px with
+// turning pictures on screen, and frames drawn region by region against the same frames drawn
+// whole.
+#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <cstdlib>
+
+#include "app/system_registry.h"
+#include "engine/render/cairo_offscreen.h"
+#include "engine/testing/harness.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Harness> App(int width, int height) {
+  Harness::Options o;
+  o.width = width;
+  o.height = height;
+  auto h = std::make_unique<Harness>(std::move(o));
+  app::RegisterSystem(h->World());
+  return h;
+}
+
+void Render(Harness& h, CairoOffscreen& offscreen, bool whole) {
+  std::string error;
+  ASSERT_TRUE(offscreen.Render(h.World(), whole, error)) << error;
+}
+
+TEST(RenderApp, EverySizeDrawsTheTurningLightAndAStarFlight) {
+  const std::pair<int, int> sizes[] = {{1, 1},       {64, 64},     {540, 960},   {890, 1582}, {900, 1600},
+                                       {1000, 1778}, {1080, 1920}, {1080, 2400}, {3000, 3000}, {4000, 4000},
+                                       {64, 4000},   {4000, 64}};
+  for (auto [w, ht] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(ht));
+    auto h = App(w, ht);
+    CairoOffscreen offscreen;
+    h->Load("StartScene");
+    for (int i = 0; i < 3; ++i) {
+      h->Wait(0.3);  // "BackLight" turns, "Logo" bobs
+      Render(*h, offscreen, false);
+    }
+    h->Load("Menu4_2ContentsScene");
+    h->Wait(1.1);
+    if (!h->Tap("LevelSelectMenuCanvas/LevelSelectMenu/StartButton")) continue;  // too small to aim at
+    h->Wait(0.8);
+    // 64 / 4 = 16 with seed 1: a right answer sends a star flying to the bar.
+    for (const char* key : {"Canvas/EasyMode/Keypad/1", "Canvas/EasyMode/Keypad/6", "Canvas/EasyMode/KakuninnButton"}) {
+      h->Tap(key);
+      h->Wait(0.25);
+    }
+    for (int i = 0; i < 4; ++i) {
+      h->Wait(0.15);
+      Render(*h, offscreen, false);
+    }
+  }
+}
+
+// The largest difference of any channel between the two images, and how many pixels differ.
+std::pair<int, int> Difference(cairo_surface_t* a, cairo_surface_t* b) {
+  const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+  const unsigned char* pa = cairo_image_surface_get_data(a);
+  const unsigned char* pb = cairo_image_surface_get_data(b);
+  const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+  int worst = 0, count = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w * 4; ++x) {
+      if ((x & 3) == 3) continue;
+      const int d = std::abs(pa[y * sa + x] - pb[y * sb + x]);
+      worst = std::max(worst, d);
+      count += d > 0;
+    }
+  }
+  return {worst, count};
+}
+
+TEST(RenderApp, FramesDrawnByRegionMatchTheSameFramesDrawnWhole) {
+  for (const char* scene : {"StartScene", "MainMenuScene"}) {
+    SCOPED_TRACE(scene);
+    auto h = App(540, 960);
+    h->Load(scene);
+    CairoOffscreen regions, whole;
+    size_t partial = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      h->Frames(1);
+      Render(*h, regions, false);
+      const auto& drawn = regions.Drawn();
+      partial += drawn.size() != 1 || drawn[0] != PixelRect{0, 0, 540, 960};
+      if (frame % 5 != 4) continue;
+      Render(*h, whole, true);
+      const auto [worst, count] = Difference(regions.Surface(), whole.Surface());
+      // cairo rasterizes an edge cut by the region's border a few levels differently.
+      EXPECT_LE(worst, 8) << "frame " << frame << ": " << count << " channels differ";
+    }
+    EXPECT_GT(partial, 100u) << "most frames of an endless animation redraw only a part";
+  }
+}
+
+}  // namespace
