@@ -31,6 +31,10 @@ int DrawAvoidingTimes(DrillRandom& random, int factor, int lo, int hi, int previ
   return factor * DrawAvoiding(random, lo, hi, previousDraw);
 }
 
+int DrawEngineRange(DrillRandom& random, int lo, int hiExclusive) {
+  return hiExclusive == lo ? lo : random.Inclusive(lo, hiExclusive - 1);
+}
+
 int DrawBounded(const std::function<int()>& candidate, const std::function<bool(int)>& accepts) {
   for (int tested = 0; tested < kBoundedTests; ++tested) {
     const int value = candidate();

@@ -5,6 +5,7 @@
 //   index = drills::DrawAvoiding(random, 0, 4, index, 2);       // redraws come from 2..4 only
 //   money = drills::DrawAvoidingTimes(random, 100, 5, 9, money);   // 500..900, never the previous
 //   q = drills::DrawBounded([&] { return random.Inclusive(111, 299); }, accepts);
+//   r = drills::DrawEngineRange(random, 1, d - 2);             // 1..d-3, and 1 where d - 2 is 1
 //
 // DrawAvoiding draws lo..hi and, while the value equals `previous`, draws again from redrawLo..hi
 // (lo unless given), so a previous value kept by the caller rules out a repeat also across a
@@ -14,6 +15,9 @@
 //
 // DrawAvoidingTimes compares the value it makes (factor times the draw) with `previous`, the value
 // that stood in the same place last time, whatever kind of question put it there.
+//
+// DrawEngineRange draws as the engine's integer range does, lo..hiExclusive-1, where equal bounds
+// yield lo without a draw: the fallback some levels rely on where their range would be empty.
 //
 // DrawBounded tests at most kBoundedTests candidates; when the last of them fails too, it takes one
 // more candidate untested and writes the information line "Endless Loop".
@@ -30,6 +34,8 @@ inline constexpr int kBoundedTests = 10001;
 int DrawAvoiding(DrillRandom& random, int lo, int hi, int previous, std::optional<int> redrawLo = std::nullopt);
 
 int DrawAvoidingTimes(DrillRandom& random, int factor, int lo, int hi, int previous);
+//
+int DrawEngineRange(DrillRandom& random, int lo, int hiExclusive);
 
 int DrawBounded(const std::function<int()>& candidate, const std::function<bool(int)>& accepts);
 

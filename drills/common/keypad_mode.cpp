@@ -9,8 +9,8 @@ namespace drills {
 AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
-    // The keypad levels' frame keeps its own y and follows the cell's world x.
-    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, FrameMove::WorldX);
+    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
+                                            SelectionAtNewQuestion::BackToFirst, -1, m_shape.entry);
   }
   return *m_cells;
 }
@@ -27,7 +27,7 @@ void KeypadMode::SetQuestion() {
   WriteQuestion();
   SetHintShown(false);
   SetAnswerData(true);
-  if (m_shape.cells > 1) Cells().Select(0);
+  if (m_shape.cells > 1) Cells().Select(m_shape.entry.first);
   ShowAnsweringControls(m_shape.swap);
   m_nFalseCount = 0;
   m_bShowHint = false;
@@ -37,7 +37,7 @@ void KeypadMode::SetAnswerData(bool bInit) {
   AnswerCells& cells = Cells();
   for (int i = 0; i < m_shape.cells; ++i) {
     const std::string answer = AnswerText(i);
-    cells.SetText(i, bInit ? "" : m_shape.redAnswer ? Coloured("#ff0000", answer) : answer);
+    cells.SetText(i, bInit ? "" : m_shape.redAnswer ? AnswerMark(answer) : answer);
   }
   EntryChanged();
 }
@@ -60,7 +60,10 @@ bool KeypadMode::CheckAnswer() const {
 }
 
 void KeypadMode::SetAnswerText(const std::string& strNumber) {
-  Cells().TypeKey(strNumber, m_shape.cap);
+  if (m_shape.entry.cells.empty())
+    Cells().TypeKey(strNumber, m_shape.cap);
+  else
+    Cells().TypeDigit(strNumber);
   EntryChanged();
 }
 

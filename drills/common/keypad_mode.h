@@ -1,27 +1,30 @@
 #pragma once
-// The mode of a level whose answer is typed on a keypad: one cell, or two cells (quotient and
-// remainder) under a selection frame, each in the keypad entry of keypad_entry.h.
+// The mode of a level whose answer is typed on a keypad: one cell, or several cells (quotient and
+// remainder; the parts of a fraction) under a selection frame, each in the keypad entry of
+// keypad_entry.h or, where the level gives one, in its entry cycle (answer_cells.h).
 //
 //   class CMenu8_1ContentsSceneEasyMode final : public drills::KeypadMode { ... };
 //   KeypadMode({.cells = 1, .cap = {5}, .redAnswer = true})
 //   KeypadMode({.cells = 1, .cap = {9, true}, .redAnswer = true, .check = AnswerCheck::Value})   // chapter 9
+//   KeypadMode({.cells = 3, .cap = {0}, .redAnswer = true, .frame = FrameMove::LocalXY, .entry = kWholeFirst})
 //
 // A level gives its draw, its question and hint texts, its hint objects and its answers; this
 // does the rest of the drill skeleton:
 // - StartMode: BuildLists, SetQuestion, then the level and its stars;
 // - SetQuestion: drawing erased, CrateQuestion, WriteQuestion, the hint hidden, the cells emptied
-//   (two cells: cell 0 selected), the answering controls back, the counters reset;
+//   (several cells: the cycle's first cell, else cell 0, selected), the answering controls back,
+//   the counters reset;
 // - ShowHint: the hint objects shown, the answers written into the cells (plain, or in red where
 //   the level says so), the next button shown, and where the level says so the drawing erased;
 // - the swap of the answering controls and the next button keeps the level's timings;
-// - a key follows the keypad rule in the selected cell; in two cells only an appended key moves
-//   the selection on; the eraser empties the selected cell, backspace removes cell 0's last
+// - a key follows the level's entry cycle, or else the keypad rule in the selected cell, where in
+//   two cells only an appended key moves the selection on; the eraser empties the selected cell, backspace removes cell 0's last
 //   character, the point key adds a point to cell 0 (keypad_entry.h);
 // - confirm needs every cell filled; each cell must match its answer by the level's check
 //   (EntryMatches in keypad_entry.h);
 // - every change of the cells' texts ends in EntryChanged.
-// The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in two-cell
-// levels the frame as child 2.
+// The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in levels of
+// several cells the frame as child n.
 #include <memory>
 #include <string>
 
@@ -32,12 +35,14 @@
 namespace drills {
 
 struct KeypadShape {
-  int cells;  // 1 or 2
+  int cells;
   EntryCap cap;
   bool redAnswer;  // the hint writes the answer in red
   AnswerCheck check = AnswerCheck::WholeNumber;
   ControlSwap swap = {};
   bool eraseDrawingAtHint = false;
+  FrameMove frame = FrameMove::WorldX;  // the frame keeps its own y and follows the cell's x
+  EntryCycle entry = {};
 };
 
 class KeypadMode : public DrillMode {

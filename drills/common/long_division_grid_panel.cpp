@@ -18,7 +18,9 @@ struct Geometry {
   int noteFont;
 };
 
-constexpr float kSheetTop = 470, kSheetBottom = -195;
+// Everything stays within 320 units of the middle: on screens taller than 2:1 the canvas shows
+// only about 322 on each side.
+constexpr float kSheetWidth = 640, kSheetTop = 470, kSheetBottom = -195;
 constexpr float kSentenceY = 398, kWordAnswersY = 282;
 
 Geometry GeometryOf(const LongDivisionGridLevel& level) {
@@ -84,7 +86,7 @@ class FigureBuilder {
     engine::SceneObject& step = ui::MakeNode(m_world, solution, "FirstStep");
     Row(step, "Product", RowY(1));
     Note(step, "Note", RowY(1));
-    if (!HasRemainder()) return;
+    if (!RemainderCells(m_level)) return;
     RuleUnder(step, RowY(1));
     Row(solution, "Remainder", RowY(2));
   }
@@ -103,28 +105,16 @@ class FigureBuilder {
     Row(solution, "Remainder", RowY(4));
   }
 
-  bool HasRemainder() const {
-    for (const GridCellSpec& c : m_level.cells)
-      if (c.cell == GridCell::Remainder || c.cell == GridCell::RemainderTens || c.cell == GridCell::RemainderOnes)
-        return true;
-    return false;
-  }
-
   engine::Engine& m_world;
   const LongDivisionGridLevel& m_level;
   Geometry m_g;
 };
 
-const char* CellName(const DrillButtonSpec& spec, int cell) {
+// The selector of a cell, which names it; a cell without one only shows its digit.
+const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell) {
   for (const CellSelector& s : spec.selectors)
-    if (s.cell == cell) return s.name;
-  return "Answer";
-}
-
-bool SelectsACell(const DrillButtonSpec& spec, int cell) {
-  for (const CellSelector& s : spec.selectors)
-    if (s.cell == cell) return true;
-  return false;
+    if (s.cell == cell) return &s;
+  return nullptr;
 }
 
 // The cells in their row, the frame over cell 0, and "あまり" before the remainder cells.
@@ -132,14 +122,11 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
                   const DrillButtonSpec& spec, const FigureBuilder& figure, PanelParts& parts) {
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   const float font = level.words ? 84 : figure.Sizes().font;
-  const engine::Vec2 size{0.92f * font, 1.08f * font};
-  constexpr int kLabelFont = 34;
+  const engine::Vec2 size{0.88f * font, 1.04f * font};
+  constexpr int kLabelFont = 30;
   constexpr float kGap = 6, kLabelWidth = 3 * kLabelFont + 16;
-  int quotientCells = 0;
-  for (const GridCellSpec& c : level.cells)
-    if (c.cell == GridCell::Quotient || c.cell == GridCell::QuotientTens || c.cell == GridCell::QuotientOnes)
-      ++quotientCells;
-  const int cells = static_cast<int>(level.cells.size()), remainderCells = cells - quotientCells;
+  const int cells = static_cast<int>(level.cells.size()), remainderCells = RemainderCells(level);
+  const int quotientCells = cells - remainderCells;
   // Over the figure each quotient cell stands over its column, the last over the ones; in a word
   // problem's row the cells and the label are centred.
   const float pitch = level.words ? size.x + kGap : figure.Sizes().font;
@@ -156,8 +143,9 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
   for (int i = 0; i < cells; ++i) {
     const float x =
         i < quotientCells ? first + i * pitch : lastQuotient + toRemainder + (i - quotientCells) * (size.x + kGap);
-    engine::SceneObject& cell = MakeAnswerCell(world, answers, CellName(spec, i), {x, y}, size);
-    if (SelectsACell(spec, i)) parts.buttons.push_back(&cell);
+    const CellSelector* selector = SelectorOf(spec, i);
+    engine::SceneObject& cell = MakeAnswerCell(world, answers, selector ? selector->name : "Answer", {x, y}, size);
+    if (selector) parts.buttons.push_back(&cell);
   }
   if (level.frame != FrameMove::None) MakeFrame(world, answers, answers.Child(0)->AnchoredPosition(), size);
   if (remainderCells) {
@@ -174,9 +162,9 @@ PanelParts BuildLongDivisionGridObjects(engine::Engine& world, engine::SceneObje
   engine::SceneObject& panel = *parts.panel;
   // 0: the sheet, with the sentence of a word problem at its top.
   const float sheetY = (kSheetTop + kSheetBottom) / 2;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, kSheetTop - kSheetBottom}, {0, sheetY});
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {kSheetWidth, kSheetTop - kSheetBottom}, {0, sheetY});
   if (level.words)
-    MakeFigureText(world, sheet, "MondaiText", 32, {640, 136}, {0, kSentenceY - sheetY}, engine::TextAlign::MiddleLeft,
+    MakeFigureText(world, sheet, "MondaiText", 32, {kSheetWidth - 30, 136}, {0, kSentenceY - sheetY}, engine::TextAlign::MiddleLeft,
                    true);
   // 1: the division and its worked solution; 2: the answer cells.
   FigureBuilder figure(world, level);
