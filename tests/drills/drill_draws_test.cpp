@@ -1,7 +1,8 @@
 // The no-repeat draw with its two redraw ranges, and the bounded rejection draw.
+#include "drills/common/drill_draws.h"
+
 #include <gtest/gtest.h>
 
-#include "drills/common/drill_draws.h"
 #include "drills/common/scripted_drill_random.h"
 #include "engine/platform/log.h"
 
@@ -50,7 +51,11 @@ TEST(DrawBounded, TakesTheFirstAcceptedCandidate) {
 TEST(DrawBounded, GivesUpAfterTenThousandAndOneTestsWithOneUntestedDraw) {
   engine::LogCapture log;
   int candidates = 0, tests = 0;
-  const int value = DrawBounded([&] { return ++candidates; }, [&](int) { ++tests; return false; });
+  const int value = DrawBounded([&] { return ++candidates; },
+                                [&](int) {
+                                  ++tests;
+                                  return false;
+                                });
   EXPECT_EQ(tests, 10001);
   EXPECT_EQ(candidates, 10002);
   EXPECT_EQ(value, 10002);

@@ -36,7 +36,10 @@ TEST(Menu01_1Shift, PutsTheQuestionAndTheAnswerInTheirPlaces) {
     EXPECT_EQ(AnswerFirstCell(c.type, c.s), c.answerFirst);
     const auto answer = PlaceCells(47, c.answerFirst);
     for (int cell = 0; cell < kPlaceCells; ++cell) {
-      const char* expected = cell < c.answerFirst ? "" : cell == c.answerFirst ? "4" : cell == c.answerFirst + 1 ? "7" : "0";
+      const char* expected = cell < c.answerFirst        ? ""
+                             : cell == c.answerFirst     ? "4"
+                             : cell == c.answerFirst + 1 ? "7"
+                                                         : "0";
       EXPECT_EQ(answer[cell], expected) << "cell " << cell;
     }
   }

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "drills/common/question_table.h"
-
 #include "drills/common/scripted_drill_random.h"
 #include "drills/numbers/menu07_1/bracket_expressions.h"
 #include "drills/numbers/menu07_1/mixed_operation_expressions.h"
@@ -97,7 +96,8 @@ TEST(Menu07_1Lists, HaveTheSizesCountedByHandInAscendingOrder) {
   EXPECT_EQ(MultipleOfList(9).Size(), 53u);
   EXPECT_EQ(DifferenceTimesList().Size(), 626u);
   EXPECT_TRUE(Ascending(ProductList()) && Ascending(QuotientList(50)) && Ascending(DivisionBelowList(6)) &&
-              Ascending(QuotientTimesBelowList(10)) && Ascending(MultipleOfList(5)) && Ascending(DifferenceTimesList()));
+              Ascending(QuotientTimesBelowList(10)) && Ascending(MultipleOfList(5)) &&
+              Ascending(DifferenceTimesList()));
   const QuestionTable belowSix = DivisionBelowList(6);
   for (const QuestionRow& r : belowSix.Rows()) EXPECT_LT(r[0] / r[1], 6) << r[0] << " / " << r[1];
   for (int n1 = 10; n1 <= 29; ++n1) EXPECT_GT(QuotientTimesBelowList(n1).Size(), 0u) << n1;
@@ -133,10 +133,8 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {"money left", &CrateMoneyLeftQuestion, 0, 4, true},
-    {"people", &CratePeopleQuestion, 0, 2, true},
-    {"brackets", &CrateBracketQuestion, 0, 5, false},
-    {"mixed", &CrateMixedOperationQuestion, 0, 3, false},
+    {"money left", &CrateMoneyLeftQuestion, 0, 4, true},     {"people", &CratePeopleQuestion, 0, 2, true},
+    {"brackets", &CrateBracketQuestion, 0, 5, false},        {"mixed", &CrateMixedOperationQuestion, 0, 3, false},
     {"four numbers", &CrateFourNumberQuestion, 0, 5, false},
 };
 
@@ -147,29 +145,45 @@ int Evaluate(const Level& level, const ExpressionNumbers& n) {
   if (level.crate == &CratePeopleQuestion) return n.m_nMotteiruKane / (a + b);
   if (level.crate == &CrateBracketQuestion) {
     switch (n.m_nQuestionType) {
-      case 0: return a - (b + c);
-      case 1: return a + (b - c);
-      case 2: return a % (b + c) == 0 ? a / (b + c) : -1;
-      case 3: return (a + b) % c == 0 ? (a + b) / c : -1;
-      case 4: return a * (b - c);
-      default: return (a - b) * c;
+      case 0:
+        return a - (b + c);
+      case 1:
+        return a + (b - c);
+      case 2:
+        return a % (b + c) == 0 ? a / (b + c) : -1;
+      case 3:
+        return (a + b) % c == 0 ? (a + b) / c : -1;
+      case 4:
+        return a * (b - c);
+      default:
+        return (a - b) * c;
     }
   }
   if (level.crate == &CrateMixedOperationQuestion) {
     switch (n.m_nQuestionType) {
-      case 0: return a + b * c;
-      case 1: return a - b * c;
-      case 2: return b % c == 0 ? a + b / c : -1;
-      default: return b % c == 0 ? a - b / c : -1;
+      case 0:
+        return a + b * c;
+      case 1:
+        return a - b * c;
+      case 2:
+        return b % c == 0 ? a + b / c : -1;
+      default:
+        return b % c == 0 ? a - b / c : -1;
     }
   }
   switch (n.m_nQuestionType) {
-    case 0: return a * b + c * d;
-    case 1: return c % d == 0 ? a * b - c / d : -1;
-    case 2: return b % c == 0 ? a - b / c * d : -1;
-    case 3: return c % d == 0 ? a * (b - c / d) : -1;
-    case 4: return (a * b - c) % d == 0 ? (a * b - c) / d : -1;
-    default: return a * (b - c) % d == 0 ? a * (b - c) / d : -1;
+    case 0:
+      return a * b + c * d;
+    case 1:
+      return c % d == 0 ? a * b - c / d : -1;
+    case 2:
+      return b % c == 0 ? a - b / c * d : -1;
+    case 3:
+      return c % d == 0 ? a * (b - c / d) : -1;
+    case 4:
+      return (a * b - c) % d == 0 ? (a * b - c) / d : -1;
+    default:
+      return a * (b - c) % d == 0 ? a * (b - c) / d : -1;
   }
 }
 

@@ -48,7 +48,8 @@ TEST(Menu07_2Texts, ProductsNearAHundredHaveTheirTwoLineHint) {
   EXPECT_EQ(t.before, "<color=#ff0000>97</color> × <color=#009900>6</color> ＝");
   EXPECT_EQ(t.hint,
             "(<color=#ff0000>100</color> － <color=#ff0000>3</color>) × <color=#009900>6</color> ＝\r\n"
-            "(<color=#ff0000>100</color>×<color=#009900>6</color>) － (<color=#ff0000>3</color>×<color=#009900>6</color>) ＝");
+            "(<color=#ff0000>100</color>×<color=#009900>6</color>) － "
+            "(<color=#ff0000>3</color>×<color=#009900>6</color>) ＝");
   n.m_nQuestionType = 0;
   n.m_nNumber2 = 8;
   n.m_nNumber3 = 4;
@@ -56,7 +57,8 @@ TEST(Menu07_2Texts, ProductsNearAHundredHaveTheirTwoLineHint) {
   EXPECT_EQ(t.before, "<color=#ff0000>108</color> × <color=#009900>4</color> ＝");
   EXPECT_EQ(t.hint,
             "(<color=#ff0000>100</color> ＋ <color=#ff0000>8</color>) × <color=#009900>4</color> ＝\r\n"
-            "(<color=#ff0000>100</color>×<color=#009900>4</color>) ＋ (<color=#ff0000>8</color>×<color=#009900>4</color>) ＝");
+            "(<color=#ff0000>100</color>×<color=#009900>4</color>) ＋ "
+            "(<color=#ff0000>8</color>×<color=#009900>4</color>) ＝");
 }
 
 TEST(Menu07_2Draws, ManySeededQuestionsKeepEveryRule) {

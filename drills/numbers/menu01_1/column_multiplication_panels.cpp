@@ -27,8 +27,7 @@ engine::SceneObject& Digit(engine::Engine& world, engine::SceneObject& parent, f
 }
 
 void Rule(engine::Engine& world, engine::SceneObject& parent, float y) {
-  engine::SceneObject& line =
-      ui::MakePicture(world, parent, "Rule", {kHintCells * kPitch + 20, 5}, kRuleColour, "");
+  engine::SceneObject& line = ui::MakePicture(world, parent, "Rule", {kHintCells * kPitch + 20, 5}, kRuleColour, "");
   ui::Place(line, {(CellX(0) + CellX(kHintCells - 1)) / 2, y});
 }
 

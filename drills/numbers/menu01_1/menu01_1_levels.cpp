@@ -10,15 +10,26 @@ constexpr CellSelector kTwelvePlaces[] = {
     {"1000Kurai", 8},         {"100Kurai", 9},         {"10Kurai", 10},        {"1Kurai", 11},
 };
 constexpr CellSelector kSixteenPlaces[] = {
-    {"1000000000000000Kurai", 0}, {"100000000000000Kurai", 1}, {"10000000000000Kurai", 2},
-    {"1000000000000Kurai", 3},    {"100000000000Kurai", 4},    {"10000000000Kurai", 5},
-    {"1000000000Kurai", 6},       {"100000000Kurai", 7},       {"10000000Kurai", 8},
-    {"1000000Kurai", 9},          {"100000Kurai", 10},         {"10000Kurai", 11},
-    {"1000Kurai", 12},            {"100Kurai", 13},            {"10Kurai", 14},
+    {"1000000000000000Kurai", 0},
+    {"100000000000000Kurai", 1},
+    {"10000000000000Kurai", 2},
+    {"1000000000000Kurai", 3},
+    {"100000000000Kurai", 4},
+    {"10000000000Kurai", 5},
+    {"1000000000Kurai", 6},
+    {"100000000Kurai", 7},
+    {"10000000Kurai", 8},
+    {"1000000Kurai", 9},
+    {"100000Kurai", 10},
+    {"10000Kurai", 11},
+    {"1000Kurai", 12},
+    {"100Kurai", 13},
+    {"10Kurai", 14},
     {"1Kurai", 15},
 };
 constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
-constexpr EditingKey kColumnKeys[] = {{"BackSpace_Button", EditAction::BackSpace}, {"Eraser_button", EditAction::Erase}};
+constexpr EditingKey kColumnKeys[] = {{"BackSpace_Button", EditAction::BackSpace},
+                                      {"Eraser_button", EditAction::Erase}};
 
 }  // namespace
 

@@ -22,8 +22,8 @@ namespace drills::menu01_1 {
 struct PlaceBoxesLevel {
   const char* className;
   int level;
-  int boxes;               // 12 or 16
-  bool needsEveryBox;      // levels 1 and 2: a confirm with an empty box only sounds wrong
+  int boxes;           // 12 or 16
+  bool needsEveryBox;  // levels 1 and 2: a confirm with an empty box only sounds wrong
 };
 
 class PlaceBoxesMode : public DrillMode {
@@ -55,7 +55,7 @@ class PlaceBoxesMode : public DrillMode {
   AnswerCells& Cells() const;
 
  private:
-  const PlaceBoxesLevel* m_level;  // not owned: each level's table is static
+  const PlaceBoxesLevel* m_level;                // not owned: each level's table is static
   mutable std::unique_ptr<AnswerCells> m_cells;  // made on first use, once the panel exists
 };
 

@@ -49,7 +49,9 @@ std::array<std::string, kPlaceCells> PlaceCells(int q, int first) {
   std::array<std::string, kPlaceCells> cells;
   for (int c = 0; c < kPlaceCells; ++c) {
     if (c < first) continue;
-    cells[static_cast<std::size_t>(c)] = c == first ? std::to_string(q / 10) : c == first + 1 ? std::to_string(q % 10) : "0";
+    cells[static_cast<std::size_t>(c)] = c == first       ? std::to_string(q / 10)
+                                         : c == first + 1 ? std::to_string(q % 10)
+                                                          : "0";
   }
   return cells;
 }

@@ -19,7 +19,7 @@ struct LargeNumberWords {
   std::vector<std::string> m_strTaniList1;       // 千, 百, 十
   std::vector<std::string> m_strTaniList2;       // the large unit words, highest first
   std::vector<std::string> m_strTextNumberList;  // 一 .. 九: entry d - 1 is the numeral of d
-  int lineBreakAfter = -1;  // the large unit word (index in list 2) followed by "\r\n", or none
+  int lineBreakAfter = -1;                       // the large unit word (index in list 2) followed by "\r\n", or none
 };
 
 // The words of level 1 (twelve places) and level 2 (sixteen).

@@ -29,7 +29,7 @@ class LargeNumberMode : public PlaceBoxesMode {
 
   void DestoryObject() override { m_lists = {}; }
 
-  LargeNumberWords m_lists;           // m_strTaniList1, m_strTaniList2, m_strTextNumberList
+  LargeNumberWords m_lists;            // m_strTaniList1, m_strTaniList2, m_strTextNumberList
   std::vector<int> m_nQuestionNumber;  // the digits, highest place first
 
  protected:
@@ -56,9 +56,9 @@ class CMenu1_1ContentsSceneDifficultMode final : public PlaceBoxesMode {
   void SetEraserText() override { DelectOneChar(); }
   void DelectOneChar();
 
-  int m_nType = 0;             // 0: 100 times, 1: 10 times, 2: a tenth, 3: a hundredth
-  int m_nStartPostion = 0;     // -2..2: the shown number's tens digit stands in cell 4 - s
-  int m_nQuestionNumber = 0;   // 11..99 without a 0 digit
+  int m_nType = 0;            // 0: 100 times, 1: 10 times, 2: a tenth, 3: a hundredth
+  int m_nStartPostion = 0;    // -2..2: the shown number's tens digit stands in cell 4 - s
+  int m_nQuestionNumber = 0;  // 11..99 without a 0 digit
 
  protected:
   void CrateQuestion() override;

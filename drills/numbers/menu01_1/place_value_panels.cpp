@@ -31,8 +31,8 @@ float ColumnX(const RowShape& row, int box) {
 
 engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, std::string text, int fontSize,
                            engine::Vec2 size, engine::Vec2 at, engine::Color colour = ui::kTextColour) {
-  engine::SceneObject& t = ui::MakeText(world, parent, "Label", std::move(text), fontSize, size,
-                                        engine::TextAlign::MiddleCenter, colour);
+  engine::SceneObject& t =
+      ui::MakeText(world, parent, "Label", std::move(text), fontSize, size, engine::TextAlign::MiddleCenter, colour);
   t.GetComponent<engine::Text>()->SetWrap(false);
   ui::Place(t, at);
   return t;
@@ -50,11 +50,13 @@ void PlaceNames(engine::Engine& world, engine::SceneObject& parent, const RowSha
   }
 }
 
-void SetFont(engine::SceneObject& cell, int fontSize) { cell.Child(0)->GetComponent<engine::Text>()->SetFontSize(fontSize); }
+void SetFont(engine::SceneObject& cell, int fontSize) {
+  cell.Child(0)->GetComponent<engine::Text>()->SetFontSize(fontSize);
+}
 
 // Child 2: the boxes named after their place buttons, the place names as child n, the frame.
-void BuildAnswerRow(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const RowShape& row,
-                    float y, float namesY) {
+void BuildAnswerRow(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const RowShape& row, float y,
+                    float namesY) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   for (int box = 0; box < row.boxes; ++box) {
     engine::SceneObject& cell = MakeAnswerCell(world, answers, spec.selectors[static_cast<std::size_t>(box)].name,
@@ -119,7 +121,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   // 1/1: the sixteen cells of the shown number, in the columns of the boxes.
   engine::SceneObject& shown = ui::MakeNode(world, question, "Shown");
   for (int c = 0; c < row.boxes; ++c) {
-    engine::SceneObject& cell = ui::MakePicture(world, shown, "Cell", row.boxSize, kShownCellColour, "Object/rounded_rect");
+    engine::SceneObject& cell =
+        ui::MakePicture(world, shown, "Cell", row.boxSize, kShownCellColour, "Object/rounded_rect");
     ui::Place(cell, {ColumnX(row, c), kShownY});
     ui::MakeLabel(world, cell, "Text", "", row.fontSize, ui::kTextColour);
   }

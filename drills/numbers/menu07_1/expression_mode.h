@@ -32,8 +32,8 @@ class ExpressionMode : public KeypadMode {
   void DestoryObject() override { m_strMondaiBunList.Drop(); }
   std::string_view TypeName() const override { return m_level->className; }
 
-  ExpressionNumbers m_numbers;             // m_nAnswerNumber, m_nMondaiType, m_nNumber1 ...
-  WordProblemLists m_strMondaiBunList;     // the sentences of levels 1 and 2
+  ExpressionNumbers m_numbers;          // m_nAnswerNumber, m_nMondaiType, m_nNumber1 ...
+  WordProblemLists m_strMondaiBunList;  // the sentences of levels 1 and 2
 
  protected:
   int LevelNumber() const override { return m_level->level; }

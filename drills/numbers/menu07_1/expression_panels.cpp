@@ -59,7 +59,8 @@ void BuildExpression(engine::Engine& world, PanelParts& parts) {
 
 void FinishPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
   SetScaleAt(*parts.panel, {1, 1}, 0);
-  BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  BuildControls(world, parts, spec,
+                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
 }
 
 }  // namespace

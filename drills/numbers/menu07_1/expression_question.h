@@ -26,7 +26,7 @@ struct ExpressionNumbers {
 
 struct ExpressionTexts {
   std::string expression;
-  std::vector<std::string> hints;  // the hint group's texts, child 0 first
+  std::vector<std::string> hints;        // the hint group's texts, child 0 first
   std::array<int, 3> sentenceNumbers{};  // levels 1 and 2: what "1Num1", "2Num2", "3Num3" stand for
 };
 

@@ -38,17 +38,17 @@ QuestionTable QuotientList(int t) {
 
 QuestionTable DivisionBelowList(int product) {
   return QuestionTable::Where(kDivisionLoops,
-                       [product](const QuestionRow& r) { return r[0] % r[1] == 0 && r[0] / r[1] < product; });
+                              [product](const QuestionRow& r) { return r[0] % r[1] == 0 && r[0] / r[1] < product; });
 }
 
 QuestionTable QuotientTimesBelowList(int n1) {
   return QuestionTable::Where(kQuotientTimesLoops,
-                       [n1](const QuestionRow& r) { return r[0] % r[1] == 0 && r[0] / r[1] * r[2] < n1; });
+                              [n1](const QuestionRow& r) { return r[0] % r[1] == 0 && r[0] / r[1] * r[2] < n1; });
 }
 
 QuestionTable DivisionInBracketList() {
   return QuestionTable::Where(std::span(kDigitLoops, 3),
-                       [](const QuestionRow& r) { return r[1] % r[2] == 0 && r[1] / r[2] < r[0]; });
+                              [](const QuestionRow& r) { return r[1] % r[2] == 0 && r[1] / r[2] < r[0]; });
 }
 
 QuestionTable MultipleOfList(int n4) {
@@ -60,19 +60,17 @@ QuestionTable MultipleOfList(int n4) {
 
 QuestionTable DifferenceTimesList() {
   return QuestionTable::Where(kDigitLoops,
-                       [](const QuestionRow& r) { return r[1] > r[2] && r[0] * (r[1] - r[2]) % r[3] == 0; });
+                              [](const QuestionRow& r) { return r[1] > r[2] && r[0] * (r[1] - r[2]) % r[3] == 0; });
 }
 
 void CrateMixedOperationQuestion(DrillRandom& random, ExpressionNumbers& n) {
   n.m_nQuestionType = DrawAvoiding(random, 0, 3, n.m_nQuestionType);
-  static constexpr struct {
-    int lo, hi, factor;
-  } kFirst[] = {{1, 9, 10}, {3, 8, 100}, {1, 3, 100}, {3, 5, 100}};
+  static constexpr struct { int lo, hi, factor; } kFirst[] = {{1, 9, 10}, {3, 8, 100}, {1, 3, 100}, {3, 5, 100}};
   const auto& first = kFirst[n.m_nQuestionType];
   n.m_nNumber1 = DrawAvoidingTimes(random, first.factor, first.lo, first.hi, n.m_nNumber1);
   const int type = n.m_nQuestionType;
-  const QuestionRow row = type < 2 ? PickRow(ProductList(), random, {10, 2})
-                                   : PickRow(QuotientList(type == 2 ? 50 : 40), random, {10, 2});
+  const QuestionRow row =
+      type < 2 ? PickRow(ProductList(), random, {10, 2}) : PickRow(QuotientList(type == 2 ? 50 : 40), random, {10, 2});
   const int x = type < 2 ? row[0] : 10 * row[0], y = row[1];
   n.m_nNumber2 = x;
   n.m_nNumber3 = y;
@@ -157,9 +155,11 @@ ExpressionTexts FourNumberTexts(const ExpressionNumbers& n) {
   const std::string a = P(n.m_nAnswerNumber);
   switch (n.m_nQuestionType) {
     case 0:
-      return {P(n1) + " × " + P(n2) + " ＋ " + P(n3) + " × " + P(n4), {P(n1 * n2) + " ＋ " + P(n3 * n4) + " ＝" + a}, {}};
+      return {
+          P(n1) + " × " + P(n2) + " ＋ " + P(n3) + " × " + P(n4), {P(n1 * n2) + " ＋ " + P(n3 * n4) + " ＝" + a}, {}};
     case 1:
-      return {P(n1) + " × " + P(n2) + " － " + P(n3) + " ÷ " + P(n4), {P(n1 * n2) + " － " + P(n3 / n4) + " ＝" + a}, {}};
+      return {
+          P(n1) + " × " + P(n2) + " － " + P(n3) + " ÷ " + P(n4), {P(n1 * n2) + " － " + P(n3 / n4) + " ＝" + a}, {}};
     case 2:
       return {P(n1) + " － " + P(n2) + " ÷ " + P(n3) + " × " + P(n4),
               {P(n1) + " － " + Green(n2 / n3) + " × " + P(n4) + " ＝\r\n" + P(n1) + "－ " + Red(n2 / n3 * n4) +

@@ -47,7 +47,9 @@ void Around(engine::Engine& world, engine::SceneObject& parent, float x) {
 }
 
 void Blank(engine::Engine& world, engine::SceneObject& parent, float x) {
-  MakeAnswerCell(world, parent, "Blank", {x, kLineY}, kBlankSize).GetComponent<engine::Image>()->SetRaycastTarget(false);
+  MakeAnswerCell(world, parent, "Blank", {x, kLineY}, kBlankSize)
+      .GetComponent<engine::Image>()
+      ->SetRaycastTarget(false);
 }
 
 void Spacers(engine::Engine& world, engine::SceneObject& parent, int count) {
@@ -60,7 +62,8 @@ void FinishPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec
   engine::SceneObject& label =
       MakeFigureText(world, answers, "Caption", 44, {160, 80}, {-220, kAnswerY}, engine::TextAlign::MiddleRight);
   label.GetComponent<engine::Text>()->SetText("こたえ");
-  BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  BuildControls(world, parts, spec,
+                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
 }
 
 constexpr const char* kFillCaption = "□にあてはまる数を書きましょう。";

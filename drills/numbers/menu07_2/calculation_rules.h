@@ -18,7 +18,7 @@ struct RuleNumbers {
   bool m_bMondaiType = false;  // level 1: an addition (true) or a multiplication
   bool m_bType1 = false;       // level 3: the form L×(M＋R)＝□×M＋L×R (true) or L×M＋L×R＝□×(M＋R)
   int m_nLeftNumber = 0, m_nMidNumber = 0, m_nRightNumber = 0;  // levels 1 to 3; the answer is L
-  int m_nQuestionType = 0;  // level 4: (100 + n) × m (0) or (100 - n) × m (1)
+  int m_nQuestionType = 0;                                      // level 4: (100 + n) × m (0) or (100 - n) × m (1)
   int m_nNumber1 = 0, m_nNumber2 = 0, m_nNumber3 = 0, m_nAnswerNumber = 0;  // level 4: 100, n, m
 };
 
