@@ -8,6 +8,7 @@
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu04_3/long_division_levels.h"
+#include "drills/division/menu04_4/times_levels.h"
 #include "drills/division/menu08_2/long_division_levels.h"
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
@@ -35,6 +36,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 3, 4, menu04_3::kBuildDifficult1ModePanel},
     {4, 3, 5, menu04_3::kBuildDifficult2ModePanel},
     {4, 3, 6, menu04_3::kBuildDifficult3ModePanel},
+    {4, 4, 1, &menu04_4::BuildEasyModePanel},
+    {4, 4, 2, &menu04_4::BuildNomalModePanel},
+    {4, 4, 3, &menu04_4::BuildDifficultModePanel},
+    {4, 4, 4, &menu04_4::BuildDifficult1ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
