@@ -3,6 +3,7 @@
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
+#include "drills/decimals/menu12_3/multiple_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
@@ -50,6 +51,9 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {12, 1, 6, &menu12_1::BuildDifficult3ModePanel},
     {12, 1, 7, &menu12_1::BuildDifficult4ModePanel},
     {12, 1, 8, &menu12_1::BuildDifficult5ModePanel},
+    {12, 3, 1, &menu12_3::BuildEasyModePanel},
+    {12, 3, 2, &menu12_3::BuildNomalModePanel},
+    {12, 3, 3, &menu12_3::BuildDifficultModePanel},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 //   d = drills::DrawAvoiding(random, 3, 8, d);                  // 3..8, never the previous one
 //   index = drills::DrawAvoiding(random, 0, 4, index, 2);       // redraws come from 2..4 only
 //   q = drills::DrawBounded([&] { return random.Inclusive(111, 299); }, accepts);
+//   row = drills::DrawUntil([&] { return random.Inclusive(0, 56); }, [&](int r) { return Base(r) != previous; });
 //
 // DrawAvoiding draws lo..hi and, while the value equals `previous`, draws again from redrawLo..hi
 // (lo unless given), so a previous value kept by the caller rules out a repeat also across a
@@ -13,6 +14,11 @@
 //
 // DrawBounded tests at most kBoundedTests candidates; when the last of them fails too, it takes one
 // more candidate untested and writes the information line "Endless Loop".
+//
+// DrawUntil takes candidates until one is kept, for the rules that always have values to keep (a
+// row whose divisor differs from the last one's); a source that keeps giving rejected ones (a test
+// script that ran out) is given up on after kGiveUpAfter redraws and its last candidate taken,
+// logged.
 #include <functional>
 #include <optional>
 
@@ -26,5 +32,7 @@ inline constexpr int kBoundedTests = 10001;
 int DrawAvoiding(DrillRandom& random, int lo, int hi, int previous, std::optional<int> redrawLo = std::nullopt);
 
 int DrawBounded(const std::function<int()>& candidate, const std::function<bool(int)>& accepts);
+
+int DrawUntil(const std::function<int()>& candidate, const std::function<bool(int)>& keeps);
 
 }  // namespace drills

@@ -1,4 +1,4 @@
-// The no-repeat draw with its two redraw ranges, and the bounded rejection draw.
+// The no-repeat draw with its two redraw ranges, and the bounded and the guarded rejection draws.
 #include <gtest/gtest.h>
 
 #include "drills/common/drill_draws.h"
@@ -50,6 +50,14 @@ TEST(DrawBounded, GivesUpAfterTenThousandAndOneTestsWithOneUntestedDraw) {
   ASSERT_EQ(log.Records().size(), 1u);
   EXPECT_EQ(log.Records()[0].text, "Endless Loop");
   EXPECT_EQ(log.Records()[0].level, engine::LogLevel::Info);
+}
+
+TEST(DrawUntil, TakesTheFirstKeptCandidateAndGivesUpOnASourceThatRunsOut) {
+  int n = 0;
+  EXPECT_EQ(DrawUntil([&] { return ++n; }, [](int v) { return v % 4 == 0; }), 4);
+  engine::LogCapture log;
+  EXPECT_EQ(DrawUntil([] { return 0; }, [](int v) { return v > 7; }), 0);  // a script that ran out
+  EXPECT_TRUE(log.Contains("kept giving rejected values"));
 }
 
 }  // namespace
