@@ -1,11 +1,14 @@
 #include "drills/built_levels.h"
 
+#include "drills/decimals/menu09_1/writing_levels.h"
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
 #include "drills/decimals/menu12_3/multiple_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu08_2/long_division_levels.h"
+#include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
 
@@ -20,6 +23,19 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {8, 2, 1, menu08_2::kBuildEasyModePanel},
+    {8, 2, 2, menu08_2::kBuildNomalModePanel},
+    {8, 2, 3, menu08_2::kBuildDifficultModePanel},
+    {8, 2, 4, menu08_2::kBuildDifficult1ModePanel},
+    {8, 2, 5, menu08_2::kBuildDifficult2ModePanel},
+    {8, 2, 6, menu08_2::kBuildDifficult3ModePanel},
+    {8, 3, 1, menu08_3::kBuildEasyModePanel},
+    {8, 3, 2, menu08_3::kBuildNomalModePanel},
+    {8, 3, 3, menu08_3::kBuildDifficultModePanel},
+    {8, 3, 4, menu08_3::kBuildDifficult1ModePanel},
+    {8, 3, 5, menu08_3::kBuildDifficult2ModePanel},
+    {8, 3, 6, menu08_3::kBuildDifficult3ModePanel},
+    {8, 3, 7, menu08_3::kBuildDifficult4ModePanel},
     {8, 1, 1, &menu08_1::BuildEasyModePanel},
     {8, 1, 2, &menu08_1::BuildNomalModePanel},
     {8, 1, 3, &menu08_1::BuildDifficultModePanel},
@@ -27,6 +43,11 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {8, 4, 2, &menu08_4::BuildNomalModePanel},
     {8, 4, 3, &menu08_4::BuildDifficultModePanel},
     {8, 4, 4, &menu08_4::BuildDifficult1ModePanel},
+    {9, 1, 1, &menu09_1::BuildEasyModePanel},
+    {9, 1, 2, &menu09_1::BuildNomalModePanel},
+    {9, 1, 3, &menu09_1::BuildDifficultModePanel},
+    {9, 1, 4, &menu09_1::BuildDifficult1ModePanel},
+    {9, 1, 5, &menu09_1::BuildDifficult2ModePanel},
     {9, 3, 1, menu09_3::kBuildEasyModePanel},
     {9, 3, 2, menu09_3::kBuildNomalModePanel},
     {9, 3, 3, menu09_3::kBuildDifficultModePanel},

@@ -8,6 +8,7 @@ namespace {
 const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
 const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
 const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
+const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kEditKeyColour = engine::Color::Bytes(255, 236, 200);
 constexpr float kConfirmY = -484, kUpperKeysY = -252, kLowerKeysY = -366;
 
@@ -75,6 +76,12 @@ engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& 
   t.GetComponent<engine::Text>()->SetWrap(wrap);
   ui::Place(t, at);
   return t;
+}
+
+void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
+  engine::SceneObject& line = ui::MakeImage(world, parent, std::move(name), size, kRuleColour);
+  line.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui::Place(line, at);
 }
 
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,

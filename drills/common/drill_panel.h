@@ -36,6 +36,8 @@ engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& paren
 engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                     int fontSize, engine::Vec2 size, engine::Vec2 at,
                                     engine::TextAlign align = engine::TextAlign::MiddleCenter, bool wrap = false);
+// A line of a figure (a division bracket, the rule under a subtraction); it takes no presses.
+void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size);
 // An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
                                     engine::Vec2 at, engine::Vec2 size = {96, 112});

@@ -4,19 +4,11 @@
 #include "engine/platform/log.h"
 
 namespace drills {
-namespace {
-
-std::string Tagged(std::string_view colour, int number) {
-  return colour.empty() ? Plain(number) : Coloured(colour, Plain(number));
-}
-
-}  // namespace
-
 std::vector<LongDivisionStep> LongDivisionSteps(int dividend, int divisor, int quotientDigits, const NoteStyle& style) {
   int place = 1;
   for (int i = 1; i < quotientDigits; ++i) place *= 10;
-  if (divisor < 1 || dividend < 0 || quotientDigits < 1 || quotientDigits > static_cast<int>(style.multipliers.size()) ||
-      dividend / divisor >= place * 10) {
+  if (divisor < 1 || dividend < 0 || quotientDigits < 1 ||
+      quotientDigits > static_cast<int>(style.multipliers.size()) || dividend / divisor >= place * 10) {
     engine::LogError("No long division of " + Plain(dividend) + " by " + Plain(divisor) + " in " +
                      Plain(quotientDigits) + " steps");
     return {};
@@ -31,9 +23,10 @@ std::vector<LongDivisionStep> LongDivisionSteps(int dividend, int divisor, int q
     s.product = divisor * s.multiplier;
     s.difference = left - s.product;
     s.productText = Spaced(s.product);
-    s.productNote = mark + Tagged(style.divisor, divisor) + times + Tagged(style.multipliers[i], s.multiplier);
+    s.productNote = mark + ColouredIf(style.divisor, Plain(divisor)) + times +
+                    ColouredIf(style.multipliers[i], Plain(s.multiplier));
     s.differenceText = Spaced(s.difference);
-    s.subtractionNote = mark + Tagged(style.minuend, left) + minus + Plain(s.product);
+    s.subtractionNote = mark + ColouredIf(style.minuend, Plain(left)) + minus + Plain(s.product);
     left = s.difference;
     steps.push_back(std::move(s));
   }

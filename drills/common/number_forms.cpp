@@ -25,6 +25,10 @@ std::string Coloured(std::string_view colour, std::string_view text) {
   return out;
 }
 
+std::string ColouredIf(std::string_view colour, std::string_view text) {
+  return colour.empty() ? std::string(text) : Coloured(colour, text);
+}
+
 std::optional<int> ParseNumber(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();

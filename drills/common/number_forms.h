@@ -20,6 +20,8 @@ inline constexpr std::string_view kMinus = "－";    // U+FF0D, fullwidth
 std::string Plain(int number);
 std::string Spaced(int number);
 std::string Coloured(std::string_view colour, std::string_view text);
+// The text in the colour's tags, or as it is when no colour is named.
+std::string ColouredIf(std::string_view colour, std::string_view text);
 // The whole text as a decimal integer, or nothing (empty text, tags, other characters).
 std::optional<int> ParseNumber(std::string_view text);
 

@@ -40,7 +40,8 @@ TEST_F(AnswerCellsTest, TheFrameFollowsTheSelectedCellAsItsFamilyMovesIt) {
     FrameMove move;
     bool followsY;
   };
-  for (const Case c : {Case{FrameMove::WorldXY, true}, Case{FrameMove::WorldX, false}, Case{FrameMove::LocalX, false}}) {
+  for (const Case c :
+       {Case{FrameMove::WorldXY, true}, Case{FrameMove::WorldX, false}, Case{FrameMove::LocalX, false}}) {
     SCOPED_TRACE(static_cast<int>(c.move));
     frame->SetAnchoredPosition({0, -40});
     AnswerCells cells(group, 3, c.move);

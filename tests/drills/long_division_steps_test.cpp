@@ -32,24 +32,39 @@ TEST(LongDivisionSteps, WritesEachStepInTheDividendsColumns) {
   };
   const Case cases[] = {
       // two steps, three-digit rows
-      {802, 34, 2, &kChapter8Notes,
+      {802,
+       34,
+       2,
+       &kChapter8Notes,
        {{"6 8 0", "…" + blue + "34" + end + "×" + green + "20" + end, "1 2 2", "…802－680"},
         {"1 0 2", "…" + blue + "34" + end + "×" + purple + "3" + end, "2 0", "…122－102"}}},
       // exact, with a two-digit second step
-      {408, 12, 2, &kChapter8Notes,
+      {408,
+       12,
+       2,
+       &kChapter8Notes,
        {{"3 6 0", "…" + blue + "12" + end + "×" + green + "30" + end, "4 8", "…408－360"},
         {"4 8", "…" + blue + "12" + end + "×" + purple + "4" + end, "0", "…48－48"}}},
       // a whole number of tens: the second product is 0
-      {431, 21, 2, &kChapter8Notes,
+      {431,
+       21,
+       2,
+       &kChapter8Notes,
        {{"4 2 0", "…" + blue + "21" + end + "×" + green + "20" + end, "1 1", "…431－420"},
         {"0", "…" + blue + "21" + end + "×" + purple + "0" + end, "1 1", "…11－0"}}},
       // one step without tags
       {82, 13, 1, &kPlainNotes, {{"7 8", "…13×6", "4", "…82－78"}}},
       // three steps with a zero in the middle
-      {814, 4, 3, &kPlainNotes,
+      {814,
+       4,
+       3,
+       &kPlainNotes,
        {{"8 0 0", "…4×200", "1 4", "…814－800"}, {"0", "…4×0", "1 4", "…14－0"}, {"1 2", "…4×3", "2", "…14－12"}}},
       // a style that colours the minuend
-      {74, 3, 2, &minuendColoured,
+      {74,
+       3,
+       2,
+       &minuendColoured,
        {{"6 0", "…<color=#3D589A>3</color>×20", "1 4", "…<color=#408735>74</color>－60"},
         {"1 2", "…<color=#3D589A>3</color>×4", "2", "…<color=#408735>14</color>－12"}}},
   };

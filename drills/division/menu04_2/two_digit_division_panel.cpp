@@ -16,44 +16,30 @@ constexpr int kNoteFont = 44;
 constexpr float kTensX = kColumnsRight - 125, kOnesX = kColumnsRight - 25;
 constexpr float kCellsY = 390, kDividendY = 260;
 constexpr engine::Vec2 kCellSize{96, 112};
-const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 
 engine::SceneObject& FigureText(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, std::move(name), "", kFigureFont, {300, 110}, engine::TextAlign::MiddleRight);
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, {kColumnsRight - 150, y});
-  return t;
+  return MakeFigureText(world, parent, std::move(name), kFigureFont, {300, 110}, {kColumnsRight - 150, y},
+                        engine::TextAlign::MiddleRight);
 }
 
 engine::SceneObject& NoteText(engine::Engine& world, engine::SceneObject& parent, std::string name, float y) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, std::move(name), "", kNoteFont, {270, 80}, engine::TextAlign::MiddleLeft);
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, {kColumnsRight + 30 + 135, y});
-  return t;
-}
-
-void Rule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
-  engine::SceneObject& line = ui::MakeImage(world, parent, std::move(name), size, kRuleColour);
-  line.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(line, at);
+  return MakeFigureText(world, parent, std::move(name), kNoteFont, {270, 80}, {kColumnsRight + 30 + 135, y},
+                        engine::TextAlign::MiddleLeft);
 }
 
 // The line above the dividend and the bracket left of it.
 void DivisionBracket(engine::Engine& world, engine::SceneObject& box) {
   constexpr float left = kColumnsRight - 178, right = kColumnsRight + 12, top = kDividendY + 64;
-  Rule(world, box, "Bar", {(left + right) / 2, top}, {right - left, 6});
-  Rule(world, box, "Bracket", {left, top - 60}, {6, 120});
+  MakeRule(world, box, "Bar", {(left + right) / 2, top}, {right - left, 6});
+  MakeRule(world, box, "Bracket", {left, top - 60}, {6, 120});
 }
 
 void BuildFigure(engine::Engine& world, engine::SceneObject& panel) {
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& box = ui::MakeNode(world, figure, "DivisionBox");
   FigureText(world, box, "Dividend", kDividendY);
-  engine::SceneObject& divisor =
-      ui::MakeText(world, box, "Divisor", "", kFigureFont, {140, 110}, engine::TextAlign::MiddleRight);
-  ui::Place(divisor, {kColumnsRight - 195 - 70, kDividendY});
+  MakeFigureText(world, box, "Divisor", kFigureFont, {140, 110}, {kColumnsRight - 195 - 70, kDividendY},
+                 engine::TextAlign::MiddleRight);
   DivisionBracket(world, box);
 
   engine::SceneObject& solution = ui::MakeNode(world, figure, "Solution");
@@ -61,13 +47,13 @@ void BuildFigure(engine::Engine& world, engine::SceneObject& panel) {
   engine::SceneObject& first = ui::MakeNode(world, solution, "FirstStep");
   FigureText(world, first, "Product", kDividendY - 96);
   NoteText(world, first, "Note", kDividendY - 96);
-  Rule(world, first, "Rule", {kColumnsRight - 83, kDividendY - 147}, {190, 5});
+  MakeRule(world, first, "Rule", {kColumnsRight - 83, kDividendY - 147}, {190, 5});
   engine::SceneObject& second = ui::MakeNode(world, solution, "SecondStep");
   FigureText(world, second, "Difference", kDividendY - 198);
   FigureText(world, second, "Product", kDividendY - 294);
   NoteText(world, second, "SubtractionNote", kDividendY - 198);
   NoteText(world, second, "Note", kDividendY - 294);
-  Rule(world, second, "Rule", {kColumnsRight - 83, kDividendY - 343}, {190, 5});
+  MakeRule(world, second, "Rule", {kColumnsRight - 83, kDividendY - 343}, {190, 5});
   FigureText(world, solution, "Remainder", kDividendY - 392);
 }
 

@@ -1,0 +1,120 @@
+// The panels of unit 9_1: the sheet (child 0) with the wording the code does not write, the
+// question and its hint (child 1), and the chapter-9 answering part (children 2 to 5).
+#include <string>
+
+#include "drills/common/chapter9_panel.h"
+#include "drills/decimals/menu09_1/hundredths_count_mode.h"
+#include "drills/decimals/menu09_1/kilogram_mode.h"
+#include "drills/decimals/menu09_1/litre_counts_mode.h"
+#include "drills/decimals/menu09_1/measures.h"
+#include "drills/decimals/menu09_1/number_line_mode.h"
+#include "drills/decimals/menu09_1/place_counts_mode.h"
+#include "drills/decimals/menu09_1/writing_levels.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu09_1 {
+namespace {
+
+const engine::Color kLineColour = engine::Color::Bytes(60, 50, 40);
+const engine::Color kPointerColour = engine::Color::Bytes(230, 60, 50);
+constexpr float kMeasuresY = 110;
+
+struct Panel {
+  PanelParts parts;
+  engine::SceneObject* sheet;
+  engine::SceneObject* figure;
+};
+
+Panel StartPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
+  Panel p{MakeModePanel(world, canvas, spec.modeObject), nullptr, nullptr};
+  p.sheet = &MakeSheet(world, *p.parts.panel, "Sheet", {680, 650}, {0, 143});
+  p.figure = &ui::MakeNode(world, *p.parts.panel, "Figure");
+  return p;
+}
+
+// A line of the scene's own wording on the sheet, at a height of the panel.
+void Wording(engine::Engine& world, Panel& p, const char* text, float y, int font = 44) {
+  engine::SceneObject& t = MakeFigureText(world, *p.sheet, "Wording", font, {640, 70}, {0, y - 143});
+  t.GetComponent<engine::Text>()->SetText(text);
+}
+
+template <class Mode, const DrillButtonSpec& kButtons>
+void FinishPanel(engine::Engine& world, Panel& p, bool point = true) {
+  BuildChapterNineAnswering(world, p.parts, kButtons, point);
+  EquipPanel<Mode, kButtons>(p.parts);
+}
+
+// The line from -250 to 250 with a mark every 50 (every hundredth), longer at the ends and the
+// middle; the end labels under it and the pointer above it.
+void BuildNumberLine(engine::Engine& world, engine::SceneObject& figure) {
+  engine::SceneObject& line = ui::MakeNode(world, figure, "NumberLine");
+  ui::Place(line, {0, 250});
+  MakeFigureText(world, line, "LeftLabel", 48, {140, 60}, {-250, -70});
+  MakeFigureText(world, line, "RightLabel", 48, {140, 60}, {250, -70});
+  engine::SceneObject& pointer = MakeFigureText(world, line, "Pointer", 56, {70, 70}, {-250, 62});
+  pointer.GetComponent<engine::Text>()->SetText("▼");
+  pointer.GetComponent<engine::Text>()->SetColor(kPointerColour);
+  ui::Place(ui::MakePicture(world, line, "Line", {560, 5}, kLineColour, ""), {0, 0});
+  for (int i = 0; i <= 10; ++i) {
+    const float height = i % 10 == 0 ? 56 : i == 5 ? 40 : 26;
+    ui::Place(ui::MakePicture(world, line, "Mark", {4, height}, kLineColour, ""), {-250.0f + 50 * i, height / 2});
+  }
+}
+
+}  // namespace
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  Panel p = StartPanel(world, canvas, kEasyButtons);
+  MakeFigureText(world, *p.figure, "Question", 44, {630, 170}, {0, 370}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& pictures = ui::MakeNode(world, *p.figure, "HintPictures");
+  MakeMeasure(world, pictures, "Litre", "1L", {0, kMeasuresY});
+  engine::SceneObject& pair = ui::MakeNode(world, pictures, "Pair");
+  MakeMeasure(world, pair, "Litre", "1L", {-110, kMeasuresY});
+  MakeMeasure(world, pair, "Tenth", "0.1L", {110, kMeasuresY});
+  pictures.SetLocalScale({0, 0, 0});
+  FinishPanel<CMenu9_1ContentsSceneEasyMode, kEasyButtons>(world, p);
+}
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  Panel p = StartPanel(world, canvas, kNomalButtons);
+  Wording(world, p, "は、0.01Lの何こ分ですか。", 310);
+  MakeFigureText(world, *p.figure, "Amount", 80, {400, 110}, {0, 400});
+  engine::SceneObject& pictures = ui::MakeNode(world, *p.figure, "HintPictures");
+  MakeMeasure(world, pictures, "Tenth", "0.1L", {0, kMeasuresY});
+  MakeMeasure(world, pictures, "Tenth", "0.1L", {124.3f, kMeasuresY});
+  pictures.SetLocalScale({0, 0, 0});
+  FinishPanel<CMenu9_1ContentsSceneNomalMode, kNomalButtons>(world, p, false);
+}
+
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  Panel p = StartPanel(world, canvas, kDifficultButtons);
+  Wording(world, p, "▼のさしている数を書きましょう。", 420, 40);
+  BuildNumberLine(world, *p.figure);
+  engine::SceneObject& hint = MakeFigureText(world, *p.figure, "Hint", 40, {600, 60}, {0, 90});
+  hint.GetComponent<engine::Text>()->SetText("1めもりは 0.01 です。");
+  hint.SetLocalScale({0, 0, 0});
+  FinishPanel<CMenu9_1ContentsSceneDifficultMode, kDifficultButtons>(world, p);
+}
+
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  Panel p = StartPanel(world, canvas, kDifficult1Buttons);
+  MakeFigureText(world, *p.sheet, "Question", 40, {630, 170}, {0, 232}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& hint = ui::MakeNode(world, *p.figure, "Hint");
+  engine::SceneObject& list =
+      MakeFigureText(world, hint, "List", 36, {260, 280}, {-180, 140}, engine::TextAlign::MiddleLeft);
+  list.GetComponent<engine::Text>()->SetLineSpacing(1.1f);
+  engine::SceneObject& column =
+      MakeFigureText(world, hint, "Column", 48, {330, 290}, {150, 140}, engine::TextAlign::MiddleLeft);
+  column.GetComponent<engine::Text>()->SetLineSpacing(0.85f);
+  hint.SetLocalScale({0, 0, 0});
+  FinishPanel<CMenu9_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(world, p);
+}
+
+void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  Panel p = StartPanel(world, canvas, kDifficult2Buttons);
+  Wording(world, p, "は何kgですか。", 290);
+  MakeFigureText(world, *p.figure, "Amount", 80, {600, 110}, {0, 390});
+  FinishPanel<CMenu9_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(world, p);
+}
+
+}  // namespace drills::menu09_1

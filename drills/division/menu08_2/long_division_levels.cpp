@@ -1,0 +1,130 @@
+#include "drills/division/menu08_2/long_division_levels.h"
+
+namespace drills::menu08_2 {
+namespace {
+
+// Rows are {divisor tens, divisor ones, quotient} or {divisor tens, divisor ones, quotient,
+// remainder}; P is the product of divisor and quotient and W the dividend.
+int Divisor(const QuestionRow& row) { return 10 * row[0] + row[1]; }
+int Product(const QuestionRow& row) { return Divisor(row) * row[2]; }
+int Dividend(const QuestionRow& row) { return Product(row) + row[3]; }
+
+// Exact, without a carry from the divisor's ones.
+bool KeepsEasyRow(const QuestionRow& row) { return Product(row) <= 99 && row[2] * row[1] <= 9; }
+// No carry; a remainder of 2 or more that the ones take away without a borrow.
+bool KeepsNomalRow(const QuestionRow& row) {
+  return row[2] * row[1] <= 9 && Dividend(row) <= 99 && Dividend(row) % 10 - Product(row) % 10 >= 2;
+}
+// No carry; the ones of the subtraction borrow.
+bool KeepsDifficultRow(const QuestionRow& row) {
+  return row[2] * row[1] <= 9 && Dividend(row) <= 99 && Dividend(row) % 10 <= Product(row) % 10;
+}
+// The ones product carries (10 does not count) and the ones of the subtraction borrow.
+bool KeepsDifficult1Row(const QuestionRow& row) {
+  return row[1] * row[2] >= 11 && Dividend(row) <= 99 && Dividend(row) % 10 <= Product(row) % 10;
+}
+// The ones product carries; a two-digit remainder below the divisor.
+bool KeepsTwoDigitRemainderRow(const QuestionRow& row) {
+  return row[3] < Divisor(row) && row[1] * row[2] >= 11 && Dividend(row) <= 99;
+}
+
+constexpr LoopRange kExactLoops[] = {{1, 5}, {1, 4}, {2, 6}};
+constexpr LoopRange kRemainderLoops[] = {{1, 5}, {1, 4}, {2, 6}, {1, 9}};
+// The remainder runs 11 .. divisor - 1: to the largest divisor's, the predicate stopping it.
+constexpr LoopRange kTwoDigitRemainderLoops[] = {{1, 4}, {1, 8}, {2, 4}, {11, 47}};
+
+GridQuestion RowQuestion(const QuestionRow& row, DrillRandom&) { return {Divisor(row), row[2], row[3]}; }
+
+constexpr std::string_view kRed = kAnswerRed;
+constexpr GridCellSpec kQuotientCell[] = {{GridCell::Quotient, kRed}};
+constexpr GridCellSpec kQuotientAndRemainderCells[] = {{GridCell::Quotient, kRed}, {GridCell::Remainder, kRed}};
+constexpr GridCellSpec kTwoDigitRemainderCells[] = {
+    {GridCell::Quotient, kRed}, {GridCell::RemainderTens, kRed}, {GridCell::RemainderOnes, kRed}};
+
+constexpr WordProblem kTemplates[] = {
+    {"1Num1円で1本2Num2円のえん筆は何本買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のせんべいは何こ買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のあめは何こ買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のガムは何こ買えていくらあまりますか。"},
+    {"1Num1円で1こ2Num2円のチョコレートは何こ買えていくらあまりますか。"},
+    {"アメが1Num1こあります。2Num2こずつふくろにつめると何ふくろできて何こあまりますか。"},
+    {"ガムが1Num1こあります。2Num2こずつふくろにつめると何ふくろできて何こあまりますか。"},
+    {"チョコレートが1Num1こあります。2Num2こずつふくろにつめると何ふくろできて何こあまりますか。"},
+};
+constexpr GridWordProblems kWordProblems{kTemplates, true};
+
+constexpr CellSelector kRemainderSelectors[] = {{"1KetaAnswer", 0}, {"AmariAnswer", 1}};
+constexpr CellSelector kTwoDigitRemainderSelectors[] = {{"1KetaAnswer", 0}, {"Amari1Answer", 1}, {"Amari2Answer", 2}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+constexpr const char* kAllCleared = "すべてクリアしました。";
+
+// The frame moves in local x and stays on its cell for the next question.
+constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,
+                                      std::span<const GridCellSpec> cells, const GridWordProblems* words,
+                                      bool keysHideWithHint) {
+  return {className,
+          level,
+          table,
+          &RowQuestion,
+          2,
+          1,
+          &kPlainNotes,
+          cells,
+          cells.size() > 1 ? FrameMove::LocalX : FrameMove::None,
+          SelectionAtNewQuestion::Kept,
+          {},
+          words,
+          keysHideWithHint};
+}
+
+// Levels 5 and 6 share it.
+constexpr QuestionTableSpec kTwoDigitRemainderTable{kTwoDigitRemainderLoops, &KeepsTwoDigitRemainderRow};
+
+}  // namespace
+
+const LongDivisionGridLevel kEasyLevel =
+    Level("CMenu8_2ContentsSceneEasyMode", 1, {kExactLoops, &KeepsEasyRow}, kQuotientCell, nullptr, false);
+const LongDivisionGridLevel kNomalLevel = Level("CMenu8_2ContentsSceneNomalMode", 2, {kRemainderLoops, &KeepsNomalRow},
+                                                kQuotientAndRemainderCells, nullptr, false);
+const LongDivisionGridLevel kDifficultLevel =
+    Level("CMenu8_2ContentsSceneDifficultMode", 3, {kRemainderLoops, &KeepsDifficultRow}, kQuotientAndRemainderCells,
+          nullptr, false);
+const LongDivisionGridLevel kDifficult1Level =
+    Level("CMenu8_2ContentsSceneDifficult1Mode", 4, {kRemainderLoops, &KeepsDifficult1Row}, kQuotientAndRemainderCells,
+          nullptr, true);
+const LongDivisionGridLevel kDifficult2Level =
+    Level("CMenu8_2ContentsSceneDifficult2Mode", 5, kTwoDigitRemainderTable, kTwoDigitRemainderCells, nullptr, true);
+const LongDivisionGridLevel kDifficult3Level = Level("CMenu8_2ContentsSceneDifficult3Mode", 6, kTwoDigitRemainderTable,
+                                                     kTwoDigitRemainderCells, &kWordProblems, false);
+
+// The digit keys type also while the hint shows, in every level.
+const DrillButtonSpec kEasyButtons = {
+    "CMenu8_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
+const DrillButtonSpec kNomalButtons = {
+    "CMenu8_2ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kRemainderSelectors, kNextLevelOpens, true};
+const DrillButtonSpec kDifficultButtons = {"CMenu8_2ContentsSceneDifficultModeButton",
+                                           "DifficultMode",
+                                           "DifficultNextButton",
+                                           kRemainderSelectors,
+                                           kNextLevelOpens,
+                                           true};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu8_2ContentsSceneDifficult1ModeButton",
+                                            "Difficult1Mode",
+                                            "Difficult1NextButton",
+                                            kRemainderSelectors,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult2Buttons = {"CMenu8_2ContentsSceneDifficult2ModeButton",
+                                            "Difficult2Mode",
+                                            "Difficult2NextButton",
+                                            kTwoDigitRemainderSelectors,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult3Buttons = {"CMenu8_2ContentsSceneDifficult3ModeButton",
+                                            "Difficult3Mode",
+                                            "Difficult3NextButton",
+                                            kTwoDigitRemainderSelectors,
+                                            kAllCleared,
+                                            true};
+
+}  // namespace drills::menu08_2

@@ -1,0 +1,168 @@
+#include "drills/division/menu08_3/long_division_levels.h"
+
+namespace drills::menu08_3 {
+namespace {
+
+// Rows are {divisor tens, divisor ones, quotient} (levels 1 and 2), {divisor tens, divisor ones,
+// quotient tens, quotient ones} (levels 3 to 5 and 7) or {divisor tens, divisor ones, quotient
+// tens} (level 6, whose quotient is whole tens).
+int Divisor(const QuestionRow& row) { return 10 * row[0] + row[1]; }
+int TwoDigitQuotient(const QuestionRow& row) { return 10 * row[2] + row[3]; }
+
+// A three-digit dividend (11 and 12 never reach it).
+bool KeepsEasyRow(const QuestionRow& row) { return Divisor(row) * row[2] > 110; }
+// Room for a remainder of 1 or more that the ones take away without a borrow.
+bool KeepsNomalRow(const QuestionRow& row) { return KeepsEasyRow(row) && Divisor(row) * row[2] % 10 <= 4; }
+// Exact, a two-digit second product.
+bool KeepsDifficultRow(const QuestionRow& row) {
+  return Divisor(row) * TwoDigitQuotient(row) <= 999 && Divisor(row) * row[3] <= 99;
+}
+// A three-digit second product (101 or more) and room for a remainder of 9.
+bool KeepsDifficult1Row(const QuestionRow& row) {
+  return Divisor(row) * TwoDigitQuotient(row) + 9 <= 999 && Divisor(row) * row[3] >= 101;
+}
+// A three-digit second product and room for any remainder below the divisor.
+bool KeepsTwoDigitRemainderRow(const QuestionRow& row) {
+  return Divisor(row) * TwoDigitQuotient(row) < 1000 - Divisor(row) && Divisor(row) * row[3] > 100;
+}
+bool KeepsWholeTensRow(const QuestionRow& row) { return Divisor(row) * 10 * row[2] < 1000 - Divisor(row); }
+
+constexpr LoopRange kOneDigitQuotientLoops[] = {{1, 5}, {1, 9}, {2, 9}};
+constexpr LoopRange kTwoDigitQuotientLoops[] = {{1, 5}, {1, 9}, {1, 6}, {1, 9}};
+constexpr LoopRange kTwoDigitRemainderLoops[] = {{2, 5}, {1, 9}, {2, 7}, {1, 9}};
+constexpr LoopRange kWholeTensLoops[] = {{2, 5}, {1, 9}, {2, 6}};
+// Levels 5 and 7 share it.
+constexpr QuestionTableSpec kTwoDigitRemainderTable{kTwoDigitRemainderLoops, &KeepsTwoDigitRemainderRow};
+
+GridQuestion ExactQuestion(const QuestionRow& row, DrillRandom&) { return {Divisor(row), row[2], 0}; }
+// The remainder keeps the dividend's ones at 9 or below, so the ones take it away without a borrow.
+GridQuestion NoBorrowQuestion(const QuestionRow& row, DrillRandom& random) {
+  return {Divisor(row), row[2], random.Inclusive(1, 9 - Divisor(row) * row[2] % 10)};
+}
+GridQuestion ExactTwoDigitQuestion(const QuestionRow& row, DrillRandom&) {
+  return {Divisor(row), TwoDigitQuotient(row), 0};
+}
+GridQuestion OneDigitRemainderQuestion(const QuestionRow& row, DrillRandom& random) {
+  return {Divisor(row), TwoDigitQuotient(row), random.Inclusive(4, 9)};
+}
+GridQuestion TwoDigitRemainderQuestion(const QuestionRow& row, DrillRandom& random) {
+  return {Divisor(row), TwoDigitQuotient(row), random.Inclusive(11, Divisor(row) - 1)};
+}
+GridQuestion WholeTensQuestion(const QuestionRow& row, DrillRandom& random) {
+  return {Divisor(row), 10 * row[2], random.Inclusive(11, Divisor(row) - 1)};
+}
+
+constexpr std::string_view kRed = kAnswerRed;
+constexpr GridCellSpec kEasyCell[] = {{GridCell::Quotient, {}}};
+constexpr GridCellSpec kNomalCells[] = {{GridCell::Quotient, kRed}, {GridCell::Remainder, kRed}};
+constexpr GridCellSpec kDifficultCells[] = {{GridCell::QuotientTens, kQuotientTensGreen},
+                                            {GridCell::QuotientOnes, kQuotientOnesPurple}};
+constexpr GridCellSpec kDifficult1Cells[] = {{GridCell::QuotientTens, kQuotientTensGreen},
+                                             {GridCell::QuotientOnes, kQuotientOnesPurple},
+                                             {GridCell::Remainder, kRed}};
+constexpr GridCellSpec kTwoDigitRemainderCells[] = {{GridCell::QuotientTens, kQuotientTensGreen},
+                                                    {GridCell::QuotientOnes, kQuotientOnesPurple},
+                                                    {GridCell::RemainderTens, kRed},
+                                                    {GridCell::RemainderOnes, kRed}};
+
+constexpr WordProblem kTemplates[] = {
+    {"1Num1まいの色紙を2Num2人で同じ数ずつ分けると、1人分は何まいになって、何まいあまりますか。"},
+    {"アメが1Num1こあります。2Num2こずつふくろにつめると何ふくろできて何こあまりますか。"},
+    {"チョークが1Num1本あります。これを2Num2クラスに同じ数ずつ分けると、1クラス何本になって、何本あまりますか。"},
+    {"1Num1円を持っています。1こ2Num2円のせんべいを買うと、何こ買えていくらあまりますか。"},
+    {"1Num1円を持っています。1こ2Num2円のチョコレートを買うと、何こ買えていくらあまりますか。"},
+};
+constexpr GridWordProblems kWordProblems{kTemplates, false};
+
+constexpr CellSelector kNomalSelectors[] = {{"1KetaAnswer", 0}, {"Amari1Answer", 1}};
+constexpr CellSelector kQuotientSelectors[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
+constexpr CellSelector kDifficult1Selectors[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"AmariAnswer", 2}};
+constexpr CellSelector kTwoDigitRemainderSelectors[] = {
+    {"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"Amari1Answer", 2}, {"Amari2Answer", 3}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+constexpr const char* kAllCleared = "すべてクリアしました。";
+
+// The frame moves in world x and goes back to cell 0 at each question; two-step solutions carry
+// the colour code, and their hint turns the divisor blue.
+constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,
+                                      GridQuestion (*draw)(const QuestionRow&, DrillRandom&), int quotientDigits,
+                                      std::span<const GridCellSpec> cells, const GridWordProblems* words,
+                                      bool keysHideWithHint) {
+  const bool twoSteps = quotientDigits == 2;
+  return {className,
+          level,
+          table,
+          draw,
+          3,
+          quotientDigits,
+          twoSteps ? &kChapter8Notes : &kPlainNotes,
+          cells,
+          cells.size() > 1 ? FrameMove::WorldX : FrameMove::None,
+          SelectionAtNewQuestion::BackToFirst,
+          twoSteps ? kDivisorBlue : std::string_view(),
+          words,
+          keysHideWithHint};
+}
+
+}  // namespace
+
+const LongDivisionGridLevel kEasyLevel =
+    Level("CMenu8_3ContentsSceneEasyMode", 1, {kOneDigitQuotientLoops, &KeepsEasyRow}, &ExactQuestion, 1, kEasyCell,
+          nullptr, true);
+const LongDivisionGridLevel kNomalLevel =
+    Level("CMenu8_3ContentsSceneNomalMode", 2, {kOneDigitQuotientLoops, &KeepsNomalRow}, &NoBorrowQuestion, 1,
+          kNomalCells, nullptr, true);
+const LongDivisionGridLevel kDifficultLevel =
+    Level("CMenu8_3ContentsSceneDifficultMode", 3, {kTwoDigitQuotientLoops, &KeepsDifficultRow}, &ExactTwoDigitQuestion,
+          2, kDifficultCells, nullptr, true);
+const LongDivisionGridLevel kDifficult1Level =
+    Level("CMenu8_3ContentsSceneDifficult1Mode", 4, {kTwoDigitQuotientLoops, &KeepsDifficult1Row},
+          &OneDigitRemainderQuestion, 2, kDifficult1Cells, nullptr, false);
+const LongDivisionGridLevel kDifficult2Level =
+    Level("CMenu8_3ContentsSceneDifficult2Mode", 5, kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2,
+          kTwoDigitRemainderCells, nullptr, false);
+const LongDivisionGridLevel kDifficult3Level =
+    Level("CMenu8_3ContentsSceneDifficult3Mode", 6, {kWholeTensLoops, &KeepsWholeTensRow}, &WholeTensQuestion, 2,
+          kTwoDigitRemainderCells, nullptr, false);
+const LongDivisionGridLevel kDifficult4Level =
+    Level("CMenu8_3ContentsSceneDifficult4Mode", 7, kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2,
+          kTwoDigitRemainderCells, &kWordProblems, true);
+
+// The digit keys type also while the hint shows, in every level; where they sit in the answering
+// controls the hint hides them.
+const DrillButtonSpec kEasyButtons = {
+    "CMenu8_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
+const DrillButtonSpec kNomalButtons = {
+    "CMenu8_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNomalSelectors, kNextLevelOpens, true};
+const DrillButtonSpec kDifficultButtons = {"CMenu8_3ContentsSceneDifficultModeButton",
+                                           "DifficultMode",
+                                           "DifficultNextButton",
+                                           kQuotientSelectors,
+                                           kNextLevelOpens,
+                                           true};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu8_3ContentsSceneDifficult1ModeButton",
+                                            "Difficult1Mode",
+                                            "Difficult1NextButton",
+                                            kDifficult1Selectors,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult2Buttons = {"CMenu8_3ContentsSceneDifficult2ModeButton",
+                                            "Difficult2Mode",
+                                            "Difficult2NextButton",
+                                            kTwoDigitRemainderSelectors,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult3Buttons = {"CMenu8_3ContentsSceneDifficult3ModeButton",
+                                            "Difficult3Mode",
+                                            "Difficult3NextButton",
+                                            kTwoDigitRemainderSelectors,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult4Buttons = {"CMenu8_3ContentsSceneDifficult4ModeButton",
+                                            "Difficult4Mode",
+                                            "Difficult4NextButton",
+                                            kTwoDigitRemainderSelectors,
+                                            kAllCleared,
+                                            true};
+
+}  // namespace drills::menu08_3

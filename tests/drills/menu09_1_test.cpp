@@ -1,0 +1,110 @@
+// Unit 9_1 through its panels: the alternating kinds of level 1 with their measures, level 2's
+// count and its two measures, the number line of level 3, the place-value texts of level 4 and the
+// kilograms of level 5, each checked as the text it must be.
+#include <gtest/gtest.h>
+
+#include "drills/decimals/menu09_1/litre_counts_mode.h"
+#include "tests/drills/drill_level_fixture.h"
+
+namespace {
+
+void Enter(tests::DrillLevel& level, const std::string& keys) {
+  for (char k : keys) level.Tap(k == '.' ? "ShousuuTennButton" : std::string(1, k));
+}
+
+float Liquid(tests::DrillLevel& level, std::initializer_list<int> measure) {
+  return level.ObjectAt(measure)->Child(0)->LocalScale().y;
+}
+
+TEST(Menu09_1, LevelOneAlternatesItsKindsAlsoAcrossARestart) {
+  tests::DrillLevel level(9, 1, 1, {3, 5, 7, 4, 6, 2});
+  EXPECT_EQ(level.TextAt({1, 0}), "0.1Lの3こ分と0.01Lの5こ分をあわせると□Lです。");
+  EXPECT_EQ(level.ScaleAt({1, 1, 0}), 0);
+  EXPECT_EQ(level.ScaleAt({1, 1, 1}), 1);
+  EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 1, 0}), 0.3f);
+  EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 1, 1}), 0.5f);
+  Enter(level, "0.350");
+  level.Tap("KakuninnButton");
+  EXPECT_EQ(level.Mode().m_nFalseCount, 1) << "0.350 is not 0.35 as written";
+  Enter(level, "0.35");
+  level.Tap("KakuninnButton");
+  EXPECT_EQ(level.Stars(), 1);
+  EXPECT_EQ(level.TextAt({1, 0}), "0.1Lの7こ分は□Lです。");
+  EXPECT_EQ(level.ScaleAt({1, 1, 0}), 1);
+  EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 0}), 0.7f);
+  EXPECT_EQ(level.ScaleAt({1, 1}), 0) << "the pictures wait for the hint";
+  level.p.h.Wait(1.5);  // the star flies to its slot
+  ASSERT_TRUE(level.p.TapNamed("ModeModoruButton"));
+  level.p.h.Wait(1.0);
+  level.p.StartLevel(1);
+  EXPECT_EQ(level.TextAt({1, 0}), "0.1Lの4こ分と0.01Lの6こ分をあわせると□Lです。");
+  level.AnswerWrongThrice("1");
+  EXPECT_EQ(level.ScaleAt({1, 1}), 1);
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>0.46</color>");
+  level.p.h.Wait(0.2);  // the next button grows after 0.3 s
+  ASSERT_TRUE(level.Tap("EasyNextButton"));
+  EXPECT_EQ(level.TextAt({1, 0}), "0.1Lの2こ分は□Lです。");
+}
+
+TEST(Menu09_1, LevelTwoCountsHundredthsOnOneOrTwoMeasures) {
+  tests::DrillLevel level(9, 1, 2, {1, 4, 0, 7});
+  EXPECT_EQ(level.TextAt({1, 0}), "0.14L");
+  EXPECT_EQ(level.Path("ShousuuTennButton"), "ShousuuTennButton") << "a count has no point key";
+  level.AnswerWrongThrice("1");
+  EXPECT_EQ(level.ObjectAt({1, 1, 0})->LocalPosition().x, -124.3f);
+  EXPECT_EQ(level.ScaleAt({1, 1, 1}), 1);
+  EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 0}), 1);
+  EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 1}), 0.4f);
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>14</color>");
+  // A confirm while the button still shrinks finds the red text: no count, a wrong answer.
+  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
+  level.p.h.Wait(0.3);
+  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
+  level.Tap("NomalNextButton");
+  EXPECT_EQ(level.TextAt({1, 0}), "0.07L");
+  level.p.h.Wait(0.1);
+  EXPECT_EQ(level.ObjectAt({1, 1, 0})->LocalPosition().x, 0);
+  EXPECT_EQ(level.ScaleAt({1, 1, 1}), 0);
+  level.Type("07");
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "7");
+  level.Tap("KakuninnButton");
+  EXPECT_EQ(level.Stars(), 1);
+}
+
+TEST(Menu09_1, LevelThreeReadsTheNumberLine) {
+  tests::DrillLevel level(9, 1, 3, {3, 9, 5});
+  EXPECT_EQ(level.TextAt({1, 0, 0}), "3.9");
+  EXPECT_EQ(level.TextAt({1, 0, 1}), "4.0") << "3.9 is followed by the next whole number";
+  level.p.h.Wait(0.1);
+  EXPECT_FLOAT_EQ(level.ObjectAt({1, 0, 2})->LocalPosition().x, 0);
+  level.Type("123456789");
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "9") << "eight characters fill this entry";
+  level.Tap("BackSpaceButton");
+  Enter(level, "3.95");
+  level.Tap("KakuninnButton");
+  EXPECT_EQ(level.Stars(), 1);
+}
+
+TEST(Menu09_1, LevelFourWritesTheCountsAndTheirColumn) {
+  tests::DrillLevel level(9, 1, 4, {3, 5, 7, 2, 9});
+  EXPECT_EQ(level.TextAt({0, 0}), "10ｍを3こ、1ｍを5こ、0.1ｍを7こ、 0.01ｍを2こ、0.001ｍを9こあわせた数を求めましょう。");
+  EXPECT_EQ(level.TextAt({1, 0, 0}), "10mが3こ\r\n1mが5こ\r\n0.1mが7こ\r\n0.01mが2こ\r\n0.001mが9こ");
+  EXPECT_EQ(level.TextAt({1, 0, 1}), "３０m\r\n　５m\r\n　０.７m\r\n　０.０２m\r\n　０.００９m");
+  EXPECT_EQ(level.ScaleAt({1, 0}), 0);
+  Enter(level, "35.729");
+  level.Tap("KakuninnButton");
+  EXPECT_EQ(level.Stars(), 1);
+}
+
+TEST(Menu09_1, LevelFiveWritesKilogramsWithThreePlaces) {
+  tests::DrillLevel level(9, 1, 5, {12, 3, 4, 5});
+  EXPECT_EQ(level.TextAt({1, 0}), "12<size=56>kg</size> 345<size=56>g</size>");
+  level.AnswerWrongThrice("1");
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>12.345</color>");
+  EXPECT_GT(level.ScaleAt({3}), 0) << "the confirm button shrinks only after 0.2 s";
+  level.p.h.Wait(0.2);
+  EXPECT_EQ(level.ScaleAt({3}), 0);
+  EXPECT_EQ(level.ScaleAt({4}), 1);
+}
+
+}  // namespace
