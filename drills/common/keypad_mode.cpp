@@ -10,7 +10,8 @@ AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
     // The keypad levels' frame keeps its own y and follows the cell's world x.
-    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, FrameMove::WorldX);
+    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
+                                            SelectionAtNewQuestion::BackToFirst, m_shape.frameChild);
   }
   return *m_cells;
 }
@@ -58,7 +59,15 @@ bool KeypadMode::CheckAnswer() const {
   return true;
 }
 
-void KeypadMode::SetAnswerText(const std::string& strNumber) { Cells().TypeKey(strNumber, m_shape.cap); }
+void KeypadMode::SetAnswerText(const std::string& strNumber) {
+  AnswerCells& cells = Cells();
+  const int cell = cells.SelectNumber();
+  const EntryCap cap = cell == 1 && m_shape.secondCap ? *m_shape.secondCap : m_shape.cap;
+  if (m_shape.keysMoveOn)
+    cells.TypeKey(strNumber, cap);
+  else
+    cells.SetText(cell, Typed(cells.Text(cell), strNumber, cap));
+}
 
 void KeypadMode::SetSelectNumber(int nNumber) {
   if (m_shape.cells > 1) Cells().Select(nNumber);
@@ -66,8 +75,14 @@ void KeypadMode::SetSelectNumber(int nNumber) {
 
 void KeypadMode::SetEraserText() { Cells().SetText(Cells().SelectNumber(), ""); }
 
-void KeypadMode::BackSpaceButton() { Cells().SetText(0, WithoutLastCharacter(Cells().Text(0))); }
+void KeypadMode::BackSpaceButton() {
+  const int cell = Cells().SelectNumber();
+  Cells().SetText(cell, WithoutLastCharacter(Cells().Text(cell)));
+}
 
-void KeypadMode::PointClicked() { Cells().SetText(0, WithPoint(Cells().Text(0))); }
+void KeypadMode::PointClicked() {
+  const int cell = Cells().SelectNumber();
+  if (m_shape.pointCells >> cell & 1u) Cells().SetText(cell, WithPoint(Cells().Text(cell)));
+}
 
 }  // namespace drills

@@ -15,13 +15,15 @@
 //   the level says so), the next button shown, and where the level says so the drawing erased;
 // - the swap of the answering controls and the next button keeps the level's timings;
 // - a key follows the keypad rule in the selected cell; in two cells only an appended key moves
-//   the selection on; the eraser empties the selected cell, backspace removes cell 0's last
-//   character, the point key adds a point to cell 0 (keypad_entry.h);
+//   the selection on (unless the shape keeps it); the eraser empties the selected cell, backspace
+//   removes its last character, the point key adds a point to it where the shape lets it
+//   (keypad_entry.h);
 // - confirm needs every cell filled; each cell must match its answer by the level's check
 //   (EntryMatches in keypad_entry.h).
 // The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in two-cell
-// levels the frame as child 2.
+// levels the frame as child 2 unless the shape puts it elsewhere.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "drills/common/answer_cells.h"
@@ -37,6 +39,13 @@ struct KeypadShape {
   AnswerCheck check = AnswerCheck::WholeNumber;
   ControlSwap swap = {};
   bool eraseDrawingAtHint = false;
+  // Two cells that keep their own entries (12_2 L6): the second cell's cap, a selection that keys
+  // never move on, the cells the point types in (bit i: cell i), the frame's move and its child.
+  std::optional<EntryCap> secondCap = std::nullopt;
+  bool keysMoveOn = true;
+  unsigned pointCells = 0b1;
+  FrameMove frame = FrameMove::WorldX;
+  int frameChild = -1;  // -1: the child after the cells
 };
 
 class KeypadMode : public DrillMode {
