@@ -4,22 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include "app/system_registry.h"
-#include "drills/division/menu04_2/two_digit_division_mode.h"
+#include "drills/common/long_division_mode.h"
 #include "engine/testing/harness.h"
 
 namespace {
 
-drills::TwoDigitDivisionMode& OpenLevel(engine::Harness& h, int level) {
+drills::LongDivisionMode& OpenLevel(engine::Harness& h, int level) {
   app::RegisterSystem(h.World());
   h.Load("Menu4_2ContentsScene");
   h.Wait(1.1);
   static const char* const kModes[] = {"EasyMode", "NomalMode", "DifficultMode", "Difficult1Mode"};
-  return *h.World().FindObject(kModes[level - 1])->GetComponent<drills::TwoDigitDivisionMode>();
+  return *h.World().FindObject(kModes[level - 1])->GetComponent<drills::LongDivisionMode>();
 }
 
 void BM_CrateQuestion(benchmark::State& state) {
   engine::Harness h;
-  drills::TwoDigitDivisionMode& mode = OpenLevel(h, static_cast<int>(state.range(0)));
+  drills::LongDivisionMode& mode = OpenLevel(h, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     mode.CrateQuestion();
     benchmark::DoNotOptimize(mode.m_nWarerusuuNumber);
@@ -29,7 +29,7 @@ BENCHMARK(BM_CrateQuestion)->DenseRange(1, 4)->ArgName("level");
 
 void BM_SetQuestion(benchmark::State& state) {
   engine::Harness h;
-  drills::TwoDigitDivisionMode& mode = OpenLevel(h, static_cast<int>(state.range(0)));
+  drills::LongDivisionMode& mode = OpenLevel(h, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     mode.SetQuestion();
     // Tweens would pile up without frames; a child never asks faster than one question a frame.

@@ -1,6 +1,7 @@
 #include "drills/built_levels.h"
 
 #include "drills/decimals/menu09_1/writing_levels.h"
+#include "drills/decimals/menu09_2/structure_levels.h"
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
@@ -8,10 +9,14 @@
 #include "drills/decimals/menu12_3/multiple_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu04_3/long_division_levels.h"
 #include "drills/division/menu08_2/long_division_levels.h"
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
+#include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
+#include "drills/fractions/menu13_3/fraction_addition_levels.h"
+#include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
 
 namespace drills {
 namespace {
@@ -24,6 +29,14 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {4, 2, 5, menu04_2::kBuildDifficult2ModePanel},
+    {4, 2, 6, menu04_2::kBuildDifficult3ModePanel},
+    {4, 3, 1, menu04_3::kBuildEasyModePanel},
+    {4, 3, 2, menu04_3::kBuildNomalModePanel},
+    {4, 3, 3, menu04_3::kBuildDifficultModePanel},
+    {4, 3, 4, menu04_3::kBuildDifficult1ModePanel},
+    {4, 3, 5, menu04_3::kBuildDifficult2ModePanel},
+    {4, 3, 6, menu04_3::kBuildDifficult3ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
@@ -49,6 +62,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 1, 3, &menu09_1::BuildDifficultModePanel},
     {9, 1, 4, &menu09_1::BuildDifficult1ModePanel},
     {9, 1, 5, &menu09_1::BuildDifficult2ModePanel},
+    {9, 2, 1, &menu09_2::BuildEasyModePanel},
+    {9, 2, 2, &menu09_2::BuildNomalModePanel},
+    {9, 2, 3, &menu09_2::BuildDifficultModePanel},
+    {9, 2, 4, &menu09_2::BuildDifficult1ModePanel},
     {9, 3, 1, menu09_3::kBuildEasyModePanel},
     {9, 3, 2, menu09_3::kBuildNomalModePanel},
     {9, 3, 3, menu09_3::kBuildDifficultModePanel},
@@ -73,6 +90,17 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {12, 1, 6, &menu12_1::BuildDifficult3ModePanel},
     {12, 1, 7, &menu12_1::BuildDifficult4ModePanel},
     {12, 1, 8, &menu12_1::BuildDifficult5ModePanel},
+    {13, 1, 3, &menu13_1::BuildDifficultModePanel},
+    {13, 3, 1, menu13_3::kBuildEasyModePanel},
+    {13, 3, 2, menu13_3::kBuildNomalModePanel},
+    {13, 3, 3, menu13_3::kBuildDifficultModePanel},
+    {13, 3, 4, menu13_3::kBuildDifficult1ModePanel},
+    {13, 3, 5, menu13_3::kBuildDifficult2ModePanel},
+    {13, 4, 1, menu13_4::kBuildEasyModePanel},
+    {13, 4, 2, menu13_4::kBuildNomalModePanel},
+    {13, 4, 3, menu13_4::kBuildDifficultModePanel},
+    {13, 4, 4, menu13_4::kBuildDifficult1ModePanel},
+    {13, 4, 5, menu13_4::kBuildDifficult2ModePanel},
     {12, 2, 1, &menu12_2::BuildEasyModePanel},
     {12, 2, 2, &menu12_2::BuildNomalModePanel},
     {12, 2, 3, &menu12_2::BuildDifficultModePanel},

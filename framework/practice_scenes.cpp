@@ -35,17 +35,20 @@ void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<cons
   }
 }
 
-// The bar keeps its left 130 units for the back button and the title after it; the drawing
-// button and the stars take its right end.
+// The back button at the bar's left end; the title fills what lies between it and the drawing
+// button with the stars at the right end, however wide the bar.
 void BuildTopBarItems(engine::Engine& world, const UnitDef& unit, const shell::PracticeSharedObjects& shared,
                       const std::shared_ptr<PressLatch>& latch) {
-  engine::SceneObject& back =
-      ui::MakeImage(world, *shared.topBar, "ModeModoruButton", {104, 104}, ui::kButtonColour, "Object/back_arrow");
-  ui::Anchor(back, {0, 0.5f}, {14, 0});
+  constexpr float kBackSize = 96, kMargin = 6, kGap = 4, kTitleHeight = 130;
+  engine::SceneObject& back = ui::MakeImage(world, *shared.topBar, "ModeModoruButton", {kBackSize, kBackSize},
+                                            ui::kButtonColour, "Object/back_arrow");
+  ui::Anchor(back, {0, 0.5f}, {kMargin, 0});
   back.AddComponent<LevelSelectButtons>(unit, latch);
   engine::SceneObject& title =
-      ui::MakeText(world, *shared.topBar, "ModeNameText", "", 44, {222, 130}, engine::TextAlign::MiddleCenter);
-  ui::Anchor(title, {0, 0.5f}, {130, 0});
+      ui::MakeText(world, *shared.topBar, "ModeNameText", "", 44, {0, 0}, engine::TextAlign::MiddleCenter);
+  title.SetAnchors({0, 0.5f}, {1, 0.5f});
+  title.SetOffsetMin({kMargin + kBackSize + kGap, -kTitleHeight / 2});
+  title.SetOffsetMax({-(shared.rightItemsWidth + kGap), kTitleHeight / 2});
   shared.freeDrawButton->AddComponent<LevelSelectButtons>(unit, latch);
 }
 

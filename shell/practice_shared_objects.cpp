@@ -2,9 +2,11 @@
 // laid out for the 720 x 1280 portrait reference.
 //
 // "TopBarCanvase" (with the aspect fitting) holds, in draw order: "FreeDraw" (strokes over the
-// question), "TopBar" (142 high at the top edge: the framework's back button in its left 130 and
-// "ModeNameText" after it, "FreeDrawButton" and the star panel in its right 368), the
-// congratulation dialog, then the title curtain that CFadeScreenManager hangs there on first use.
+// question), "TopBar" (142 high across the top edge: the framework's back button at its left end
+// and "ModeNameText" after it, "FreeDrawButton" and the star panel in its right kRightItemsWidth),
+// the congratulation dialog, then the title curtain that CFadeScreenManager hangs there on first
+// use. On screens taller than 2:1 this canvas narrows to about 595 units (9:21); the title then
+// keeps about 200 of them, four or five characters on a line.
 // "AdmobManager" is a root of its own.
 #include "shell/practice_shared_objects.h"
 
@@ -26,11 +28,12 @@ namespace shell {
 namespace {
 
 constexpr float kTopBarHeight = 142;
-constexpr float kStarSize = 46;
-constexpr float kStarSpacing = 50;
-constexpr float kStarPanelRight = 10;  // gap between the star panel and the bar's right edge
-constexpr float kFreeDrawButtonGap = 12;
-constexpr float kFreeDrawButtonSize = 96;
+constexpr float kStarSize = 32;
+constexpr float kStarSpacing = 34;
+constexpr float kStarPanelRight = 6;  // gap between the star panel and the bar's right edge
+constexpr float kFreeDrawButtonGap = 4;
+constexpr float kFreeDrawButtonSize = 96;  // a child's finger
+constexpr float kRightItemsWidth = kStarPanelRight + kStarSpacing * 5 + kFreeDrawButtonGap + kFreeDrawButtonSize;
 const engine::Color kStrokeColour = engine::Color::Bytes(40, 80, 200);
 
 // Five slots (each with its star picture as child 0), then the particle trail as child 5.
@@ -134,6 +137,7 @@ PracticeSharedObjects BuildPracticeSharedObjects(engine::Engine& world, bool wan
 
   shared.freeDrawButton = &BuildFreeDrawButton(world, topBar);
   shared.starPanel = &BuildStarPanel(world, topBar);
+  shared.rightItemsWidth = kRightItemsWidth;
   BuildCongratulationDialog(world, canvas);
 
   auto& ads = world.CreateObject("AdmobManager").AddComponent<CAdmobManager>();

@@ -14,6 +14,7 @@ struct PracticeSharedObjects {
   engine::SceneObject* topBar;          // "TopBar", the bar at its top edge
   engine::SceneObject* freeDrawButton;  // "FreeDrawButton", on the bar; the framework adds its button class
   engine::SceneObject* starPanel;       // the object with CStarUnlockManager, on the bar
+  float rightItemsWidth;                // what the drawing button and the stars take at the bar's right end
 };
 
 // `wantsInterstitial`: the scene leaves through the interstitial (single-unit chapters).

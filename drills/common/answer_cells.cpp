@@ -39,7 +39,7 @@ void AnswerCells::Select(int cell) {
 
 void AnswerCells::StartQuestion() {
   Clear();
-  if (m_selection == SelectionAtNewQuestion::BackToFirst) Select(0);
+  if (m_selection == SelectionAtNewQuestion::BackToFirst) Select(m_cycle.first);
 }
 
 void AnswerCells::MoveWaku() {
@@ -62,9 +62,16 @@ void AnswerCells::MoveWaku() {
 }
 
 void AnswerCells::TypeDigit(const std::string& digit) {
-  SetText(m_nSelectNumber, digit);
-  m_nSelectNumber = (m_nSelectNumber + 1) % m_count;
-  MoveWaku();
+  const int cell = m_nSelectNumber;
+  if (m_cycle.cells.empty() || cell < 0 || cell >= static_cast<int>(m_cycle.cells.size())) {
+    SetText(cell, digit);
+    Select((cell + 1) % m_count);
+    return;
+  }
+  const CellEntry& entry = m_cycle.cells[cell];
+  const std::string text = Text(cell);
+  SetText(cell, Typed(text, digit, entry.cap));
+  if (entry.cap.characters <= 0 || !KeyReplaces(text, entry.cap)) Select(entry.next);
 }
 
 void AnswerCells::TypeKey(const std::string& key, EntryCap cap) {

@@ -3,7 +3,7 @@
 // "ShousuuTennButton" and "BackSpaceButton", writing into one entry (panel child 2/0/0).
 //
 //   const DrillButtonSpec kButtons = drills::ChapterNineButtons("CMenu9_3ContentsSceneEasyModeButton",
-//                                                               "EasyMode", "EasyNextButton", message);
+//                                                               "EasyMode", "EasyNextButton");
 //   KeypadMode(drills::ChapterNineShape(drills::AnswerCheck::Value, drills::kColumnSwap))
 //
 // Rules: the cap is 9 characters (8 in 9_1 level 3), tested as "or more", and the point is not
@@ -28,7 +28,7 @@ inline constexpr ControlSwap kColumnSwap{0.2f, 0.0f, 0.1f};
 
 // The button class of a chapter-9 keypad level.
 constexpr DrillButtonSpec ChapterNineButtons(const char* className, const char* modeObject, const char* nextButton,
-                                             const char* message,
+                                             const char* message = kNextLevelOpens,
                                              std::span<const EditingKey> keys = kChapterNineKeys) {
   return {className, modeObject, nextButton, {}, message, false, "KakuninnButton", keys};
 }

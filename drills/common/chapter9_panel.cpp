@@ -2,6 +2,12 @@
 
 namespace drills {
 
+PanelParts MakeChapterNinePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  MakeSheet(world, *parts.panel, "Sheet", {680, 650}, {0, kChapterNineSheetY});
+  return parts;
+}
+
 void BuildChapterNineAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, bool point) {
   BuildEntryAnswering(world, parts, spec,
                       {.keysHideWithHint = false, .backSpace = "BackSpaceButton", .point = point ? "ShousuuTennButton" : nullptr});

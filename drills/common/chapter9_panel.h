@@ -3,12 +3,17 @@
 // the confirm and next buttons (children 3 and 4) and the keypad, which stays in view under the
 // hint (its keys then do nothing).
 //
-//   drills::PanelParts parts = drills::MakeModePanel(world, canvas, kButtons.modeObject);
-//   ... children 0 and 1: the level's question and hint ...
+//   drills::PanelParts parts = drills::MakeChapterNinePanel(world, canvas, kButtons);   // child 0
+//   ... child 1: the level's question and hint ...
 //   drills::BuildChapterNineAnswering(world, parts, kButtons);
 #include "drills/common/drill_panel.h"
 
 namespace drills {
+
+// The sheet behind a chapter-9 question, as panel child 0 (where the level keeps the wording the
+// code does not write), spanning the panel down to the entry box; centred at kChapterNineSheetY.
+inline constexpr float kChapterNineSheetY = 143;
+PanelParts MakeChapterNinePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec);
 
 // With `point` false the keypad has no point key (levels that ask for a count).
 void BuildChapterNineAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,

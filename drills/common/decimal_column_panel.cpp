@@ -58,10 +58,10 @@ void BuildWorkedColumn(engine::Engine& world, engine::SceneObject& parent, float
 
 PanelParts BuildDecimalColumnObjects(engine::Engine& world, engine::SceneObject& canvas,
                                      const DecimalColumnLevel& level, const DrillButtonSpec& spec) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
-  engine::SceneObject& panel = *parts.panel;
   // 0: the sheet, holding the word problem in level 8.
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 650}, {0, 143});
+  PanelParts parts = MakeChapterNinePanel(world, canvas, spec);
+  engine::SceneObject& panel = *parts.panel;
+  engine::SceneObject& sheet = *panel.Child(0);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   switch (level.layout) {
     case ColumnLayout::Columns:

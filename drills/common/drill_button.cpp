@@ -56,7 +56,10 @@ void DrillButton::Act(DrillMode& mode) {
     return;
   }
   if (name == m_spec->nextButton) {
-    mode.SetQuestion();
+    if (m_spec->choice.checks)
+      CheckChoice(mode);
+    else
+      mode.SetQuestion();
     return;
   }
   for (const EditingKey& key : m_spec->editingKeys)
@@ -71,7 +74,7 @@ void DrillButton::Act(DrillMode& mode) {
     }
   for (const CellSelector& selector : m_spec->selectors)
     if (name == selector.name) {
-      if (!mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
+      if (m_spec->selectorsActDuringHint || !mode.m_bShowHint) mode.SetSelectNumber(selector.cell);
       return;
     }
   if (IsDigitKey(name)) {
@@ -81,18 +84,23 @@ void DrillButton::Act(DrillMode& mode) {
   engine::LogError(std::string(m_spec->className) + ": the button " + name + " has no action");
 }
 
+void DrillButton::Correct(DrillMode& mode) {
+  CSoundManeger::Instance()->PlayOk();
+  if (!mode.m_bShowHint)
+    if (framework::PracticeSceneController* controller = m_MenuEventScript.Get())
+      controller->UnlockCheck(m_spec->message);
+  mode.SetQuestion();
+}
+
 void DrillButton::Confirm(DrillMode& mode) {
+  if (m_spec->confirmRestsUnderHint && mode.m_bShowHint) return;
   CSoundManeger* sound = CSoundManeger::Instance();
   if (!mode.IsEntryComplete()) {
     sound->PlayWrong1();
     return;
   }
   if (mode.CheckAnswer()) {
-    sound->PlayOk();
-    if (!mode.m_bShowHint)
-      if (framework::PracticeSceneController* controller = m_MenuEventScript.Get())
-        controller->UnlockCheck(m_spec->message);
-    mode.SetQuestion();
+    Correct(mode);
     return;
   }
   sound->PlayWrong1();
@@ -101,6 +109,24 @@ void DrillButton::Confirm(DrillMode& mode) {
     mode.ResetEntry();
   else
     mode.ShowHint();
+}
+
+void DrillButton::CheckChoice(DrillMode& mode) {
+  if (mode.m_bShowHint) {
+    mode.SetQuestion();
+    return;
+  }
+  if (mode.CheckAnswer()) {
+    Correct(mode);
+    return;
+  }
+  if (m_spec->choice.wrongSound) CSoundManeger::Instance()->PlayWrong1();
+  // Levels that show the answer at the first wrong choice never count it.
+  if (m_spec->choice.hintAtWrong > 1 && ++mode.m_nFalseCount < m_spec->choice.hintAtWrong) {
+    mode.ResetEntry();
+    return;
+  }
+  mode.ShowHint();
 }
 
 }  // namespace drills

@@ -11,10 +11,15 @@
 // - the confirm button: an incomplete entry sounds wrong and counts nothing; a correct answer
 //   sounds OK, earns a star through UnlockCheck unless the hint shows, and makes the next
 //   question; a wrong one sounds wrong and counts, empties the entry below the third and shows
-//   the hint from the third on (again, if it already shows);
-// - the next-question button: the next question;
+//   the hint from the third on (again, if it already shows); where the level's hint writes its
+//   answer in colour tags, a confirm whose action comes after the hint appeared (pressed while the
+//   answering controls shrank away) does nothing, so the marked answer is never read as an entry;
+// - the next-question button: the next question; in a choice level it is also the check button:
+//   with the hint shown it makes the next question, a right choice sounds OK, earns a star and
+//   makes the next question, a wrong one sounds wrong (unless the level is silent) and shows the
+//   answer at the level's wrong choice (below it the wrong choice is counted and the entry reset);
 // - an editing key (eraser, backspace, decimal point): its action, unless the hint shows;
-// - a cell selector: selects its cell, unless the hint shows;
+// - a cell selector: selects its cell, unless the hint shows (a choice level's choices still act);
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
 // - anything else is logged and does nothing.
 // The latch is cleared after every action, also when the child has gone back to the level menu
@@ -45,6 +50,15 @@ struct EditingKey {
   EditAction action;
 };
 
+// The choice levels' check, on the next-question button.
+struct ChoiceCheck {
+  bool checks = false;     // the next-question button checks the choice
+  int hintAtWrong = 1;     // the wrong choice that shows the answer
+  bool wrongSound = true;  // a wrong choice plays the wrong-answer sound
+};
+
+// The eraser key as most units name it.
+inline constexpr EditingKey kEraser_Button[] = {{"Eraser_Button", EditAction::Erase}};
 // The completion messages of the levels: a level's own, and a unit's last level's.
 inline constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 inline constexpr const char* kAllCleared = "すべてクリアしました。";
@@ -58,6 +72,9 @@ struct DrillButtonSpec {
   bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
   const char* confirmButton = "KakuninnButton";
   std::span<const EditingKey> editingKeys = {};
+  bool confirmRestsUnderHint = false;  // the hint writes its answer in colour tags
+  ChoiceCheck choice = {};
+  bool selectorsActDuringHint = false;  // the choices of a choice level stay open under the hint
 };
 
 class DrillButton : public engine::Component {
@@ -72,6 +89,8 @@ class DrillButton : public engine::Component {
   void ClickAnimationComplete();
   void Act(DrillMode& mode);
   void Confirm(DrillMode& mode);
+  void CheckChoice(DrillMode& mode);
+  void Correct(DrillMode& mode);
 
   const DrillButtonSpec* m_spec;  // not owned: each level's table is static
   std::shared_ptr<framework::PressLatch> m_latch;

@@ -25,6 +25,10 @@ int DrawAvoiding(DrillRandom& random, int lo, int hi, int previous, std::optiona
   return value;
 }
 
+int DrawEngineRange(DrillRandom& random, int lo, int hiExclusive) {
+  return hiExclusive == lo ? lo : random.Inclusive(lo, hiExclusive - 1);
+}
+
 int DrawBounded(const std::function<int()>& candidate, const std::function<bool(int)>& accepts) {
   for (int tested = 0; tested < kBoundedTests; ++tested) {
     const int value = candidate();

@@ -31,7 +31,7 @@ void DrillMode::EnterLevel(int level) {
 
 void DrillMode::ShowAnsweringControls(const ControlSwap& swap) {
   ScaleChild(kAnsweringControls, 1, swap.controlsBack, 0);
-  ScaleChild(kNextQuestionButton, 0, 0, 0);
+  ScaleChild(kNextQuestionButton, 0, swap.nextHide, 0);
 }
 
 void DrillMode::ShowNextQuestionButton(const ControlSwap& swap) {

@@ -21,6 +21,7 @@ struct ControlSwap {
   float controlsBack = 0.1f;    // a new question: child 3 grows back in this long (0: at once)
   float controlsHideDelay = 0;  // the hint: child 3 shrinks in 0.1 s after this delay
   float nextShowDelay = 0.1f;   // the hint: child 4 grows in 0.1 s after this delay
+  float nextHide = 0;           // a new question: child 4 shrinks in this long (0: at once)
 };
 
 class DrillMode : public framework::PracticeMode {
@@ -50,7 +51,7 @@ class DrillMode : public framework::PracticeMode {
  protected:
   // Makes `level` the progress store's current level and shows its stars (the end of StartMode).
   void EnterLevel(int level);
-  // Child 3 back to scale 1 (in 0.1 s unless told); child 4 at scale 0 at once.
+  // Child 3 back to scale 1 (in 0.1 s unless told); child 4 to scale 0 (at once unless told).
   void ShowAnsweringControls(const ControlSwap& swap = {});
   // Child 3 to scale 0 in 0.1 s; child 4 to scale 1 in 0.1 s after 0.1 s (unless told).
   void ShowNextQuestionButton(const ControlSwap& swap = {});

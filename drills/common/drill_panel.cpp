@@ -85,11 +85,19 @@ void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string na
 }
 
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
-                                    engine::Vec2 at, engine::Vec2 size) {
+                                    engine::Vec2 at, engine::Vec2 size, int fontSize) {
   engine::SceneObject& cell = ui::MakeImage(world, group, std::move(name), size, kCellColour, "Object/rounded_rect");
   ui::Place(cell, at);
-  ui::MakeLabel(world, cell, "Text", "", 80, ui::kTextColour);
+  ui::MakeLabel(world, cell, "Text", "", fontSize, ui::kTextColour);
   return cell;
+}
+
+engine::SceneObject& MakeChoice(engine::Engine& world, engine::SceneObject& group, std::string name,
+                                std::string caption, int fontSize, engine::Vec2 at, engine::Vec2 size) {
+  engine::SceneObject& choice = ui::MakeImage(world, group, std::move(name), size, kCellColour, "Object/rounded_rect");
+  ui::Place(choice, at);
+  ui::MakeLabel(world, choice, "Text", std::move(caption), fontSize, ui::kTextColour);
+  return choice;
 }
 
 engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
@@ -125,6 +133,10 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
   label.GetComponent<engine::Text>()->SetText("こたえ");
   BuildControls(world, parts, spec, keys);
   return box;
+}
+
+void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
+  parts.buttons.push_back(&MakeWideButton(world, *parts.panel, spec.nextButton, "かくにん"));
 }
 
 }  // namespace drills

@@ -40,7 +40,11 @@ engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& 
 void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size);
 // An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
-                                    engine::Vec2 at, engine::Vec2 size = {96, 112});
+                                    engine::Vec2 at, engine::Vec2 size = {96, 112}, int fontSize = 80);
+// A choice of a choice level: a card with its caption text at child 0; it is one of the panel's
+// buttons.
+engine::SceneObject& MakeChoice(engine::Engine& world, engine::SceneObject& group, std::string name,
+                                std::string caption, int fontSize, engine::Vec2 at, engine::Vec2 size);
 // The selection frame over the cell at `at`.
 engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
                                engine::Vec2 size = {96, 112});
@@ -58,6 +62,9 @@ void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSp
 // (2/0, its text 2/0/0) and its "こたえ" label, then BuildControls. Returns the entry box.
 engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
                                          ControlKeys keys);
+// The check button of a choice level as panel child 3, named after the level's next button, with
+// its caption at child 0. It needs children 0 to 2 made before it.
+void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec);
 
 // The level's mode class on the panel and its button class, with one latch, on every button.
 template <class Mode, const DrillButtonSpec& kButtons>

@@ -9,9 +9,8 @@ namespace drills {
 AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
-    // The keypad levels' frame keeps its own y and follows the cell's world x.
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
-                                            SelectionAtNewQuestion::BackToFirst, m_shape.frameChild);
+                                            SelectionAtNewQuestion::BackToFirst, m_shape.frameChild, m_shape.entry);
   }
   return *m_cells;
 }
@@ -28,7 +27,7 @@ void KeypadMode::SetQuestion() {
   WriteQuestion();
   SetHintShown(false);
   SetAnswerData(true);
-  if (m_shape.cells > 1) Cells().Select(0);
+  if (m_shape.cells > 1) Cells().Select(m_shape.entry.first);
   ShowAnsweringControls(m_shape.swap);
   m_nFalseCount = 0;
   m_bShowHint = false;
@@ -38,7 +37,7 @@ void KeypadMode::SetAnswerData(bool bInit) {
   AnswerCells& cells = Cells();
   for (int i = 0; i < m_shape.cells; ++i) {
     const std::string answer = AnswerText(i);
-    cells.SetText(i, bInit ? "" : m_shape.redAnswer ? Coloured("#ff0000", answer) : answer);
+    cells.SetText(i, bInit ? "" : m_shape.redAnswer ? AnswerMark(answer) : answer);
   }
 }
 
@@ -60,13 +59,10 @@ bool KeypadMode::CheckAnswer() const {
 }
 
 void KeypadMode::SetAnswerText(const std::string& strNumber) {
-  AnswerCells& cells = Cells();
-  const int cell = cells.SelectNumber();
-  const EntryCap cap = cell == 1 && m_shape.secondCap ? *m_shape.secondCap : m_shape.cap;
-  if (m_shape.keysMoveOn)
-    cells.TypeKey(strNumber, cap);
+  if (m_shape.entry.cells.empty())
+    Cells().TypeKey(strNumber, m_shape.cap);
   else
-    cells.SetText(cell, Typed(cells.Text(cell), strNumber, cap));
+    Cells().TypeDigit(strNumber);
 }
 
 void KeypadMode::SetSelectNumber(int nNumber) {

@@ -1,29 +1,31 @@
 #pragma once
-// The mode of a level whose answer is typed on a keypad: one cell, or two cells (quotient and
-// remainder) under a selection frame, each in the keypad entry of keypad_entry.h.
+// The mode of a level whose answer is typed on a keypad: one cell, or several cells (quotient and
+// remainder; the parts of a fraction) under a selection frame, each in the keypad entry of
+// keypad_entry.h or, where the level gives one, in its entry cycle (answer_cells.h).
 //
 //   class CMenu8_1ContentsSceneEasyMode final : public drills::KeypadMode { ... };
 //   KeypadMode({.cells = 1, .cap = {5}, .redAnswer = true})
 //   KeypadMode({.cells = 1, .cap = {9, true}, .redAnswer = true, .check = AnswerCheck::Value})   // chapter 9
+//   KeypadMode({.cells = 3, .cap = {0}, .redAnswer = true, .frame = FrameMove::LocalXY, .entry = kWholeFirst})
 //
 // A level gives its draw, its question and hint texts, its hint objects and its answers; this
 // does the rest of the drill skeleton:
 // - StartMode: BuildLists, SetQuestion, then the level and its stars;
 // - SetQuestion: drawing erased, CrateQuestion, WriteQuestion, the hint hidden, the cells emptied
-//   (two cells: cell 0 selected), the answering controls back, the counters reset;
+//   (several cells: the cycle's first cell, else cell 0, selected), the answering controls back,
+//   the counters reset;
 // - ShowHint: the hint objects shown, the answers written into the cells (plain, or in red where
 //   the level says so), the next button shown, and where the level says so the drawing erased;
 // - the swap of the answering controls and the next button keeps the level's timings;
-// - a key follows the keypad rule in the selected cell; in two cells only an appended key moves
-//   the selection on (unless the shape keeps it); the eraser empties the selected cell, backspace
-//   removes its last character, the point key adds a point to it where the shape lets it
-//   (keypad_entry.h);
+// - a key follows the level's entry cycle, or else the keypad rule in the selected cell, where in
+//   two cells only an appended key moves the selection on; the eraser empties the selected cell,
+//   backspace removes its last character and the point key adds a point to it, in the cells the
+//   shape lets it (keypad_entry.h);
 // - confirm needs every cell filled; each cell must match its answer by the level's check
 //   (EntryMatches in keypad_entry.h).
-// The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in two-cell
-// levels the frame as child 2 unless the shape puts it elsewhere.
+// The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in levels of
+// several cells the frame as child n unless the shape puts it elsewhere.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "drills/common/answer_cells.h"
@@ -33,19 +35,16 @@
 namespace drills {
 
 struct KeypadShape {
-  int cells;  // 1 or 2
+  int cells;
   EntryCap cap;
   bool redAnswer;  // the hint writes the answer in red
   AnswerCheck check = AnswerCheck::WholeNumber;
   ControlSwap swap = {};
   bool eraseDrawingAtHint = false;
-  // Two cells that keep their own entries (12_2 L6): the second cell's cap, a selection that keys
-  // never move on, the cells the point types in (bit i: cell i), the frame's move and its child.
-  std::optional<EntryCap> secondCap = std::nullopt;
-  bool keysMoveOn = true;
-  unsigned pointCells = 0b1;
-  FrameMove frame = FrameMove::WorldX;
-  int frameChild = -1;  // -1: the child after the cells
+  FrameMove frame = FrameMove::WorldX;  // the frame keeps its own y and follows the cell's x
+  EntryCycle entry = {};
+  int frameChild = -1;      // -1: the child after the cells
+  unsigned pointCells = 0b1;  // bit i: the point key types in cell i
 };
 
 class KeypadMode : public DrillMode {

@@ -18,7 +18,9 @@ struct Geometry {
   int noteFont;
 };
 
-constexpr float kSheetTop = 470, kSheetBottom = -195;
+// Everything stays within 320 units of the middle: on screens taller than 2:1 the canvas shows
+// only about 322 on each side.
+constexpr float kSheetWidth = 640, kSheetTop = 470, kSheetBottom = -195;
 constexpr float kSentenceY = 398, kWordAnswersY = 282;
 
 Geometry GeometryOf(const LongDivisionGridLevel& level) {
@@ -132,8 +134,8 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
                   const DrillButtonSpec& spec, const FigureBuilder& figure, PanelParts& parts) {
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   const float font = level.words ? 84 : figure.Sizes().font;
-  const engine::Vec2 size{0.92f * font, 1.08f * font};
-  constexpr int kLabelFont = 34;
+  const engine::Vec2 size{0.88f * font, 1.04f * font};
+  constexpr int kLabelFont = 30;
   constexpr float kGap = 6, kLabelWidth = 3 * kLabelFont + 16;
   int quotientCells = 0;
   for (const GridCellSpec& c : level.cells)
@@ -174,9 +176,9 @@ PanelParts BuildLongDivisionGridObjects(engine::Engine& world, engine::SceneObje
   engine::SceneObject& panel = *parts.panel;
   // 0: the sheet, with the sentence of a word problem at its top.
   const float sheetY = (kSheetTop + kSheetBottom) / 2;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, kSheetTop - kSheetBottom}, {0, sheetY});
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {kSheetWidth, kSheetTop - kSheetBottom}, {0, sheetY});
   if (level.words)
-    MakeFigureText(world, sheet, "MondaiText", 32, {640, 136}, {0, kSentenceY - sheetY}, engine::TextAlign::MiddleLeft,
+    MakeFigureText(world, sheet, "MondaiText", 32, {kSheetWidth - 30, 136}, {0, kSentenceY - sheetY}, engine::TextAlign::MiddleLeft,
                    true);
   // 1: the division and its worked solution; 2: the answer cells.
   FigureBuilder figure(world, level);

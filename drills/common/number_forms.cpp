@@ -29,6 +29,12 @@ std::string ColouredIf(std::string_view colour, std::string_view text) {
   return colour.empty() ? std::string(text) : Coloured(colour, text);
 }
 
+std::string AnswerMark(std::string_view text) { return Coloured("#ff0000", text); }
+
+std::string StackedFraction(int numerator, int denominator) {
+  return Plain(numerator) + "\r\n" + Plain(denominator);
+}
+
 std::optional<int> ParseNumber(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();

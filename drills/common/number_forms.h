@@ -4,6 +4,8 @@
 //   drills::Spaced(74);                          // "7 4": one digit per column of the figure
 //   drills::Coloured("#3D589A", "3");            // "<color=#3D589A>3</color>"
 //   drills::ParseNumber("<color=#ff0000>2</color>");   // nothing: not a number
+//   drills::StackedFraction(3, 5);               // "3\r\n5": numerator over denominator in one text
+//   drills::AnswerMark("7");                     // "<color=#ff0000>7</color>": a hint's answer
 //
 // Spaced form joins the decimal digits of a whole number (0 or more) by single blanks, so a value
 // up to 9 is its one digit. Notes of worked solutions use the glyphs below.
@@ -22,6 +24,11 @@ std::string Spaced(int number);
 std::string Coloured(std::string_view colour, std::string_view text);
 // The text in the colour's tags, or as it is when no colour is named.
 std::string ColouredIf(std::string_view colour, std::string_view text);
+// The answer a hint writes into a cell, in red.
+std::string AnswerMark(std::string_view text);
+// A fraction in one text of two lines: the numerator, a carriage return and a line feed, then the
+// denominator.
+std::string StackedFraction(int numerator, int denominator);
 // The whole text as a decimal integer, or nothing (empty text, tags, other characters).
 std::optional<int> ParseNumber(std::string_view text);
 

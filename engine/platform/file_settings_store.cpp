@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +19,19 @@
 namespace engine {
 namespace {
 
-enum class ReadResult { Read, Missing, Failed };
+// Failed: what is there cannot be trusted (set aside). Refused: it is no regular file, or we may
+// not read it; it stays as it is and nothing is written over it.
+enum class ReadResult { Read, Missing, Failed, Refused };
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+std::string KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
 
 // Closes on every way out, so no failure path leaks a descriptor.
 class FileDescriptor {
@@ -43,12 +55,13 @@ class FileDescriptor {
 };
 
 ReadResult ReadWholeFile(const std::string& path, std::string& text, std::string& why) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking: opening a FIFO to read would wait for a writer for ever.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
     // ENOTDIR: a folder on the way is a regular file, so there is no settings file to keep.
     if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-    why = "cannot open: " + ErrnoText();
-    return ReadResult::Failed;
+    why = "cannot be opened: " + ErrnoText();
+    return errno == EACCES || errno == EPERM ? ReadResult::Refused : ReadResult::Failed;
   }
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) {
@@ -56,8 +69,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text, std::string
     return ReadResult::Failed;
   }
   if (!S_ISREG(info.st_mode)) {
-    why = "not a regular file";
-    return ReadResult::Failed;
+    why = "is " + KindOf(info.st_mode) + ", not a regular file";
+    return ReadResult::Refused;
   }
   char buffer[1 << 16];
   for (;;) {
@@ -106,6 +119,35 @@ bool MoveAside(const std::string& path, std::string& target) {
 std::string FolderOf(const std::string& path) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   return folder.empty() ? "." : folder.string();
+}
+
+// "<name>.tmp-" and the six characters mkostemp puts in place of XXXXXX.
+bool IsTemporaryCopyName(const std::string& name, const std::string& fileName) {
+  const std::string prefix = fileName + ".tmp-";
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// A save killed before its rename leaves its temporary copy behind. Ours (our user's regular
+// files) older than a minute are removed; a younger one may belong to a save still running.
+void RemoveStaleTemporaryCopies(const std::string& path) {
+  constexpr time_t kStaleAfterSeconds = 60;
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  std::error_code error;
+  std::filesystem::directory_iterator folder(FolderOf(path), error);
+  if (error) return;
+  const time_t now = std::time(nullptr);
+  for (const std::filesystem::directory_entry& entry : folder) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTemporaryCopyName(name, fileName)) continue;
+    struct stat info {};
+    const std::string copy = entry.path().string();
+    if (::lstat(copy.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (now - info.st_mtime < kStaleAfterSeconds) continue;
+    if (::unlink(copy.c_str()) == 0)
+      LogInfo("Removed " + copy + ", the temporary copy of a save that never finished.");
+  }
 }
 
 // Makes the rename itself durable; filesystems that cannot sync a folder (EINVAL) are let be.
@@ -167,6 +209,7 @@ std::string FileSettingsStore::DefaultPath() {
 
 bool FileSettingsStore::Load(SettingMap& out) {
   out.clear();
+  RemoveStaleTemporaryCopies(m_path);
   std::string text, why;
   switch (ReadWholeFile(m_path, text, why)) {
     case ReadResult::Missing: return true;
@@ -174,6 +217,11 @@ bool FileSettingsStore::Load(SettingMap& out) {
       if (detail::DecodeSettings(text, out, why)) return true;
       break;
     case ReadResult::Failed: break;
+    case ReadResult::Refused:
+      m_refused = m_path + " " + why;
+      LogError("Settings file " + m_refused + "; leaving it as it is, starting with empty settings and saving "
+               "nothing in this run, so that whatever it holds is not lost.");
+      return false;
   }
   std::string target;
   if (MoveAside(m_path, target)) {
@@ -190,6 +238,7 @@ bool FileSettingsStore::Load(SettingMap& out) {
 }
 
 bool FileSettingsStore::Save(const SettingMap& values) {
+  if (!m_refused.empty()) return false;  // said once, when it was loaded
   std::string why;
   if (m_untrustedInPlace) {
     std::string target;

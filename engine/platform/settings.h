@@ -9,9 +9,12 @@
 // - A key holds either an integer or a string. Reading it as the other kind gives the default.
 // - Changes are coalesced: the engine calls Flush() once at the end of each frame and on quit,
 //   so a frame's many writes cost one file write.
-// - A file that cannot be read back whole (corrupt, truncated, unreadable) is moved aside under a
-//   new name, logged as an error, and the settings start empty; the last good copy is never
-//   overwritten. A failed write is logged and retried at the next Flush(); nothing is lost from
+// - A file that cannot be read back whole (corrupt, truncated, a failed read) is moved aside under
+//   a new name, logged as an error, and the settings start empty; the last good copy is never
+//   overwritten. A path that holds no regular file (a FIFO, a folder, a device), or a file that we
+//   are not allowed to read, is left exactly as it is: logged, the settings start empty, and
+//   nothing is saved in that run (so progress that is still on disk is never replaced). The file
+//   is opened without blocking. A failed write is logged and retried at the next Flush(); nothing is lost from
 //   memory and nothing throws.
 // - Integers are 32-bit signed. Setting a key to the value it already holds, or deleting a key
 //   that is absent, is no change and causes no write.
@@ -22,7 +25,8 @@
 //   that name is taken, so no set-aside copy is overwritten) and the error names both paths; if
 //   even the rename fails, Save retries it first and writes nothing until it succeeds.
 // - Save creates the missing parent folders, writes "<path>.tmp-XXXXXX" in the same folder,
-//   fsyncs it, renames it over the file and fsyncs the folder. A run of failing saves logs each
+//   fsyncs it, renames it over the file and fsyncs the folder. Load removes such copies that a
+//   killed save left behind: our user's regular files, older than a minute. A run of failing saves logs each
 //   distinct reason once, until a save succeeds.
 #include <map>
 #include <memory>
@@ -77,6 +81,7 @@ class FileSettingsStore final : public SettingsStore {
   std::string m_path;
   std::optional<std::string> m_setAside;
   bool m_untrustedInPlace = false;  // an untrusted file could not be moved aside yet
+  std::string m_refused;            // why the path is left alone (no regular file, not ours to read)
   std::string m_lastSaveError;      // the reason last logged, empty after a good save
 };
 

@@ -40,8 +40,8 @@ TEST_F(AnswerCellsTest, TheFrameFollowsTheSelectedCellAsItsFamilyMovesIt) {
     FrameMove move;
     bool followsY;
   };
-  for (const Case c :
-       {Case{FrameMove::WorldXY, true}, Case{FrameMove::WorldX, false}, Case{FrameMove::LocalX, false}}) {
+  for (const Case c : {Case{FrameMove::WorldXY, true}, Case{FrameMove::LocalXY, true}, Case{FrameMove::WorldX, false},
+                       Case{FrameMove::LocalX, false}}) {
     SCOPED_TRACE(static_cast<int>(c.move));
     frame->SetAnchoredPosition({0, -40});
     AnswerCells cells(group, 3, c.move);
@@ -84,6 +84,32 @@ TEST_F(AnswerCellsTest, ANewQuestionEmptiesTheCellsAndKeepsOrResetsTheSelection)
   EXPECT_EQ(reset.SelectNumber(), 0);
   EXPECT_EQ(kept.SelectNumber(), 2);
   EXPECT_FLOAT_EQ(frame->Position().x, group.Child(2)->Position().x) << "the kept selection's frame moved";
+}
+
+TEST_F(AnswerCellsTest, AnEntryCycleSaysPerCellHowADigitFillsItAndWhereTheSelectionGoes) {
+  // Cell 0 takes one digit and hands on to 2; cell 2 takes up to two digits and hands back to 0
+  // only after the second; cell 1 is left out of the cycle.
+  constexpr CellEntry kCycle[] = {{{0}, 2}, {{0}, 0}, {{2, true}, 0}};
+  AnswerCells cells(group, 3, FrameMove::LocalXY, SelectionAtNewQuestion::BackToFirst, -1, {2, kCycle});
+  cells.StartQuestion();
+  EXPECT_EQ(cells.SelectNumber(), 2) << "a new question starts on the cycle's first cell";
+  struct Step {
+    const char* digit;
+    const char* cell0;
+    const char* cell2;
+    int selected;
+  };
+  const Step steps[] = {{"0", "", "0", 2},  {"5", "", "5", 2},  {"7", "", "57", 0}, {"1", "1", "57", 2},
+                        {"2", "1", "2", 2}, {"3", "1", "23", 0}, {"4", "4", "23", 2}};
+  for (const Step& step : steps) {
+    cells.TypeDigit(step.digit);
+    EXPECT_EQ(cells.Text(0), step.cell0) << "after " << step.digit;
+    EXPECT_EQ(cells.Text(2), step.cell2) << "after " << step.digit;
+    EXPECT_EQ(cells.SelectNumber(), step.selected) << "after " << step.digit;
+  }
+  cells.SetText(2, "<color=#ff0000>12</color>");
+  cells.TypeDigit("6");
+  EXPECT_EQ(cells.Text(2), "6") << "a coloured answer is replaced, never extended";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "shell/ui_kit.h"
-#include "tests/drills/menu04_2_fixture.h"
+#include "tests/drills/long_division_fixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(DrillButtonFaults, EveryModeStaysUsableAfterItsCleanUp) {
   tests::PracticeHarness p;
   p.Open(4, 2);
   for (int l = 1; l <= 4; ++l) {
-    auto& mode = *p.Panel(l)->GetComponent<drills::TwoDigitDivisionMode>();
+    auto& mode = *p.Panel(l)->GetComponent<drills::LongDivisionMode>();
     mode.DestoryObject();
     mode.DestoryObject();
     mode.StartMode();

@@ -52,6 +52,13 @@ TEST(DrawBounded, GivesUpAfterTenThousandAndOneTestsWithOneUntestedDraw) {
   EXPECT_EQ(log.Records()[0].level, engine::LogLevel::Info);
 }
 
+TEST(DrawEngineRange, ExcludesItsUpperBoundAndYieldsEqualBoundsWithoutADraw) {
+  ScriptedDrillRandom random({2});
+  EXPECT_EQ(DrawEngineRange(random, 1, 3), 2);
+  EXPECT_EQ(DrawEngineRange(random, 1, 1), 1);
+  EXPECT_EQ(random.Ranges(), (Ranges{{1, 2}}));
+}
+
 TEST(DrawUntil, TakesTheFirstKeptCandidateAndGivesUpOnASourceThatRunsOut) {
   int n = 0;
   EXPECT_EQ(DrawUntil([&] { return ++n; }, [](int v) { return v % 4 == 0; }), 4);

@@ -17,10 +17,12 @@ namespace tests {
 
 class DrillLevel {
  public:
-  DrillLevel(int chapter, int unit, int level, std::vector<int> draws) : m_level(level) {
+  // `stars`: the level's stars stored before it opens.
+  DrillLevel(int chapter, int unit, int level, std::vector<int> draws, int stars = 0) : m_level(level) {
     const std::string prefix = framework::KeyPrefix(*framework::FindUnit(chapter, unit));
     m_prefix = prefix;
     for (int l = 1; l < level; ++l) p.h.Settings().SetInt(prefix + "_" + std::to_string(l) + "_Unlock", 1);
+    if (stars > 0) p.h.Settings().SetInt(prefix + "_" + std::to_string(level) + "_Unlock_Count", stars);
     p.Open(chapter, unit);
     Script(std::move(draws));
     p.StartLevel(level);

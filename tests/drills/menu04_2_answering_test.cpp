@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/managers/congratulation_dialog_manager.h"
-#include "tests/drills/menu04_2_fixture.h"
+#include "tests/drills/long_division_fixture.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <tuple>
 
 #include "drills/division/menu04_2/long_division_levels.h"
-#include "tests/drills/menu04_2_fixture.h"
+#include "tests/drills/long_division_fixture.h"
 
 namespace {
 
-using drills::TwoDigitDivisionLevel;
+using drills::LongDivisionLevel;
 using Question = std::tuple<int, int, int>;  // divisor, quotient, remainder
 
-std::set<Question> AcceptedQuestions(const TwoDigitDivisionLevel& level) {
+std::set<Question> AcceptedQuestions(const LongDivisionLevel& level) {
   std::set<Question> out;
   for (int d = level.divisorMin; d <= level.divisorMax; ++d)
     for (int t = level.quotientDrawMin; t <= level.quotientDrawMax; ++t) {
-      const int q = t * level.quotientStep;
+      const int q = level.quotientOf ? level.quotientOf(t) : t;
       if (!level.keepsQuotient(d, q)) continue;
       if (!level.hasRemainder) out.insert({d, q, 0});
       for (int r = 1; level.hasRemainder && r < d; ++r) out.insert({d, q, r});
@@ -26,7 +26,7 @@ std::set<Question> AcceptedQuestions(const TwoDigitDivisionLevel& level) {
 }
 
 struct LevelCase {
-  const TwoDigitDivisionLevel* level;
+  const LongDivisionLevel* level;
   size_t questions;
   int smallestDividend, largestDividend;
 };
@@ -59,7 +59,7 @@ TEST(Menu04_2Questions, DrawsStayInTheSetAndNeverRepeatTheDivisor) {
   tests::PracticeHarness p;
   p.Open(4, 2);
   for (int level = 1; level <= 4; ++level) {
-    auto& mode = *p.Panel(level)->GetComponent<drills::TwoDigitDivisionMode>();
+    auto& mode = *p.Panel(level)->GetComponent<drills::LongDivisionMode>();
     SCOPED_TRACE(mode.Level().className);
     const std::set<Question> accepted = AcceptedQuestions(mode.Level());
     std::set<Question> seen;

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "drills/decimals/menu09_1/litre_counts_mode.h"
-#include "tests/drills/drill_level_fixture.h"
+#include "tests/drills/chapter9_keys.h"
 
 namespace {
 
-void Enter(tests::DrillLevel& level, const std::string& keys) {
-  for (char k : keys) level.Tap(k == '.' ? "ShousuuTennButton" : std::string(1, k));
-}
+using tests::Enter;
+using tests::WaitForTheStar;
 
 float Liquid(tests::DrillLevel& level, std::initializer_list<int> measure) {
   return level.ObjectAt(measure)->Child(0)->LocalScale().y;
@@ -33,7 +32,7 @@ TEST(Menu09_1, LevelOneAlternatesItsKindsAlsoAcrossARestart) {
   EXPECT_EQ(level.ScaleAt({1, 1, 0}), 1);
   EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 0}), 0.7f);
   EXPECT_EQ(level.ScaleAt({1, 1}), 0) << "the pictures wait for the hint";
-  level.p.h.Wait(1.5);  // the star flies to its slot
+  WaitForTheStar(level);
   ASSERT_TRUE(level.p.TapNamed("ModeModoruButton"));
   level.p.h.Wait(1.0);
   level.p.StartLevel(1);

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "drills/common/decimal_column_mode.h"
-#include "tests/drills/drill_level_fixture.h"
+#include "tests/drills/chapter9_keys.h"
 
 namespace {
 
-// Types digits and points ("3.720") on the chapter-9 keypad.
-void Enter(tests::DrillLevel& level, const std::string& keys) {
-  for (char k : keys) level.Tap(k == '.' ? "ShousuuTennButton" : std::string(1, k));
-}
+using tests::Enter;
+using tests::WaitForTheStar;
 
 struct TextsCase {
   int unit, level;

@@ -10,6 +10,8 @@ TEST(NumberForms, SpacedFormPutsOneDigitPerColumn) {
   const std::pair<int, const char*> cases[] = {{0, "0"}, {7, "7"}, {74, "7 4"}, {60, "6 0"}, {802, "8 0 2"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(Spaced(number), text);
   EXPECT_EQ(Coloured("#3D589A", "3"), "<color=#3D589A>3</color>");
+  EXPECT_EQ(AnswerMark("17"), "<color=#ff0000>17</color>");
+  EXPECT_EQ(StackedFraction(12, 4), "12\r\n4");
 }
 
 TEST(NumberForms, ReadsOnlyWholeNumbers) {

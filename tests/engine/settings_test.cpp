@@ -8,36 +8,18 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/platform/log.h"
+#include "tests/engine/settings_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::FileSettingsStore;
 using engine::Settings;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-Settings OpenSettings(const fs::path& path) { return Settings(std::make_unique<FileSettingsStore>(path.string())); }
-
-const FileSettingsStore& FileStore(Settings& settings) {
-  return static_cast<const FileSettingsStore&>(settings.Store());
-}
 
 class SettingsFileTest : public testing::Test {
  protected:
@@ -160,18 +142,6 @@ TEST_F(SettingsFileTest, SecondSetAsideKeepsTheFirst) {
   EXPECT_EQ(ReadFile(secondAside), "second bad copy");
 }
 
-TEST_F(SettingsFileTest, FolderInPlaceOfTheFileIsSetAside) {
-  fs::create_directories(m_path / "inside");
-  engine::LogCapture log;
-  Settings settings = OpenSettings(m_path);
-  ASSERT_TRUE(FileStore(settings).SetAsidePath().has_value());
-  EXPECT_TRUE(fs::is_directory(*FileStore(settings).SetAsidePath() + "/inside"));
-  EXPECT_TRUE(log.Contains("not a regular file"));
-  settings.SetInt("PlayModeNumber", 1);
-  EXPECT_TRUE(settings.Flush());
-  EXPECT_EQ(OpenSettings(m_path).GetInt("PlayModeNumber"), 1);
-}
-
 TEST_F(SettingsFileTest, MissingFileIsEmptyWithoutError) {
   engine::LogCapture log;
   Settings settings = OpenSettings(m_path);
@@ -198,30 +168,6 @@ TEST_F(SettingsFileTest, FailedWriteKeepsValuesAndRetries) {
   EXPECT_TRUE(settings.Flush());
   EXPECT_FALSE(settings.HasPendingChanges());
   EXPECT_EQ(OpenSettings(m_path).GetInt("Menu1_1_Unlock"), 1);
-}
-
-TEST_F(SettingsFileTest, ReadOnlyFolderAndUnreadableFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-  WriteGoodFile();
-  // An unreadable file in a folder that cannot be written: it stays where it is, and nothing
-  // replaces it until it can be moved aside.
-  fs::permissions(m_path, fs::perms::none);
-  fs::permissions(m_folder / "data", fs::perms::owner_read | fs::perms::owner_exec);
-  engine::LogCapture log;
-  Settings settings = OpenSettings(m_path);
-  EXPECT_TRUE(settings.Values().empty());
-  EXPECT_TRUE(log.Contains("cannot be moved"));
-  settings.SetInt("PlayModeNumber", 0);
-  EXPECT_FALSE(settings.Flush());
-  EXPECT_TRUE(settings.HasPendingChanges());
-
-  fs::permissions(m_folder / "data", fs::perms::owner_all);
-  EXPECT_TRUE(settings.Flush());
-  const std::optional<std::string>& setAside = FileStore(settings).SetAsidePath();
-  ASSERT_TRUE(setAside.has_value());
-  fs::permissions(*setAside, fs::perms::owner_read);
-  EXPECT_EQ(OpenSettings(*setAside).GetInt("PlayModeNumber"), 1) << "the good data survived";
-  EXPECT_EQ(OpenSettings(m_path).GetInt("PlayModeNumber", -1), 0);
 }
 
 TEST(SettingsTest, FlushWritesOnlyPendingChangesOnce) {

@@ -40,9 +40,9 @@ TEST(PracticeScenes, EveryUnitOpensWithItsCardsAndPanelsAndCanBeLeft) {
       auto* mode = panel->GetComponent<framework::PracticeMode>();
       ASSERT_NE(mode, nullptr);
       EXPECT_EQ(mode->TypeName(), framework::ClassPrefix(unit) + std::string(framework::ModeName(level)));
-      // Child 3 is the confirm button, or the group of the keys and the confirm button.
+      // Every button of the panel carries the level's button class.
       drills::DrillButton* button = nullptr;
-      panel->Child(3)->Walk([&](engine::SceneObject& o) {
+      panel->Walk([&](engine::SceneObject& o) {
         if (!button) button = o.GetComponent<drills::DrillButton>();
       });
       ASSERT_NE(button, nullptr);

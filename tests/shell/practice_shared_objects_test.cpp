@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "practice_fixture.h"
 #include "shell/managers/admob_manager.h"
+#include "shell/managers/analytice.h"
 #include "shell/managers/line_list.h"
 #include "shell/managers/star_unlock_manager.h"
 
@@ -27,7 +28,7 @@ TEST(PracticeSharedObjects, ABareSceneGetsAWorkingTopBarWithoutComplaint) {
     options.height = height;
     engine::Harness h(std::move(options));
     shell::RegisterSharedTemplates(h.World());
-    ui::MakeCanvas(h.World(), "Canvas", ui::kMainCanvasOrder, 0.0f);
+    ui::MakeCanvas(h.World(), "Canvas", ui::kMainCanvasOrder, 0.0f).AddComponent<CAnalytice>();  // as scenes fit it
     // Straight onto the engine, outside a scene build, as a scene builder would call it.
     shell::PracticeSharedObjects shared = shell::BuildPracticeSharedObjects(h.World(), false);
     h.Frames(2);

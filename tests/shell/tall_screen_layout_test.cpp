@@ -1,6 +1,6 @@
-// The two menus on phone screens from 9:16 to 9:21: the canvases are fitted from the first frame
-// on, and once the menu has opened its bar sits at the top of the screen with its texts, and the
-// rows and buttons lie wholly on the screen, however narrow the fitted canvas.
+// The two menus and a level's bar on phone screens from 9:16 to 9:21: the canvases are fitted from
+// the first frame on, and once the scene has opened its bar sits at the top of the screen with its
+// texts, and the rows and buttons lie wholly on the screen, however narrow the fitted canvas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,6 +120,21 @@ TEST_P(TallScreens, TheUnitMenuShowsItsWholeBarAndRows) {
   ExpectOnScreen(s.h, "Canvas/SubMenu4/Row1/Panel");
   ExpectOnScreen(s.h, "Canvas/SubMenu4/Row1/Panel/Label");
   ExpectOnScreen(s.h, "Canvas/SubMenu4/Row1/Panel/1PlayButton");
+}
+
+TEST_P(TallScreens, ALevelsBarKeepsItsButtonsTitleAndStarsApart) {
+  ShellSceneHarness s = Make();
+  s.h.Load("Menu4_2ContentsScene");
+  s.h.Wait(1.2);
+  ExpectBarAtTop(s.h);
+  const char* kBar = "TopBarCanvase/TopBar/";
+  for (const char* item : {"ModeModoruButton", "ModeNameText", "FreeDrawButton", "StarPanel"})
+    ExpectOnScreen(s.h, std::string(kBar) + item);
+  const auto box = [&](const char* item) { return WorldBox(*s.h.Find(std::string(kBar) + item)); };
+  EXPECT_LE(box("ModeModoruButton").right, box("ModeNameText").left);
+  EXPECT_LE(box("ModeNameText").right, box("FreeDrawButton").left);
+  EXPECT_LE(box("FreeDrawButton").right, box("StarPanel").left);
+  EXPECT_GE(box("ModeNameText").right - box("ModeNameText").left, 200);  // "わり算1", "文章問題1" on one line
 }
 
 std::string SizeName(const testing::TestParamInfo<Size>& info) {

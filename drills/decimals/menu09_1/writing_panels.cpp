@@ -26,15 +26,15 @@ struct Panel {
 };
 
 Panel StartPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
-  Panel p{MakeModePanel(world, canvas, spec.modeObject), nullptr, nullptr};
-  p.sheet = &MakeSheet(world, *p.parts.panel, "Sheet", {680, 650}, {0, 143});
+  Panel p{MakeChapterNinePanel(world, canvas, spec), nullptr, nullptr};
+  p.sheet = p.parts.panel->Child(0);
   p.figure = &ui::MakeNode(world, *p.parts.panel, "Figure");
   return p;
 }
 
 // A line of the scene's own wording on the sheet, at a height of the panel.
 void Wording(engine::Engine& world, Panel& p, const char* text, float y, int font = 44) {
-  engine::SceneObject& t = MakeFigureText(world, *p.sheet, "Wording", font, {640, 70}, {0, y - 143});
+  engine::SceneObject& t = MakeFigureText(world, *p.sheet, "Wording", font, {640, 70}, {0, y - kChapterNineSheetY});
   t.GetComponent<engine::Text>()->SetText(text);
 }
 

@@ -79,8 +79,6 @@ constexpr const char* kMondaiList[] = {
     "ガソリンが車に1Num1L入っています。ガソリンスタンドで2Num2L入れました。車に入っているガソリンはあわせて何Lですか。",
 };
 
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
-
 }  // namespace
 
 // class, level, subtraction, layout, worked-column forms, lowered ones, draw, problems
@@ -110,20 +108,20 @@ const DecimalColumnLevel kDifficult5Level = {"CMenu9_3ContentsSceneDifficult5Mod
                                              kMondaiList};
 
 const DrillButtonSpec kEasyButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens);
+    ChapterNineButtons("CMenu9_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
 const DrillButtonSpec kNomalButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens);
+    ChapterNineButtons("CMenu9_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
 const DrillButtonSpec kDifficultButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kNextLevelOpens);
+    ChapterNineButtons("CMenu9_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
 const DrillButtonSpec kDifficult1Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kNextLevelOpens);
+    ChapterNineButtons("CMenu9_3ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
 const DrillButtonSpec kDifficult2Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", kNextLevelOpens);
+    ChapterNineButtons("CMenu9_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
 const DrillButtonSpec kDifficult3Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton", kNextLevelOpens);
+    ChapterNineButtons("CMenu9_3ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
 const DrillButtonSpec kDifficult4Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton", kNextLevelOpens);
+    ChapterNineButtons("CMenu9_3ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
 const DrillButtonSpec kDifficult5Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", "すべてクリアしました。");
+    ChapterNineButtons("CMenu9_3ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", kAllCleared);
 
 }  // namespace drills::menu09_3

@@ -18,15 +18,16 @@
 
 namespace drills {
 
+// Each cell keeps the selection after its keys.
+inline constexpr CellEntry kQuotientAndRemainderEntry[] = {{{2}, 0}, {{4}, 1}};
 inline constexpr KeypadShape kQuotientAndRemainderCells{.cells = 2,
                                                         .cap = {2},
                                                         .redAnswer = true,
                                                         .check = AnswerCheck::Value,
-                                                        .secondCap = EntryCap{4},
-                                                        .keysMoveOn = false,
-                                                        .pointCells = 0b10,
                                                         .frame = FrameMove::LocalXY,
-                                                        .frameChild = 4};
+                                                        .entry = {0, kQuotientAndRemainderEntry},
+                                                        .frameChild = 4,
+                                                        .pointCells = 0b10};
 
 }  // namespace drills
 

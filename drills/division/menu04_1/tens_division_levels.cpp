@@ -10,8 +10,6 @@ constexpr FixedQuestion kHundredsQuestions[] = {
     {"300 ÷ 3", 100, 3}, {"400 ÷ 2", 200, 2}, {"600 ÷ 2", 300, 2}, {"600 ÷ 3", 200, 3},
     {"700 ÷ 7", 100, 7}, {"800 ÷ 2", 400, 2}, {"800 ÷ 4", 200, 4}, {"900 ÷ 3", 300, 3},
 };
-constexpr EditingKey kEraser[] = {{"Eraser_Button", EditAction::Erase}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 }  // namespace
 
@@ -20,12 +18,12 @@ const FixedQuestionLevel kNomalLevel = {"CMenu4_1ContentsSceneNomalMode", 2, {3}
 
 const DrillButtonSpec kEasyButtons = {
     "CMenu4_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true,
-    "KakuninnButton", kEraser};
+    "KakuninnButton", kEraser_Button};
 const DrillButtonSpec kNomalButtons = {
     "CMenu4_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", {}, kNextLevelOpens, true,
-    "KakuninnButton", kEraser};
+    "KakuninnButton", kEraser_Button};
 const DrillButtonSpec kDifficultButtons = {
-    "CMenu4_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", {}, "すべてクリアしました。",
-    true, "KakuninnButton", kEraser};
+    "CMenu4_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", {}, kAllCleared,
+    true, "KakuninnButton", kEraser_Button};
 
 }  // namespace drills::menu04_1

@@ -1,5 +1,7 @@
 #include "drills/division/menu04_2/long_division_levels.h"
 
+#include "drills/division/sharing_problems.h"
+
 namespace drills::menu04_2 {
 namespace {
 
@@ -8,24 +10,65 @@ bool KeepsEasyQuotient(int d, int q) { return d * q < 100 && q % 10 != 0 && d * 
 bool KeepsNomalQuotient(int d, int q) { return d * q < 96 && q % 10 != 0 && d * (q % 10) >= 10; }
 bool KeepsDifficultQuotient(int d, int q) { return d * q < 96 && q % 10 != 0 && d * (q % 10) <= 9; }
 bool KeepsDifficult1Quotient(int d, int q) { return d * (q / 10) <= 9; }
+int TimesTen(int drawn) { return 10 * drawn; }
+
+// The sentence ends in a blank, as the children have always seen it.
+constexpr WordProblem kSharingProblems[] = {
+    {"1Number1このクッキーを1人に2Number2こずつ分けます。何人に分けられますか。", "人"},
+    {"1Number1まいのカードを2Number2人で同じ数ずつ分けます。1人分は何まいになりますか。", "まい"},
+    {"1Number1まいの色紙を2Number2人で同じ数ずつ分けます。1人分は何まいになりますか。", "まい"},
+    {"アメを1Number1こもらいました。これを2Number2人で同じ数ずつ分けます。1人分は何こになりますか。", "こ"},
+    {"1Number1cmのロープを2Number2人で同じ長さで分けます。1人分は何cmになりますか。", "cm"},
+    {"1Number1人の子どもを同じ人数ずつ2Number2チームに分けると1チームは何人になりますか。 ", "人"},
+};
 
 constexpr CellSelector kQuotientCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
 constexpr CellSelector kQuotientAndRemainderCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"AmariAnswer", 2}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+
+// A level of quotients drawn from 13..36.
+constexpr LongDivisionLevel Level(const char* className, int level, int divisorMax, bool (*keeps)(int, int),
+                                  bool hasRemainder, bool coloured, std::span<const WordProblem> problems = {}) {
+  return {.className = className,
+          .level = level,
+          .quotientDigits = 2,
+          .divisorMin = 2,
+          .divisorMax = divisorMax,
+          .quotientDrawMin = 13,
+          .quotientDrawMax = 36,
+          .quotientOf = nullptr,
+          .keepsQuotient = keeps,
+          .boundedDraw = false,
+          .hasRemainder = hasRemainder,
+          .coloured = coloured,
+          .problems = problems};
+}
 
 }  // namespace
 
-// class name, level, divisors, quotient draw and step, rule, remainder, colours
-const TwoDigitDivisionLevel kEasyLevel = {
-    "CMenu4_2ContentsSceneEasyMode", 1, 2, 4, 13, 36, 1, &KeepsEasyQuotient, false, false};
-const TwoDigitDivisionLevel kNomalLevel = {
-    "CMenu4_2ContentsSceneNomalMode", 2, 2, 7, 13, 36, 1, &KeepsNomalQuotient, true, true};
-const TwoDigitDivisionLevel kDifficultLevel = {
-    "CMenu4_2ContentsSceneDifficultMode", 3, 2, 4, 13, 36, 1, &KeepsDifficultQuotient, true, true};
-const TwoDigitDivisionLevel kDifficult1Level = {
-    "CMenu4_2ContentsSceneDifficult1Mode", 4, 2, 4, 1, 4, 10, &KeepsDifficult1Quotient, true, true};
+const LongDivisionLevel kEasyLevel = Level("CMenu4_2ContentsSceneEasyMode", 1, 4, &KeepsEasyQuotient, false, false);
+const LongDivisionLevel kNomalLevel = Level("CMenu4_2ContentsSceneNomalMode", 2, 7, &KeepsNomalQuotient, true, true);
+const LongDivisionLevel kDifficultLevel =
+    Level("CMenu4_2ContentsSceneDifficultMode", 3, 4, &KeepsDifficultQuotient, true, true);
+const LongDivisionLevel kDifficult1Level = {.className = "CMenu4_2ContentsSceneDifficult1Mode",
+                                            .level = 4,
+                                            .quotientDigits = 2,
+                                            .divisorMin = 2,
+                                            .divisorMax = 4,
+                                            .quotientDrawMin = 1,
+                                            .quotientDrawMax = 4,
+                                            .quotientOf = &TimesTen,
+                                            .keepsQuotient = &KeepsDifficult1Quotient,
+                                            .boundedDraw = false,
+                                            .hasRemainder = true,
+                                            .coloured = true};
+// Level 5 asks level 1's divisions, level 6 level 2's, both with the coloured notes and hint.
+const LongDivisionLevel kDifficult2Level =
+    Level("CMenu4_2ContentsSceneDifficult2Mode", 5, 4, &KeepsEasyQuotient, false, true, kSharingProblems);
+const LongDivisionLevel kDifficult3Level =
+    Level("CMenu4_2ContentsSceneDifficult3Mode", 6, 7, &KeepsNomalQuotient, true, true, kSharingWithRemainderProblems);
 
 // The digit keys type while the hint shows: they overwrite the revealed cells.
+
 const DrillButtonSpec kEasyButtons = {
     "CMenu4_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
 const DrillButtonSpec kNomalButtons = {"CMenu4_2ContentsSceneNomalModeButton",
@@ -45,6 +88,18 @@ const DrillButtonSpec kDifficult1Buttons = {"CMenu4_2ContentsSceneDifficult1Mode
                                             "Difficult1NextButton",
                                             kQuotientAndRemainderCells,
                                             kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult2Buttons = {"CMenu4_2ContentsSceneDifficult2ModeButton",
+                                            "Difficult2Mode",
+                                            "Difficult2NextButton",
+                                            kQuotientCells,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult3Buttons = {"CMenu4_2ContentsSceneDifficult3ModeButton",
+                                            "Difficult3Mode",
+                                            "Difficult3NextButton",
+                                            kQuotientAndRemainderCells,
+                                            "すべてクリアしました。",
                                             true};
 
 }  // namespace drills::menu04_2

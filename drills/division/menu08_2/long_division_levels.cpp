@@ -55,8 +55,6 @@ constexpr GridWordProblems kWordProblems{kTemplates, true};
 
 constexpr CellSelector kRemainderSelectors[] = {{"1KetaAnswer", 0}, {"AmariAnswer", 1}};
 constexpr CellSelector kTwoDigitRemainderSelectors[] = {{"1KetaAnswer", 0}, {"Amari1Answer", 1}, {"Amari2Answer", 2}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
-constexpr const char* kAllCleared = "すべてクリアしました。";
 
 // The frame moves in local x and stays on its cell for the next question.
 constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,

@@ -79,8 +79,6 @@ constexpr CellSelector kQuotientSelectors[] = {{"10KetaAnswer", 0}, {"1KetaAnswe
 constexpr CellSelector kDifficult1Selectors[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"AmariAnswer", 2}};
 constexpr CellSelector kTwoDigitRemainderSelectors[] = {
     {"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"Amari1Answer", 2}, {"Amari2Answer", 3}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
-constexpr const char* kAllCleared = "すべてクリアしました。";
 
 // The frame moves in world x and goes back to cell 0 at each question; two-step solutions carry
 // the colour code, and their hint turns the divisor blue.

@@ -1,0 +1,69 @@
+#pragma once
+// The mode of a level answered by choosing: choice buttons under a selection frame and one check
+// button whose caption turns from checking to going on once the answer shows.
+//
+//   class CMenu13_1ContentsSceneDifficultMode final : public drills::ChoiceMode { ... };
+//   ChoiceMode({.choices = 3})
+//
+// A level gives its draw and question texts, its hint objects and its answer; this does the rest:
+// - StartMode: BuildLists, SetQuestion, then the level and its stars;
+// - SetQuestion: drawing erased, CrateQuestion (the answer drawn, the question written), the hint
+//   hidden, the check caption ("かくにん"), choice 0 selected with the frame gliding onto it, the
+//   counters reset;
+// - SetSelectNumber: the choice selected and the frame gliding onto it (0.2 s: its position, local
+//   unless the level says otherwise, and its rect size);
+// - CheckAnswer: the selected choice is the answer;
+// - ShowHint: the hint objects shown, the answer selected (through SetSelectNumber), the going-on
+//   caption ("つぎへ"), the hint flag set.
+// The check itself is the button's (drill_button.h, ChoiceCheck). Panel: child 2 holds the choices
+// 0..n-1 and the frame as child n; child 3 is the check button, its caption at its child 0.
+#include <memory>
+#include <string>
+
+#include "drills/common/answer_cells.h"
+#include "drills/common/drill_mode.h"
+
+namespace drills {
+
+struct ChoiceShape {
+  int choices;
+  FrameMove frame = FrameMove::LocalXY;
+  const char* checkCaption = "かくにん";
+  const char* nextCaption = "つぎへ";
+};
+
+class ChoiceMode : public DrillMode {
+ public:
+  explicit ChoiceMode(ChoiceShape shape) : m_shape(shape) {}
+
+  void StartMode() override;
+  void SetQuestion() override;
+  void SetSelectNumber(int nNumber) override;
+  bool IsEntryComplete() const override { return true; }
+  bool CheckAnswer() const override { return m_nSelectNumber == m_nAnswerNumber; }
+  void ResetEntry() override {}
+  void ShowHint() override;
+  // Choice levels have no keys.
+  void SetAnswerText(const std::string&) override {}
+  void DestoryObject() override {}
+
+  int m_nAnswerNumber = 0;  // the right choice; also the previous one for the next draw
+  int m_nSelectNumber = 0;
+
+ protected:
+  virtual int LevelNumber() const = 0;
+  // The level's fixed data, made afresh at each start.
+  virtual void BuildLists() {}
+  // Draws the question (m_nAnswerNumber among it) and writes its texts.
+  virtual void CrateQuestion() = 0;
+  virtual void SetHintShown(bool shown) = 0;
+
+ private:
+  AnswerCells& Choices();
+  void SetCaption(const char* caption);
+
+  ChoiceShape m_shape;
+  std::unique_ptr<AnswerCells> m_choices;  // made on first use, once the panel exists
+};
+
+}  // namespace drills

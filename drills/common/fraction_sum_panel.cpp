@@ -1,0 +1,92 @@
+#include "drills/common/fraction_sum_panel.h"
+
+#include "drills/common/fraction_texts.h"
+#include "shell/ui_kit.h"
+
+namespace drills {
+namespace {
+
+constexpr float kRowY = 250, kHintY = 60;
+constexpr int kFont = 60;
+constexpr engine::Vec2 kCellSize{84, 96};
+constexpr float kCellRise = 60;  // numerator cell above the row, denominator cell below
+constexpr float kGap = 14, kSignWidth = 56;
+
+float OperandWidth(OperandForm form) { return form == OperandForm::Mixed ? 140 : 84; }
+
+// The fraction's centre in a slot that starts at `left`: a mixed number's whole part comes first.
+float FractionCentre(OperandForm form, float left) { return left + OperandWidth(form) - 42; }
+
+engine::SceneObject& Sign(engine::Engine& world, engine::SceneObject& parent, const char* name, const char* text,
+                          float x) {
+  engine::SceneObject& sign = MakeFigureText(world, parent, name, 64, {kSignWidth, 100}, {x, kRowY});
+  sign.GetComponent<engine::Text>()->SetText(text);
+  return sign;
+}
+
+// A text the hint shows below what it equals.
+void HintForm(engine::Engine& world, engine::SceneObject& parent, const char* name, float x) {
+  engine::SceneObject& form = MakeFractionText(world, parent, name, kFont, {x, kHintY});
+  MakeUprightEquals(world, form, {0, 100});
+  form.SetLocalScale({0, 0, 0});
+}
+
+}  // namespace
+
+PanelParts BuildFractionSumObjects(engine::Engine& world, engine::SceneObject& canvas, const FractionSumLevel& level,
+                                   const DrillButtonSpec& spec) {
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+
+  // 0: the sheet with the instruction.
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeFigureText(world, sheet, "Question", 38, {620, 100}, {0, 250}, engine::TextAlign::MiddleLeft, true)
+      .GetComponent<engine::Text>()
+      ->SetText(level.mixedAnswer ? "計算をしましょう。\n答えは帯分数で書きましょう。" : "計算をしましょう。");
+
+  // The row, centred: first operand, sign, second operand, equals, answer.
+  const float answerWidth = level.mixedAnswer ? 2 * kCellSize.x + kGap : kCellSize.x;
+  const float width = OperandWidth(level.first) + OperandWidth(level.second) + 2 * kSignWidth + answerWidth + 4 * kGap;
+  const float firstLeft = -width / 2;
+  const float signX = firstLeft + OperandWidth(level.first) + kGap + kSignWidth / 2;
+  const float secondLeft = signX + kSignWidth / 2 + kGap;
+  const float equalsX = secondLeft + OperandWidth(level.second) + kGap + kSignWidth / 2;
+  const float answerLeft = equalsX + kSignWidth / 2 + kGap;
+  const float firstX = FractionCentre(level.first, firstLeft), secondX = FractionCentre(level.second, secondLeft);
+  const float wholeCellX = answerLeft + kCellSize.x / 2;
+  const float fractionCellX = answerLeft + answerWidth - kCellSize.x / 2;
+
+  // 1: the question. 1/0 the row's texts (1/0/4 the result's improper form), 1/1 and 1/2 the
+  // operands' improper forms.
+  engine::SceneObject& question = ui::MakeNode(world, panel, "Figure");
+  engine::SceneObject& row = ui::MakeNode(world, question, "Expression");
+  MakeFractionText(world, row, "First", kFont, {firstX, kRowY}, level.first == OperandForm::Mixed);
+  MakeFractionText(world, row, "Second", kFont, {secondX, kRowY}, level.second == OperandForm::Mixed);
+  Sign(world, row, "Sign", level.operation == FractionOperation::Add ? "＋" : "－", signX);
+  Sign(world, row, "Equals", "＝", equalsX);
+  if (level.mixedAnswer) HintForm(world, row, "Result", fractionCellX);
+  HintForm(world, question, "FirstImproper", firstX);
+  HintForm(world, question, "SecondImproper", secondX);
+
+  // 2: the cells, then the frame over the first cell of the entry, then the bar between the
+  // numerator and the denominator.
+  engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
+  const engine::Vec2 numerator{fractionCellX, kRowY + kCellRise}, denominator{fractionCellX, kRowY - kCellRise};
+  if (level.mixedAnswer) {
+    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Da", {wholeCellX, kRowY}, kCellSize));
+    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunmo", denominator, kCellSize));
+    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunshi", numerator, kCellSize));
+    MakeFrame(world, answers, {wholeCellX, kRowY}, kCellSize);
+  } else {
+    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunshi", numerator, kCellSize));
+    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunmo", denominator, kCellSize));
+    MakeFrame(world, answers, denominator, kCellSize);
+  }
+  MakeFractionBar(world, answers, kCellSize.x + 10, {fractionCellX, kRowY});
+
+  // 3 and 4: the confirm button with the keys, and the next button.
+  BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "Eraser_Button"});
+  return parts;
+}
+
+}  // namespace drills

@@ -1,0 +1,35 @@
+#include "drills/decimals/menu09_2/structure_levels.h"
+
+#include "drills/common/chapter9_keypad.h"
+
+namespace drills::menu09_2 {
+namespace {
+
+// Level 3's choices: the left and right number of each pair.
+constexpr CellSelector kChoices[] = {{"Question1LeftText", 0}, {"Question1RightText", 1}, {"Question2LeftText", 2},
+                                     {"Question2RightText", 3}, {"Question3LeftText", 4}, {"Question3RightText", 5},
+                                     {"Question4LeftText", 6}, {"Question4RightText", 7}};
+
+}  // namespace
+
+const DrillButtonSpec kEasyButtons =
+    ChapterNineButtons("CMenu9_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
+// A count has no point key.
+const DrillButtonSpec kNomalButtons = ChapterNineButtons("CMenu9_2ContentsSceneNomalModeButton", "NomalMode",
+                                                         "NomalNextButton", kNextLevelOpens,
+                                                         kChapterNineKeysWithoutPoint);
+// "KakuninButton" (one n) checks the choices, marks them at the third wrong answer and, once the
+// marks show, makes the next question; the choices stay open under the marks.
+const DrillButtonSpec kDifficultButtons = {.className = "CMenu9_2ContentsSceneDifficultModeButton",
+                                           .modeObject = "DifficultMode",
+                                           .nextButton = "KakuninButton",
+                                           .selectors = kChoices,
+                                           .message = kNextLevelOpens,
+                                           .digitsTypeDuringHint = false,
+                                           .choice = {.checks = true, .hintAtWrong = 3},
+                                           .selectorsActDuringHint = true};
+// The unit's last level, with its own spelling of the message.
+const DrillButtonSpec kDifficult1Buttons = ChapterNineButtons(
+    "CMenu9_2ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", "すべてクリアーしました。");
+
+}  // namespace drills::menu09_2

@@ -1,0 +1,104 @@
+#include "drills/division/menu04_3/long_division_levels.h"
+
+#include "drills/division/sharing_problems.h"
+
+namespace drills::menu04_3 {
+namespace {
+
+// Each product of the worked division keeps its width: d x h one digit, d x 10t three digits,
+// d x o two digits, so the dividend stays below 1000.
+bool DigitsCarry(int d, int q) {
+  const int t = q / 10 % 10, o = q % 10;
+  return o != 0 && t != 0 && d * t >= 10 && d * o >= 10;
+}
+bool KeepsEasyQuotient(int d, int q) { return d * q <= 999 && DigitsCarry(d, q); }
+bool KeepsNomalQuotient(int d, int q) { return d * q <= 990 && DigitsCarry(d, q); }
+bool KeepsDifficultQuotient(int d, int q) { return d * q <= 990 && q % 10 != 0 && d * (q % 10) >= 10; }
+// Level 3's candidate: the draw with its tens digit set to 0.
+int WithoutTens(int drawn) { return drawn / 100 * 100 + drawn % 10; }
+
+constexpr WordProblem kSharingProblems[] = {
+    {"1Number1まいの色紙を2Number2人で同じ数ずつ分けます。1人分は何まいになりますか。", "まい"},
+    {"アメを1Number1こもらいました。これを2Number2人で同じ数ずつ分けます。1人分は何こになりますか。", "こ"},
+    {"1Number1cmのロープを2Number2人で同じ長さで分けます。1人分は何cmになりますか。", "cm"},
+    {"1Number1人の子どもを同じ人数ずつ2Number2チームに分けると1チームは何人になりますか。", "人"},
+    {"1Number1この箱を同じ数ずつ2Number2台のトラックにつみます。1台に何この箱をつめばよいでしょう。", "こ"},
+    {"1週間で1Number1ページの本を読もうと思います。1日に何ページ読めばよいでしょう。", "ページ"},
+};
+constexpr int kWeekProblem = 5;  // a week has 7 days: the divisor is 7
+
+constexpr CellSelector kQuotientCells[] = {{"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}};
+constexpr CellSelector kQuotientAndRemainderCells[] = {
+    {"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}, {"AmariAnswer", 3}};
+// The word problems' remainder cell carries this name.
+constexpr CellSelector kProblemQuotientAndRemainderCells[] = {
+    {"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}, {"AnariAnswer", 3}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+
+// A level of divisors 2..8 and quotient candidates from 111..299, at most 10,001 of them tested.
+constexpr LongDivisionLevel Level(const char* className, int level, bool (*keeps)(int, int), bool hasRemainder,
+                                  int (*quotientOf)(int), std::span<const WordProblem> problems = {}) {
+  return {.className = className,
+          .level = level,
+          .quotientDigits = 3,
+          .divisorMin = 2,
+          .divisorMax = 8,
+          .quotientDrawMin = 111,
+          .quotientDrawMax = 299,
+          .quotientOf = quotientOf,
+          .keepsQuotient = keeps,
+          .boundedDraw = true,
+          .hasRemainder = hasRemainder,
+          .coloured = false,
+          .problems = problems};
+}
+
+}  // namespace
+
+const LongDivisionLevel kEasyLevel = Level("CMenu4_3ContentsSceneEasyMode", 1, &KeepsEasyQuotient, false, nullptr);
+const LongDivisionLevel kNomalLevel = Level("CMenu4_3ContentsSceneNomalMode", 2, &KeepsNomalQuotient, true, nullptr);
+const LongDivisionLevel kDifficultLevel =
+    Level("CMenu4_3ContentsSceneDifficultMode", 3, &KeepsDifficultQuotient, true, &WithoutTens);
+// Level 4 draws its template between the divisor and the quotient; the week's template fixes d = 7.
+const LongDivisionLevel kDifficult1Level = [] {
+  LongDivisionLevel l =
+      Level("CMenu4_3ContentsSceneDifficult1Mode", 4, &KeepsEasyQuotient, false, nullptr, kSharingProblems);
+  l.problemBeforeQuotient = true;
+  l.weekProblem = kWeekProblem;
+  return l;
+}();
+const LongDivisionLevel kDifficult2Level =
+    Level("CMenu4_3ContentsSceneDifficult2Mode", 5, &KeepsNomalQuotient, true, nullptr, kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult3Level = Level("CMenu4_3ContentsSceneDifficult3Mode", 6, &KeepsDifficultQuotient,
+                                                 true, &WithoutTens, kSharingWithRemainderProblems);
+
+// The digit keys type while the hint shows: they overwrite the revealed cells.
+
+const DrillButtonSpec kEasyButtons = {
+    "CMenu4_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
+const DrillButtonSpec kNomalButtons = {"CMenu4_3ContentsSceneNomalModeButton",
+                                       "NomalMode",
+                                       "NomalNextButton",
+                                       kQuotientAndRemainderCells,
+                                       kNextLevelOpens,
+                                       true};
+const DrillButtonSpec kDifficultButtons = {"CMenu4_3ContentsSceneDifficultModeButton",
+                                           "DifficultMode",
+                                           "DifficultNextButton",
+                                           kQuotientAndRemainderCells,
+                                           kNextLevelOpens,
+                                           true};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu4_3ContentsSceneDifficult1ModeButton",
+                                            "Difficult1Mode",
+                                            "Difficult1NextButton",
+                                            kQuotientCells,
+                                            kNextLevelOpens,
+                                            true};
+const DrillButtonSpec kDifficult2Buttons = {
+    "CMenu4_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton",
+    kProblemQuotientAndRemainderCells,           kNextLevelOpens,  true};
+const DrillButtonSpec kDifficult3Buttons = {
+    "CMenu4_3ContentsSceneDifficult3ModeButton", "Difficult3Mode",         "Difficult3NextButton",
+    kProblemQuotientAndRemainderCells,           "すべてクリアしました。", true};
+
+}  // namespace drills::menu04_3

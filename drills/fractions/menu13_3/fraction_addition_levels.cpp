@@ -1,0 +1,61 @@
+#include "drills/fractions/menu13_3/fraction_addition_levels.h"
+
+namespace drills::menu13_3 {
+namespace {
+
+// The draws after the denominator d, in order; ranges include both ends.
+FractionOperands DrawEasy(DrillRandom& r, int d) {
+  const int a = r.Inclusive(1, d - 3);
+  return {a, r.Inclusive(1, d - a - 1)};
+}
+
+FractionOperands DrawNomal(DrillRandom& r, int d) {
+  const int a = r.Inclusive(d / 2 + 1, d - 1);
+  return {a, r.Inclusive(d / 2 + 1, d - 1)};
+}
+
+FractionOperands DrawDifficult(DrillRandom& r, int d) {
+  const int r1 = r.Inclusive(1, d - 3), k1 = r.Inclusive(1, 2), k2 = r.Inclusive(1, 3);
+  return {k1 * d + r1, k2 * d + r.Inclusive(1, d - r1 - 1)};
+}
+
+FractionOperands DrawDifficult1(DrillRandom& r, int d) {
+  const int r1 = r.Inclusive(2, d - 1), k1 = r.Inclusive(1, 3);
+  return {k1 * d + r1, r.Inclusive(d - r1 + 1, d - 1)};
+}
+
+FractionOperands DrawDifficult2(DrillRandom& r, int d) {
+  const int r1 = r.Inclusive(2, d - 3), k1 = r.Inclusive(1, 3), k2 = r.Inclusive(1, 3);
+  return {k1 * d + r1, k2 * d + r.Inclusive(1, d - r1 - 1)};
+}
+
+constexpr auto kAdd = FractionOperation::Add;
+constexpr auto kFraction = OperandForm::Fraction, kMixed = OperandForm::Mixed;
+
+}  // namespace
+
+// class, level, operation, denominators, draw, operands shown, answer a mixed number
+const FractionSumLevel kEasyLevel = {
+    "CMenu13_3ContentsSceneEasyMode", 1, kAdd, 5, 9, &DrawEasy, kFraction, kFraction, false};
+const FractionSumLevel kNomalLevel = {
+    "CMenu13_3ContentsSceneNomalMode", 2, kAdd, 5, 9, &DrawNomal, kFraction, kFraction, true};
+const FractionSumLevel kDifficultLevel = {
+    "CMenu13_3ContentsSceneDifficultMode", 3, kAdd, 5, 9, &DrawDifficult, kFraction, kFraction, true};
+const FractionSumLevel kDifficult1Level = {
+    "CMenu13_3ContentsSceneDifficult1Mode", 4, kAdd, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
+const FractionSumLevel kDifficult2Level = {
+    "CMenu13_3ContentsSceneDifficult2Mode", 5, kAdd, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
+
+// class, mode object, next button, answer a mixed number, message
+const DrillButtonSpec kEasyButtons =
+    FractionSumButtons("CMenu13_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", false, kNextLevelOpens);
+const DrillButtonSpec kNomalButtons =
+    FractionSumButtons("CMenu13_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", true, kNextLevelOpens);
+const DrillButtonSpec kDifficultButtons = FractionSumButtons(
+    "CMenu13_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", true, kNextLevelOpens);
+const DrillButtonSpec kDifficult1Buttons = FractionSumButtons(
+    "CMenu13_3ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", true, kNextLevelOpens);
+const DrillButtonSpec kDifficult2Buttons = FractionSumButtons(
+    "CMenu13_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", true, kAllCleared);
+
+}  // namespace drills::menu13_3

@@ -1,0 +1,41 @@
+#pragma once
+// Unit 13_4 "分数のひき算": one fraction taken from another of the same denominator, from two
+// proper fractions (level 1, "かんたん") to two mixed numbers with borrowing (level 5,
+// "むすかしい2"). Levels 2 to 5 take the difference as a mixed number; levels 2 and 3 use the
+// denominators 3 to 5, the others 5 to 9.
+//
+//   framework::BuiltLevel{13, 3, 1, drills::menu13_4::kBuildEasyModePanel};
+#include "drills/common/drill_button.h"
+#include "drills/common/fraction_sum_panel.h"
+#include "framework/practice_scenes.h"
+
+namespace drills::menu13_4 {
+
+extern const FractionSumLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons;
+
+}  // namespace drills::menu13_4
+
+using CMenu13_4ContentsSceneEasyMode = drills::FractionSumLevelMode<drills::menu13_4::kEasyLevel>;
+using CMenu13_4ContentsSceneNomalMode = drills::FractionSumLevelMode<drills::menu13_4::kNomalLevel>;
+using CMenu13_4ContentsSceneDifficultMode = drills::FractionSumLevelMode<drills::menu13_4::kDifficultLevel>;
+using CMenu13_4ContentsSceneDifficult1Mode = drills::FractionSumLevelMode<drills::menu13_4::kDifficult1Level>;
+using CMenu13_4ContentsSceneDifficult2Mode = drills::FractionSumLevelMode<drills::menu13_4::kDifficult2Level>;
+using CMenu13_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu13_4::kEasyButtons>;
+using CMenu13_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu13_4::kNomalButtons>;
+using CMenu13_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu13_4::kDifficultButtons>;
+using CMenu13_4ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu13_4::kDifficult1Buttons>;
+using CMenu13_4ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu13_4::kDifficult2Buttons>;
+
+namespace drills::menu13_4 {
+
+inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel = &BuildFractionSumPanel<kEasyLevel, kEasyButtons>;
+inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel = &BuildFractionSumPanel<kNomalLevel, kNomalButtons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
+    &BuildFractionSumPanel<kDifficultLevel, kDifficultButtons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
+    &BuildFractionSumPanel<kDifficult1Level, kDifficult1Buttons>;
+inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
+    &BuildFractionSumPanel<kDifficult2Level, kDifficult2Buttons>;
+
+}  // namespace drills::menu13_4

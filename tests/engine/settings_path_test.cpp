@@ -1,0 +1,249 @@
+// What lies at the settings path when it is not a plain readable file: a FIFO, a folder or a
+// device is left alone and never waited on, a file we may not read is left untouched, a damaged
+// file in a read-only folder waits to be moved aside, and stale temporary copies are removed.
+// Each case runs in a child process under a time limit (a blocking open fails it rather than
+// hanging the suite), and where permissions matter as an unprivileged user even when the tests
+// run as root.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+#include "engine/testing/harness.h"
+#include "tests/engine/settings_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileSettingsStore;
+using engine::Settings;
+
+constexpr uid_t kNobody = 65534;
+constexpr int kTimeLimitSeconds = 20;
+
+// Runs `body` in a child process, as "nobody" when `unprivileged` and the tests run as root, and
+// returns what it returns ("" for a pass, else what went wrong), or why the child did not finish
+// within the time limit.
+std::string InChild(const std::function<std::string()>& body, bool unprivileged = false) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    ::close(out[0]);
+    std::string result = "cannot become an unprivileged user";
+    if (!unprivileged || ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)) result = body();
+    if (result.empty()) result = "ok";
+    const ssize_t ignored = ::write(out[1], result.data(), result.size());
+    (void)ignored;
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string said;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeLimitSeconds);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd wait{out[0], POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) == 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      ::close(out[0]);
+      return "the child hung for " + std::to_string(kTimeLimitSeconds) + " s";
+    }
+    char buffer[512];
+    const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    said.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the child died";
+  return said == "ok" ? "" : said;
+}
+
+// The names in a folder, sorted, for "nothing was added or removed".
+std::string Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::string all;
+  for (const std::string& n : names) all += n + " ";
+  return all;
+}
+
+class SettingsPathTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "settings_path_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_folder = pattern;
+    m_data = m_folder / "data";
+    m_path = m_data / "settings.txt";
+    fs::create_directories(m_data);
+    // An unprivileged child must reach the folder and may own it.
+    fs::permissions(m_folder, fs::perms::all);
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(m_data.c_str(), kNobody, kNobody), 0);
+    }
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::permissions(m_data, fs::perms::owner_all, error);
+    fs::remove_all(m_folder, error);
+  }
+  // A good file as the app writes it, owned by the unprivileged user when the tests run as root.
+  void WriteGoodFile() {
+    Settings settings = OpenSettings(m_path);
+    settings.SetInt("PlayModeNumber", 1);
+    settings.SetInt("Menu4_2_1_Unlock_Count", 3);
+    ASSERT_TRUE(settings.Flush());
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(m_path.c_str(), kNobody, kNobody), 0);
+    }
+  }
+
+  fs::path m_folder, m_data, m_path;
+};
+
+TEST_F(SettingsPathTest, WhatIsNoRegularFileIsLeftAloneAndNotWaitedOn) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "a folder"},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(m_path);
+    c.make(m_path);
+    const std::string before = Listing(m_data);
+    EXPECT_EQ(InChild([&]() -> std::string {
+                engine::LogCapture log;
+                Settings settings = OpenSettings(m_path);
+                if (!settings.Values().empty()) return "values read";
+                if (!log.Contains(std::string("is ") + c.kind + ", not a regular file")) return "no clear log line";
+                settings.SetInt("PlayModeNumber", 0);
+                if (settings.Flush()) return "saved over it";
+                if (FileStore(settings).SetAsidePath()) return "moved aside";
+                return "";
+              }),
+              "");
+    EXPECT_EQ(Listing(m_data), before);
+  }
+  EXPECT_TRUE(fs::is_symlink(m_path));
+  EXPECT_EQ(fs::read_symlink(m_path), "/dev/zero");
+}
+
+TEST_F(SettingsPathTest, TheHarnessStartsOnAFifoInsteadOfWaitingForAWriter) {
+  ASSERT_EQ(::mkfifo(m_path.c_str(), 0600), 0);
+  EXPECT_EQ(InChild([&]() -> std::string {
+              engine::Harness::Options options;
+              options.settingsPath = m_path.string();
+              engine::Harness h(std::move(options));
+              h.Settings().SetInt("PlayModeNumber", 0);
+              h.Frames(2);
+              return h.Log().Contains("is a FIFO") ? "" : "no clear log line";
+            }),
+            "");
+  struct stat info {};
+  ASSERT_EQ(::lstat(m_path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(SettingsPathTest, AFileWeMayNotReadIsLeftUntouchedAndNothingIsSaved) {
+  WriteGoodFile();
+  const std::string good = ReadFile(m_path);
+  fs::permissions(m_path, fs::perms::none);
+  const std::string before = Listing(m_data);
+  EXPECT_EQ(InChild(
+                [&]() -> std::string {
+                  engine::LogCapture log;
+                  Settings settings = OpenSettings(m_path);
+                  if (!settings.Values().empty()) return "values read";
+                  if (!log.Contains("cannot be opened") || !log.Contains("leaving it as it is")) return "no clear log line";
+                  settings.SetInt("PlayModeNumber", 0);
+                  if (settings.Flush()) return "saved over it";
+                  if (settings.Flush()) return "saved over it at the second try";
+                  return log.Records().size() == 1 ? "" : "logged more than once";
+                },
+                true),
+            "");
+  EXPECT_EQ(Listing(m_data), before);
+  EXPECT_EQ(fs::status(m_path).permissions(), fs::perms::none);
+  fs::permissions(m_path, fs::perms::owner_read);
+  EXPECT_EQ(ReadFile(m_path), good) << "the progress is still on disk";
+}
+
+// A damaged file that cannot be moved aside yet (its folder is read-only) stays, and nothing
+// replaces it until it has been moved aside.
+TEST_F(SettingsPathTest, ADamagedFileInAReadOnlyFolderWaitsUntilItCanBeMovedAside) {
+  WriteFile(m_path, "damaged");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(m_path.c_str(), kNobody, kNobody), 0);
+  }
+  std::string setAside;
+  EXPECT_EQ(InChild(
+                [&]() -> std::string {
+                  fs::permissions(m_data, fs::perms::owner_read | fs::perms::owner_exec);
+                  engine::LogCapture log;
+                  Settings settings = OpenSettings(m_path);
+                  if (!log.Contains("cannot be moved")) return "no clear log line";
+                  settings.SetInt("PlayModeNumber", 0);
+                  if (settings.Flush()) return "saved over it";
+                  if (ReadFile(m_path) != "damaged") return "changed in place";
+                  fs::permissions(m_data, fs::perms::owner_all);
+                  if (!settings.Flush()) return "not saved once the folder is writable";
+                  const std::optional<std::string>& aside = FileStore(settings).SetAsidePath();
+                  if (!aside || ReadFile(*aside) != "damaged") return "the damaged copy is lost";
+                  return "";
+                },
+                true),
+            "");
+  EXPECT_EQ(OpenSettings(m_path).GetInt("PlayModeNumber", -1), 0);
+}
+
+TEST_F(SettingsPathTest, StaleTemporaryCopiesOfOurSavesAreRemovedAtStart) {
+  WriteGoodFile();
+  const auto make = [&](const std::string& name, int ageSeconds) {
+    WriteFile(m_data / name, "half a save");
+    const timespec then{std::time(nullptr) - ageSeconds, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (m_data / name).c_str(), times, 0), 0);
+  };
+  make("settings.txt.tmp-a1B2c3", 120);      // a killed save: removed
+  make("settings.txt.tmp-Z9y8X7", 5);        // maybe a save that is still running: kept
+  make("settings.txt.tmp-short", 120);       // not a name a save makes: kept
+  make("other.txt.tmp-a1B2c3", 120);         // another file's: kept
+  fs::create_symlink(m_data / "other.txt.tmp-a1B2c3", m_data / "settings.txt.tmp-L1nk00");  // not a file: kept
+  const timespec old{std::time(nullptr) - 120, 0};
+  const timespec times[2] = {old, old};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (m_data / "settings.txt.tmp-L1nk00").c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+
+  engine::LogCapture log;
+  Settings settings = OpenSettings(m_path);
+  EXPECT_EQ(settings.GetInt("Menu4_2_1_Unlock_Count"), 3);
+  EXPECT_EQ(Listing(m_data),
+            "other.txt.tmp-a1B2c3 settings.txt settings.txt.tmp-L1nk00 settings.txt.tmp-Z9y8X7 settings.txt.tmp-short ");
+  EXPECT_TRUE(log.Contains("settings.txt.tmp-a1B2c3"));
+}
+
+}  // namespace
