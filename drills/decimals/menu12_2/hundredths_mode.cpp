@@ -17,7 +17,7 @@ constexpr float kWordProblemSolutionScale = 0.8f;
 
 void HundredthsMode::BuildLists() {
   m_MondaiList = menu12_2::HundredthsTable().Rows();
-  if (IsWordProblem()) m_lists.Build(m_level->wordProblems);
+  if (IsWordProblem()) m_lists.Build(Row().wordProblems);
 }
 
 void HundredthsMode::DestoryObject() {

@@ -4,7 +4,7 @@
 // hundredths. Both draw from the 981-row table and build the same three-step hint; level 8 shows
 // the long division, level 9 a word problem whose long division shows only in the hint, at 80 %.
 //
-//   using CMenu12_2ContentsSceneDifficult5Mode = drills::HundredthsLevelMode<drills::menu12_2::kDifficult5Level>;
+//   using CMenu12_2ContentsSceneDifficult5Mode = drills::LevelMode<drills::HundredthsMode, kDifficult5Level>;
 //
 // No two questions in a row share a divisor, nor, in level 9, a sentence (so the first is never
 // sentence 0); both stay while the scene lasts. The table (and level 9's sentences) is taken by
@@ -28,34 +28,24 @@ struct HundredthsLevel {
   std::span<const WordProblem> wordProblems;  // none in level 8
 };
 
-class HundredthsMode : public DecimalKeypadMode {
+class HundredthsMode : public DecimalRowMode<HundredthsLevel> {
  public:
-  explicit HundredthsMode(const HundredthsLevel& level) : m_level(&level) {}
+  explicit HundredthsMode(const HundredthsLevel& level) : DecimalRowMode(level) {}
 
   void DestoryObject() override;
-  std::string_view TypeName() const override { return m_level->className; }
 
   std::span<const QuestionRow> m_MondaiList;  // divisor, quotient in hundredths
   WordProblemLists m_lists;                    // level 9's sentences and unit words
   int m_nMondaiType = 0;                       // level 9's sentence
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
 
  private:
-  bool IsWordProblem() const { return !m_level->wordProblems.empty(); }
-
-  const HundredthsLevel* m_level;  // not owned: each level's row is static
-};
-
-template <const HundredthsLevel& kLevel>
-class HundredthsLevelMode final : public HundredthsMode {
- public:
-  HundredthsLevelMode() : HundredthsMode(kLevel) {}
+  bool IsWordProblem() const { return !Row().wordProblems.empty(); }
 };
 
 }  // namespace drills

@@ -6,7 +6,7 @@ namespace drills {
 
 void QuotientMode::CrateQuestion() {
   int divisor = 0, tenths = 0;
-  m_level->draw(*this, divisor, tenths);
+  Row().draw(*this, divisor, tenths);
   m_mRightNumber = Decimal(divisor);
   m_mAnswerNumber = Decimal::Ratio(tenths, 1);
   m_mLeftNumber = m_mRightNumber * m_mAnswerNumber;

@@ -3,7 +3,7 @@
 // number, exactly, with a quotient in tenths, typed on the chapter-12 keypad; the third wrong
 // answer opens the worked long division and writes the quotient in red.
 //
-//   using CMenu12_2ContentsSceneEasyMode = drills::QuotientLevelMode<drills::menu12_2::kEasyLevel>;
+//   using CMenu12_2ContentsSceneEasyMode = drills::LevelMode<drills::QuotientMode, drills::menu12_2::kEasyLevel>;
 //
 // The four levels are one body over QuotientLevel rows: the level's draw of divisor and quotient
 // digits and its writer of the question and hint texts. The divisor stays in m_mRightNumber while
@@ -26,26 +26,15 @@ struct QuotientLevel {
   void (*write)(QuotientMode& mode);
 };
 
-class QuotientMode : public DecimalKeypadMode {
+class QuotientMode : public DecimalRowMode<QuotientLevel> {
  public:
-  explicit QuotientMode(const QuotientLevel& level) : m_level(&level) {}
+  explicit QuotientMode(const QuotientLevel& level) : DecimalRowMode(level) {}
 
-  std::string_view TypeName() const override { return m_level->className; }
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
-  void WriteQuestion() override { m_level->write(*this); }
+  void WriteQuestion() override { Row().write(*this); }
   void SetHintShown(bool shown) override;
-
- private:
-  const QuotientLevel* m_level;  // not owned: each level's row is static
-};
-
-template <const QuotientLevel& kLevel>
-class QuotientLevelMode final : public QuotientMode {
- public:
-  QuotientLevelMode() : QuotientMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -17,9 +17,9 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 
 }  // namespace drills::menu12_3
 
-using CMenu12_3ContentsSceneEasyMode = drills::MultipleLevelMode<drills::menu12_3::kEasyLevel>;
-using CMenu12_3ContentsSceneNomalMode = drills::MultipleLevelMode<drills::menu12_3::kNomalLevel>;
-using CMenu12_3ContentsSceneDifficultMode = drills::MultipleLevelMode<drills::menu12_3::kDifficultLevel>;
+using CMenu12_3ContentsSceneEasyMode = drills::LevelMode<drills::MultipleMode, drills::menu12_3::kEasyLevel>;
+using CMenu12_3ContentsSceneNomalMode = drills::LevelMode<drills::MultipleMode, drills::menu12_3::kNomalLevel>;
+using CMenu12_3ContentsSceneDifficultMode = drills::LevelMode<drills::MultipleMode, drills::menu12_3::kDifficultLevel>;
 using CMenu12_3ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu12_3::kEasyButtons>;
 using CMenu12_3ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu12_3::kNomalButtons>;
 using CMenu12_3ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu12_3::kDifficultButtons>;

@@ -24,7 +24,7 @@ void MultipleMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
   const Decimal& amount = m_mLeftNumber;
   const Decimal& base = m_mRightNumber;
-  SetTextAt(panel, {0, 0}, amount.Fixed(0) + m_level->amountUnit + base.Plain() + m_level->baseUnit);
+  SetTextAt(panel, {0, 0}, amount.Fixed(0) + Row().amountUnit + base.Plain() + Row().baseUnit);
   const Decimal wholeTimesBase = base * Decimal(m_mAnswerNumber.Digit(0));
   const Decimal rest = amount - wholeTimesBase;
   SetTextAt(panel, {1, 0, 0}, base.Plain());

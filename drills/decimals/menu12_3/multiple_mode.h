@@ -3,7 +3,7 @@
 // decimal (14 kg is 3.5 times 4 kg). The three levels are one design over MultipleLevel rows that
 // differ only in names, unit words, level number and message; all draw from the 57-row table.
 //
-//   using CMenu12_3ContentsSceneEasyMode = drills::MultipleLevelMode<drills::menu12_3::kEasyLevel>;
+//   using CMenu12_3ContentsSceneEasyMode = drills::LevelMode<drills::MultipleMode, drills::menu12_3::kEasyLevel>;
 //
 // A row is drawn again while its base is the previous question's (kept in m_mRightNumber while the
 // scene lasts, also across restarts of the level). The amount is base x multiple and keeps the
@@ -29,30 +29,19 @@ struct MultipleLevel {
   const char* baseUnit;    // "kgのなん倍でしょう"
 };
 
-class MultipleMode : public DecimalKeypadMode {
+class MultipleMode : public DecimalRowMode<MultipleLevel> {
  public:
-  explicit MultipleMode(const MultipleLevel& level) : m_level(&level) {}
+  explicit MultipleMode(const MultipleLevel& level) : DecimalRowMode(level) {}
 
   void DestoryObject() override { m_nMondaiList = {}; }
-  std::string_view TypeName() const override { return m_level->className; }
 
   std::span<const QuestionRow> m_nMondaiList;  // base, ten times the multiple
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
-
- private:
-  const MultipleLevel* m_level;  // not owned: each level's row is static
-};
-
-template <const MultipleLevel& kLevel>
-class MultipleLevelMode final : public MultipleMode {
- public:
-  MultipleLevelMode() : MultipleMode(kLevel) {}
 };
 
 }  // namespace drills
