@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "app/system_registry.h"
+#include "app/x11_window_watch.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/platform/log.h"
 #include "engine/render/advert_input.h"
@@ -26,7 +28,20 @@ constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 // SDL and its libraries shut down on every way out of the window app; declared first, so that it
 // goes last, after the window, the painter's fonts and the engine's sound.
 struct SdlSession {
-  ~SdlSession() { SDL_Quit(); }
+  SdlSession() {
+    // With no session bus, the bus library would have one started for the display (a daemon the
+    // app does not need) and leaks a buffer on that way: the app says there is none.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", /*overwrite=*/0);
+  }
+  ~SdlSession() {
+    SDL_Quit();
+    // SDL leaves the desktop bus library's own state for the program to release (the library may
+    // be shared); nothing else here uses it.
+    if (void* dbus = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD)) {
+      if (auto shutdown = reinterpret_cast<void (*)()>(dlsym(dbus, "dbus_shutdown"))) shutdown();
+      dlclose(dbus);
+    }
+  }
 };
 
 // The window, destroyed before SDL shuts down.
@@ -44,8 +59,10 @@ class EventPump {
       : m_window(window), m_pixels(pixels), m_world(world) {}
 
   bool Pump(bool& redraw) {
+    // One pump a frame: each poll would ask the display again.
+    SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       switch (e.type) {
         case SDL_QUIT:
           return false;
@@ -156,6 +173,7 @@ int RunWindow(const AppOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SdlSession session;
+  X11WindowWatch watch;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "no display for the window: " << SDL_GetError() << "\n";
     return 1;
@@ -186,6 +204,7 @@ int RunWindow(const AppOptions& options) {
   world.SetAudio(engine::SdlMixerAudioBackend::Open(world.Clips()));
   engine::InstallAdvertInput(world);
   world.App().SetUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  watch.SaveWith([&world] { world.Settings().Flush(); });
   EventPump events(win.window, pixels, world);
   events.FollowWindowSize();
   if (!world.HasScene(kFirstScene)) {
@@ -199,12 +218,12 @@ int RunWindow(const AppOptions& options) {
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t loadsShown = world.SceneLoads();
   bool redraw = true, first = true;
-  while (events.Pump(redraw)) {
+  while (events.Pump(redraw) && !X11WindowLost()) {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double delta = std::min(static_cast<double>(now - last) / ticksPerSecond, engine::Clock::kMaxDelta);
     last = now;
     world.Step(delta);
-    if (world.App().QuitRequested()) break;
+    if (world.App().QuitRequested() || X11WindowLost()) break;
     bool fresh = false;
     if (cairo_surface_t* target = pixels.Target(events.Viewport(), fresh)) {
       const bool whole = redraw || fresh || world.SceneLoads() != loadsShown;
@@ -228,6 +247,7 @@ int RunWindow(const AppOptions& options) {
     if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
   }
   world.Settings().Flush();
+  watch.SaveWith(nullptr);
   return 0;
 }
 

@@ -7,11 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/system_registry.h"
 #include "assets/pictures.h"
 #include "engine/render/cairo_offscreen.h"
 #include "engine/scene/engine.h"
-#include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
@@ -154,30 +152,5 @@ void BM_ParagraphCached(benchmark::State& state) {
   for (auto _ : state) Render(offscreen, world, state);
 }
 BENCHMARK(BM_ParagraphCached)->Unit(benchmark::kMillisecond);
-
-// The window's frame on the app's animated screens at 540 x 960: a step of 1/60 s, then the draw
-// of what changed (the turning light and bobbing logo of the start scene, the chapter menu's
-// bobbing stars).
-void BM_AnimatedScreenFrame(benchmark::State& state) {
-  static const char* const kScenes[] = {"StartScene", "MainMenuScene"};
-  Harness::Options o;
-  o.width = 540;
-  o.height = 960;
-  Harness h(std::move(o));
-  app::RegisterSystem(h.World());
-  h.Load(kScenes[state.range(0)]);
-  h.Wait(2);
-  CairoOffscreen offscreen;
-  Render(offscreen, h.World(), state);
-  double pixels = 0;
-  for (auto _ : state) {
-    h.Frames(1);
-    Render(offscreen, h.World(), state, false);
-    for (const PixelRect& r : offscreen.Drawn()) pixels += (r.x1 - r.x0) * (r.y1 - r.y0);
-  }
-  state.SetLabel(kScenes[state.range(0)]);
-  state.counters["px/frame"] = benchmark::Counter(pixels / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_AnimatedScreenFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

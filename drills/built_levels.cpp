@@ -10,11 +10,18 @@
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu04_3/long_division_levels.h"
+#include "drills/division/menu04_4/times_levels.h"
 #include "drills/division/menu08_2/long_division_levels.h"
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_1/tens_divisor_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
+#include "drills/fractions/menu13_1/improper_fraction_modes.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
+#include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
+#include "drills/fractions/menu13_1/tape_fraction_mode.h"
+#include "drills/fractions/menu13_2/compare_fractions_mode.h"
+#include "drills/fractions/menu13_2/equal_fraction_mode.h"
+#include "drills/fractions/menu13_2/missing_numerator_mode.h"
 #include "drills/fractions/menu13_3/fraction_addition_levels.h"
 #include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
 
@@ -37,6 +44,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 3, 4, menu04_3::kBuildDifficult1ModePanel},
     {4, 3, 5, menu04_3::kBuildDifficult2ModePanel},
     {4, 3, 6, menu04_3::kBuildDifficult3ModePanel},
+    {4, 4, 1, &menu04_4::BuildEasyModePanel},
+    {4, 4, 2, &menu04_4::BuildNomalModePanel},
+    {4, 4, 3, &menu04_4::BuildDifficultModePanel},
+    {4, 4, 4, &menu04_4::BuildDifficult1ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
@@ -90,7 +101,15 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {12, 1, 6, &menu12_1::BuildDifficult3ModePanel},
     {12, 1, 7, &menu12_1::BuildDifficult4ModePanel},
     {12, 1, 8, &menu12_1::BuildDifficult5ModePanel},
+    {13, 1, 1, &menu13_1::BuildEasyModePanel},
+    {13, 1, 2, &menu13_1::BuildNomalModePanel},
     {13, 1, 3, &menu13_1::BuildDifficultModePanel},
+    {13, 1, 4, &menu13_1::BuildDifficult1ModePanel},
+    {13, 1, 5, &menu13_1::BuildDifficult2ModePanel},
+    {13, 1, 6, &menu13_1::BuildDifficult3ModePanel},
+    {13, 2, 1, &menu13_2::BuildEasyModePanel},
+    {13, 2, 2, &menu13_2::BuildNomalModePanel},
+    {13, 2, 3, &menu13_2::BuildDifficultModePanel},
     {13, 3, 1, menu13_3::kBuildEasyModePanel},
     {13, 3, 2, menu13_3::kBuildNomalModePanel},
     {13, 3, 3, menu13_3::kBuildDifficultModePanel},

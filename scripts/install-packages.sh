@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi
-  xvfb
+  xvfb xdotool
 )
 
 missing=()

@@ -21,10 +21,10 @@ engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, con
 // The sign left of the second row and the rule under it.
 void SignAndRule(engine::Engine& world, engine::SceneObject& parent, bool subtraction, float secondY, int font) {
   engine::SceneObject& sign =
-      MakeFigureText(world, parent, "Sign", font, {100, 100}, {kColumnsRight - 470, secondY});
+      MakeFigureText(world, parent, "Sign", font, {100, 100}, {kColumnsRight - 460, secondY});
   sign.GetComponent<engine::Text>()->SetText(subtraction ? "－" : "＋");
-  engine::SceneObject& rule = ui::MakePicture(world, parent, "Rule", {500, 6}, kRuleColour, "");
-  ui::Place(rule, {kColumnsRight - 250, secondY - font * 0.62f});
+  engine::SceneObject& rule = ui::MakePicture(world, parent, "Rule", {470, 6}, kRuleColour, "");
+  ui::Place(rule, {kColumnsRight - 235, secondY - font * 0.62f});
 }
 
 // 1/0 the question column, 1/1 the answer row (with the lowered ones digit as its child).
@@ -68,13 +68,13 @@ PanelParts BuildDecimalColumnObjects(engine::Engine& world, engine::SceneObject&
       BuildColumns(world, figure, level);
       break;
     case ColumnLayout::Expression: {
-      MakeFigureText(world, figure, "Expression", 64, {660, 100}, {0, 390});
+      MakeFigureText(world, figure, "Expression", 64, {580, 100}, {0, 390});
       BuildWorkedColumn(world, figure, 270, 92, 72);
       SignAndRule(world, *figure.Child(1), level.subtraction, 270 - 92, 72);
       break;
     }
     case ColumnLayout::WordProblem:
-      MakeFigureText(world, sheet, "Question", 40, {630, 230}, {0, 170}, engine::TextAlign::UpperLeft, true);
+      MakeFigureText(world, sheet, "Question", 40, {560, 230}, {0, 170}, engine::TextAlign::UpperLeft, true);
       BuildWorkedColumn(world, figure, 190, 84, 64);
       SignAndRule(world, *figure.Child(0), level.subtraction, 190 - 84, 64);
       break;

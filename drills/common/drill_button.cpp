@@ -20,6 +20,12 @@ bool IsDigitKey(const std::string& name) { return name.size() == 1 && name[0] >=
 
 }  // namespace
 
+const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell) {
+  for (const CellSelector& s : spec.selectors)
+    if (s.cell == cell) return &s;
+  return nullptr;
+}
+
 DrillButton::DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch)
     : m_spec(&spec), m_latch(std::move(latch)) {}
 

@@ -77,6 +77,9 @@ struct DrillButtonSpec {
   bool selectorsActDuringHint = false;  // the choices of a choice level stay open under the hint
 };
 
+// The selector of cell `cell`, whose name the cell object carries; null when no selector picks it.
+const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell);
+
 class DrillButton : public engine::Component {
  public:
   DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch);

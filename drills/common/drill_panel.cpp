@@ -31,10 +31,13 @@ engine::SceneObject& MakeKey(engine::Engine& world, engine::SceneObject& parent,
 }
 
 // Two rows of five digits; with editing keys, a sixth column holds them (eraser or point above,
-// backspace below).
+// backspace below). Either way the keys fit the narrowest canvas (9:21).
+constexpr float kFivePitch = 124, kFiveWidth = 112, kSixPitch = 104, kSixWidth = 96;
+static_assert(4 * kFivePitch + kFiveWidth <= ui::kNarrowestCanvasWidth && 5 * kSixPitch + kSixWidth <= ui::kNarrowestCanvasWidth);
+
 void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys keys, PanelParts& parts) {
   const bool sixColumns = keys.eraser || keys.backSpace || keys.point;
-  const float pitch = sixColumns ? 114.0f : 132.0f, width = sixColumns ? 102.0f : 116.0f;
+  const float pitch = sixColumns ? kSixPitch : kFivePitch, width = sixColumns ? kSixWidth : kFiveWidth;
   const float left = sixColumns ? -2.5f * pitch : -2.0f * pitch;
   for (int i = 0; i < 10; ++i) {
     const std::string digit = std::to_string((i + 1) % 10);
@@ -126,10 +129,10 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
                                          ControlKeys keys) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   // Ten characters of an entry ("123456789.") fit the box.
-  engine::SceneObject& box = MakeAnswerCell(world, answers, "AnswerBox", {40, -120}, {460, 104});
+  engine::SceneObject& box = MakeAnswerCell(world, answers, "AnswerBox", {55, -120}, {440, 104});
   box.Child(0)->GetComponent<engine::Text>()->SetFontSize(72);
   engine::SceneObject& label =
-      MakeFigureText(world, answers, "AnswerLabel", 40, {140, 80}, {-260, -120}, engine::TextAlign::MiddleCenter);
+      MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-230, -120}, engine::TextAlign::MiddleCenter);
   label.GetComponent<engine::Text>()->SetText("こたえ");
   BuildControls(world, parts, spec, keys);
   return box;

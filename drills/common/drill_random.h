@@ -6,7 +6,9 @@
 //   int digit = drills::Pick<int>(random, kOddTenths);   // one of the list
 //
 // The engine's integer range excludes its upper bound; this adds the one. An empty range (b below
-// a) is a slip in a level's table: it is logged as an error and gives a, never a crash.
+// a) is a slip in a level's table: it is logged as an error and gives b, never a crash. A digit's
+// table bounds it above by 9 or by another digit, so b stays in the digit's place ((11 - 1)..9
+// gives 9, where a would give 10 and spill into the next place).
 #include <cassert>
 #include <span>
 

@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kRowY = 250, kHintY = 60;
 constexpr int kFont = 60;
-constexpr engine::Vec2 kCellSize{84, 96};
-constexpr float kCellRise = 60;  // numerator cell above the row, denominator cell below
+constexpr engine::Vec2 kCellSize = kFractionCellSize;
+constexpr float kCellRise = kFractionCellRise;
 constexpr float kGap = 14, kSignWidth = 56;
 
 float OperandWidth(OperandForm form) { return form == OperandForm::Mixed ? 140 : 84; }
@@ -35,14 +35,10 @@ void HintForm(engine::Engine& world, engine::SceneObject& parent, const char* na
 
 PanelParts BuildFractionSumObjects(engine::Engine& world, engine::SceneObject& canvas, const FractionSumLevel& level,
                                    const DrillButtonSpec& spec) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
-  engine::SceneObject& panel = *parts.panel;
-
   // 0: the sheet with the instruction.
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 38, {620, 100}, {0, 250}, engine::TextAlign::MiddleLeft, true)
-      .GetComponent<engine::Text>()
-      ->SetText(level.mixedAnswer ? "計算をしましょう。\n答えは帯分数で書きましょう。" : "計算をしましょう。");
+  PanelParts parts = MakeFractionPanel(world, canvas, spec,
+                                       level.mixedAnswer ? "計算をしましょう。\n答えは帯分数で書きましょう。" : "計算をしましょう。");
+  engine::SceneObject& panel = *parts.panel;
 
   // The row, centred: first operand, sign, second operand, equals, answer.
   const float answerWidth = level.mixedAnswer ? 2 * kCellSize.x + kGap : kCellSize.x;
@@ -73,19 +69,19 @@ PanelParts BuildFractionSumObjects(engine::Engine& world, engine::SceneObject& c
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   const engine::Vec2 numerator{fractionCellX, kRowY + kCellRise}, denominator{fractionCellX, kRowY - kCellRise};
   if (level.mixedAnswer) {
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Da", {wholeCellX, kRowY}, kCellSize));
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunmo", denominator, kCellSize));
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunshi", numerator, kCellSize));
+    MakeSelectorCell(world, answers, parts, "Da", {wholeCellX, kRowY});
+    MakeSelectorCell(world, answers, parts, "Bunmo", denominator);
+    MakeSelectorCell(world, answers, parts, "Bunshi", numerator);
     MakeFrame(world, answers, {wholeCellX, kRowY}, kCellSize);
   } else {
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunshi", numerator, kCellSize));
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, "Bunmo", denominator, kCellSize));
+    MakeSelectorCell(world, answers, parts, "Bunshi", numerator);
+    MakeSelectorCell(world, answers, parts, "Bunmo", denominator);
     MakeFrame(world, answers, denominator, kCellSize);
   }
   MakeFractionBar(world, answers, kCellSize.x + 10, {fractionCellX, kRowY});
 
   // 3 and 4: the confirm button with the keys, and the next button.
-  BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "Eraser_Button"});
+  BuildFractionControls(world, parts, spec);
   return parts;
 }
 

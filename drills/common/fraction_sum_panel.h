@@ -8,7 +8,7 @@
 //
 // The cells are named after their selectors: "Bunshi" and "Bunmo", and "Da" where the answer is a
 // mixed number (so level 1 has no button named "Da").
-#include "drills/common/drill_panel.h"
+#include "drills/common/fraction_panel.h"
 #include "drills/common/fraction_sum_mode.h"
 
 namespace drills {
@@ -16,20 +16,6 @@ namespace drills {
 // The cell selectors of the panel.
 inline constexpr CellSelector kFractionSumSelectors[] = {{"Bunshi", 0}, {"Bunmo", 1}};
 inline constexpr CellSelector kMixedSumSelectors[] = {{"Da", 0}, {"Bunmo", 1}, {"Bunshi", 2}};
-
-// The button class of a level: its cells' selectors and the eraser; the hint writes its answer in
-// red, so a confirm that comes after it does nothing.
-constexpr DrillButtonSpec FractionSumButtons(const char* className, const char* modeObject, const char* nextButton,
-                                             bool mixedAnswer, const char* message) {
-  return {.className = className,
-          .modeObject = modeObject,
-          .nextButton = nextButton,
-          .selectors = mixedAnswer ? std::span<const CellSelector>(kMixedSumSelectors) : kFractionSumSelectors,
-          .message = message,
-          .digitsTypeDuringHint = false,
-          .editingKeys = kEraser_Button,
-          .confirmRestsUnderHint = true};
-}
 
 // The panel's objects, named after the level's mode and buttons, as the last child of `canvas`.
 PanelParts BuildFractionSumObjects(engine::Engine& world, engine::SceneObject& canvas, const FractionSumLevel& level,

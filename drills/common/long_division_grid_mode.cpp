@@ -10,13 +10,15 @@
 namespace drills {
 namespace {
 
-bool IsRemainder(GridCell cell) {
-  return cell == GridCell::Remainder || cell == GridCell::RemainderTens || cell == GridCell::RemainderOnes;
-}
-
 int PlaceValue(GridCell cell) { return cell == GridCell::QuotientTens || cell == GridCell::RemainderTens ? 10 : 1; }
 
 }  // namespace
+
+int RemainderCells(const LongDivisionGridLevel& level) {
+  int count = 0;
+  for (const GridCellSpec& c : level.cells) count += IsRemainderCell(c.cell);
+  return count;
+}
 
 void LongDivisionGridMode::OnStart() {
   DrillMode::OnStart();
@@ -24,12 +26,6 @@ void LongDivisionGridMode::OnStart() {
   m_nWarerusuuNumber = 0;
   m_nAnswerNumber = 0;
   m_nAmariNumber = 0;
-}
-
-bool LongDivisionGridMode::HasRemainder() const {
-  for (const GridCellSpec& c : m_level->cells)
-    if (IsRemainder(c.cell)) return true;
-  return false;
 }
 
 AnswerCells& LongDivisionGridMode::Cells() const {
@@ -157,7 +153,7 @@ bool LongDivisionGridMode::CheckAnswer() const {
     const std::optional<int> digit = cells.Number(i);
     if (!digit) return false;
     const GridCell cell = m_level->cells[i].cell;
-    (IsRemainder(cell) ? remainder : quotient) += PlaceValue(cell) * *digit;
+    (IsRemainderCell(cell) ? remainder : quotient) += PlaceValue(cell) * *digit;
   }
   return quotient == m_nAnswerNumber && remainder == m_nAmariNumber;
 }

@@ -35,6 +35,10 @@ namespace drills {
 
 enum class GridCell { Quotient, QuotientTens, QuotientOnes, Remainder, RemainderTens, RemainderOnes };
 
+inline bool IsRemainderCell(GridCell cell) {
+  return cell == GridCell::Remainder || cell == GridCell::RemainderTens || cell == GridCell::RemainderOnes;
+}
+
 struct GridCellSpec {
   GridCell cell;
   std::string_view hintColour;  // empty: the answer is written plain
@@ -65,6 +69,9 @@ struct LongDivisionGridLevel {
   bool keysHideWithHint;      // the scene's keys hide with the hint; else they type under it
 };
 
+// How many of the level's cells take the remainder (0 in an exact level).
+int RemainderCells(const LongDivisionGridLevel& level);
+
 class LongDivisionGridMode : public DrillMode {
  public:
   explicit LongDivisionGridMode(const LongDivisionGridLevel& level) : m_level(&level) {}
@@ -72,7 +79,7 @@ class LongDivisionGridMode : public DrillMode {
   const LongDivisionGridLevel& Level() const { return *m_level; }
   int CellCount() const { return static_cast<int>(m_level->cells.size()); }
   int SelectNumber() const { return Cells().SelectNumber(); }
-  bool HasRemainder() const;
+  bool HasRemainder() const { return RemainderCells(*m_level) > 0; }
   const QuestionTable* Table() const { return m_MondaiList ? &*m_MondaiList : nullptr; }
 
   void StartMode() override;

@@ -86,7 +86,7 @@ class FigureBuilder {
     engine::SceneObject& step = ui::MakeNode(m_world, solution, "FirstStep");
     Row(step, "Product", RowY(1));
     Note(step, "Note", RowY(1));
-    if (!HasRemainder()) return;
+    if (!RemainderCells(m_level)) return;
     RuleUnder(step, RowY(1));
     Row(solution, "Remainder", RowY(2));
   }
@@ -105,29 +105,10 @@ class FigureBuilder {
     Row(solution, "Remainder", RowY(4));
   }
 
-  bool HasRemainder() const {
-    for (const GridCellSpec& c : m_level.cells)
-      if (c.cell == GridCell::Remainder || c.cell == GridCell::RemainderTens || c.cell == GridCell::RemainderOnes)
-        return true;
-    return false;
-  }
-
   engine::Engine& m_world;
   const LongDivisionGridLevel& m_level;
   Geometry m_g;
 };
-
-const char* CellName(const DrillButtonSpec& spec, int cell) {
-  for (const CellSelector& s : spec.selectors)
-    if (s.cell == cell) return s.name;
-  return "Answer";
-}
-
-bool SelectsACell(const DrillButtonSpec& spec, int cell) {
-  for (const CellSelector& s : spec.selectors)
-    if (s.cell == cell) return true;
-  return false;
-}
 
 // The cells in their row, the frame over cell 0, and "あまり" before the remainder cells.
 void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongDivisionGridLevel& level,
@@ -137,11 +118,8 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
   const engine::Vec2 size{0.88f * font, 1.04f * font};
   constexpr int kLabelFont = 30;
   constexpr float kGap = 6, kLabelWidth = 3 * kLabelFont + 16;
-  int quotientCells = 0;
-  for (const GridCellSpec& c : level.cells)
-    if (c.cell == GridCell::Quotient || c.cell == GridCell::QuotientTens || c.cell == GridCell::QuotientOnes)
-      ++quotientCells;
-  const int cells = static_cast<int>(level.cells.size()), remainderCells = cells - quotientCells;
+  const int cells = static_cast<int>(level.cells.size()), remainderCells = RemainderCells(level);
+  const int quotientCells = cells - remainderCells;
   // Over the figure each quotient cell stands over its column, the last over the ones; in a word
   // problem's row the cells and the label are centred.
   const float pitch = level.words ? size.x + kGap : figure.Sizes().font;
@@ -158,8 +136,10 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
   for (int i = 0; i < cells; ++i) {
     const float x =
         i < quotientCells ? first + i * pitch : lastQuotient + toRemainder + (i - quotientCells) * (size.x + kGap);
-    engine::SceneObject& cell = MakeAnswerCell(world, answers, CellName(spec, i), {x, y}, size);
-    if (SelectsACell(spec, i)) parts.buttons.push_back(&cell);
+    // A cell without a selector only shows its digit.
+    const CellSelector* selector = SelectorOf(spec, i);
+    engine::SceneObject& cell = MakeAnswerCell(world, answers, selector ? selector->name : "Answer", {x, y}, size);
+    if (selector) parts.buttons.push_back(&cell);
   }
   if (level.frame != FrameMove::None) MakeFrame(world, answers, answers.Child(0)->AnchoredPosition(), size);
   if (remainderCells) {

@@ -8,7 +8,7 @@ namespace drills {
 
 int ScriptedDrillRandom::Inclusive(int lo, int hi) {
   m_ranges.emplace_back(lo, hi);
-  if (!CheckDrawRange(lo, hi)) return lo;
+  if (!CheckDrawRange(lo, hi)) return hi;
   if (m_next >= m_values.size()) {
     engine::LogError("Scripted draws ran out at draw " + std::to_string(m_ranges.size()));
     return lo;

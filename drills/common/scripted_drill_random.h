@@ -8,7 +8,8 @@
 //   script->Ranges()[0];   // {2, 7}: the divisor's range
 //
 // A scripted value outside the range asked for, or a draw after the script has run out, is
-// logged as an error and gives the range's lower end.
+// logged as an error and gives the range's lower end; an empty range gives what the engine's draw
+// gives (drill_random.h).
 #include <cstddef>
 #include <utility>
 #include <vector>

@@ -14,7 +14,9 @@ bool CairoOffscreen::Render(Engine& world, bool whole, std::string& error) {
   const int w = world.App().ScreenWidth(), h = world.App().ScreenHeight();
   if (!m_painter) m_painter = CairoPainter::Create(error);
   if (!m_painter) return false;
-  if (m_surface && (cairo_image_surface_get_width(m_surface) != w || cairo_image_surface_get_height(m_surface) != h)) {
+  // A drawing that failed inside cairo leaves the image in error for good: make a new one.
+  if (m_surface && (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS ||
+                    cairo_image_surface_get_width(m_surface) != w || cairo_image_surface_get_height(m_surface) != h)) {
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
   }

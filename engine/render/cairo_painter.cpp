@@ -95,9 +95,13 @@ bool WithinGuard(const std::vector<Vec2>& points) {
 // beyond what sampling can hold. Drawn unturned at its own size, it lands on whole pixels.
 bool ImageMatrix(Vec2 origin, Vec2 ux, Vec2 uy, cairo_matrix_t& m) {
   cairo_matrix_init(&m, ux.x, ux.y, uy.x, uy.y, origin.x, origin.y);
+  // Each axis on its own: a card turning edge-on squeezes one axis to almost nothing while the
+  // other stays whole, and sampling through such a matrix fails and leaves the target unusable.
+  const double lu = std::hypot(ux.x, ux.y), lv = std::hypot(uy.x, uy.y);
   const double det = static_cast<double>(ux.x) * uy.y - static_cast<double>(ux.y) * uy.x;
-  const double scale = std::sqrt(std::fabs(det));
-  if (!std::isfinite(det) || scale < 1 / kMaxImageScale || scale > kMaxImageScale) return false;
+  if (!std::isfinite(det) || !std::isfinite(lu) || !std::isfinite(lv)) return false;
+  if (lu < 1 / kMaxImageScale || lv < 1 / kMaxImageScale || lu > kMaxImageScale || lv > kMaxImageScale) return false;
+  if (std::fabs(det) < lu * lv / kMaxImageScale) return false;  // sheared flat
   if (!Finite(origin) || std::fabs(origin.x) > kGuard || std::fabs(origin.y) > kGuard) return false;
   if (std::fabs(ux.y) < 1e-4f && std::fabs(uy.x) < 1e-4f && std::fabs(ux.x - 1) < 1e-3f && std::fabs(uy.y - 1) < 1e-3f)
     cairo_matrix_init_translate(&m, std::round(origin.x), std::round(origin.y));

@@ -38,9 +38,21 @@ std::vector<PixelRect> DamageTracker::Compare(std::vector<DamageItem> items) {
   auto add = [&out](const PixelRect& r) {
     if (!r.Empty()) out.push_back(r);
   };
+  // Most frames keep the same items in the same order: compared in place, with no lookups.
+  const bool sameItems = m_hasLast && items.size() == m_last.size() &&
+                         std::equal(items.begin(), items.end(), m_last.begin(),
+                                    [](const DamageItem& a, const DamageItem& b) { return a.key == b.key; });
   if (!m_hasLast) {
     for (const DamageItem& i : items) add(i.bounds);
+  } else if (sameItems) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].look == m_last[i].look && items[i].bounds == m_last[i].bounds) continue;
+      add(m_last[i].bounds);
+      add(items[i].bounds);
+    }
   } else {
+    if (m_lastIndex.empty())
+      for (size_t i = 0; i < m_last.size(); ++i) m_lastIndex.emplace(m_last[i].key, i);
     std::vector<bool> seen(m_last.size(), false);
     std::vector<size_t> matchedOld, matchedNew;  // old index per matched new item, in new order
     for (size_t n = 0; n < items.size(); ++n) {
@@ -66,9 +78,9 @@ std::vector<PixelRect> DamageTracker::Compare(std::vector<DamageItem> items) {
     for (size_t i = 0; i < matchedOld.size(); ++i)
       if (!inOrder[i]) add(items[matchedNew[i]].bounds);  // unchanged, so old and new bounds agree
   }
+  // The index of the kept frame is made only when a later frame needs it.
+  if (!sameItems) m_lastIndex.clear();
   m_last = std::move(items);
-  m_lastIndex.clear();
-  for (size_t i = 0; i < m_last.size(); ++i) m_lastIndex.emplace(m_last[i].key, i);
   m_hasLast = true;
   return out;
 }

@@ -85,7 +85,12 @@ cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
   if (e.tinted && e.tint == rgb) return e.tinted;
   if (!e.tinted) e.tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
   e.tint = rgb;
-  const uint32_t tr = rgb >> 16, tg = (rgb >> 8) & 255, tb = rgb & 255;
+  // One table per channel: a premultiplied channel times the tint's, rounded.
+  uint8_t table[3][256];
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t t = (rgb >> (16 - 8 * c)) & 255;
+    for (uint32_t v = 0; v < 256; ++v) table[c][v] = static_cast<uint8_t>((v * t + 127) / 255);
+  }
   cairo_surface_flush(e.tinted);
   const unsigned char* in = cairo_image_surface_get_data(e.surface);
   unsigned char* out = cairo_image_surface_get_data(e.tinted);
@@ -95,8 +100,12 @@ cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
     auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * outStride);
     for (int x = 0; x < e.width; ++x) {
       const uint32_t p = src[x];
-      const uint32_t r = ((p >> 16) & 255) * tr / 255, g = ((p >> 8) & 255) * tg / 255, b = (p & 255) * tb / 255;
-      dst[x] = (p & 0xFF000000u) | r << 16 | g << 8 | b;
+      if (p == 0) {
+        dst[x] = 0;
+        continue;
+      }
+      dst[x] = (p & 0xFF000000u) | static_cast<uint32_t>(table[0][(p >> 16) & 255]) << 16 |
+               static_cast<uint32_t>(table[1][(p >> 8) & 255]) << 8 | table[2][p & 255];
     }
   }
   cairo_surface_mark_dirty(e.tinted);

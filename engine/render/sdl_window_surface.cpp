@@ -35,6 +35,12 @@ cairo_surface_t* SdlWindowSurface::Target(const SDL_Rect& viewport, bool& fresh)
   if (m_target && (viewport.x != m_requested.x || viewport.y != m_requested.y || viewport.w != m_requested.w ||
                    viewport.h != m_requested.h))
     Release();
+  // A drawing that failed inside cairo leaves the surface in error for good: start afresh.
+  if (m_target && cairo_surface_status(m_target) != CAIRO_STATUS_SUCCESS) {
+    LogError(std::string("the window's drawing surface failed (") + cairo_status_to_string(cairo_surface_status(m_target)) +
+             "); drawing it again");
+    Release();
+  }
   if (m_target) return m_target;
   if (!m_surface && !Fetch()) return nullptr;
   fresh = true;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -25,6 +26,18 @@ TextImages::~TextImages() {
 }
 
 const TextImages::Image& TextImages::ForText(uint64_t serial, const Text& text, float step, float width, float height) {
+  // A text unchanged since the last frame, in an unchanged place, is not looked at again.
+  Hasher quick;
+  quick.Add(text.Revision());
+  quick.Add(std::array<float, 3>{step, width, height});
+  quick.Add(text.Wrap());
+  quick.Add(text.Alignment());
+  quick.Add(text.LineSpacing());
+  quick.Add(m_glyphs.Generation());
+  Image& image = m_texts[serial];
+  image.lastUsed = m_frame;
+  if (image.quick == quick.Value() && image.look != 0) return image;
+  image.quick = quick.Value();
   const std::vector<TextRun>& runs = text.Runs();
   const Color base = text.GetColor();
   // Each run's colour with the text's own alpha taken out (tagged runs keep theirs).
@@ -45,8 +58,6 @@ const TextImages::Image& TextImages::ForText(uint64_t serial, const Text& text, 
   h.Add(text.Alignment());
   h.Add(text.LineSpacing());
   h.Add(m_glyphs.Generation());
-  Image& image = m_texts[serial];
-  image.lastUsed = m_frame;
   if (image.look != h.Value()) {
     Compose(image, runs, colours, step, width, height, text.Wrap(), static_cast<int>(text.Alignment()),
             text.LineSpacing());

@@ -34,6 +34,7 @@ class TextImages {
     float x = 0, y = 0;
     int width = 0, height = 0;
     uint64_t look = 0;                   // changes with what the image shows
+    uint64_t quick = 0;                  // the text's revision and place when last looked at
     uint64_t lastUsed = 0;
   };
 

@@ -23,8 +23,8 @@ TEST(DrillRandom, RefusesAnEmptyRangeLoudly) {
   engine::LogCapture log;
   engine::Random source(7);
   EngineDrillRandom random(source);
-  EXPECT_EQ(random.Inclusive(1, 0), 1);
-  EXPECT_TRUE(log.Contains("Empty draw range 1..0"));
+  EXPECT_EQ(random.Inclusive(10, 9), 9) << "a digit outside its place";
+  EXPECT_TRUE(log.Contains("Empty draw range 10..9: drawing 9"));
 }
 
 TEST(ScriptedDrillRandom, GivesItsValuesRecordsTheRangesAndFlagsSlips) {

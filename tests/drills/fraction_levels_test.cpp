@@ -10,6 +10,10 @@
 #include "drills/common/fraction_sum_mode.h"
 #include "drills/common/keypad_mode.h"
 #include "drills/common/number_forms.h"
+#include "drills/fractions/menu13_1/improper_fraction_modes.h"
+#include "drills/fractions/menu13_1/tape_fraction_mode.h"
+#include "drills/fractions/menu13_2/equal_fraction_mode.h"
+#include "drills/fractions/menu13_2/missing_numerator_mode.h"
 #include "shell/managers/unlock_state_manager.h"
 #include "tests/drills/drill_level_fixture.h"
 
@@ -50,7 +54,15 @@ TEST(FractionLevels, ARightAnswerOnTheFifthStarOpensTheLevelsMessage) {
   const char* next = "次の練習ができるようになりました。";
   const char* all = "すべてクリアしました。";
   const Case cases[] = {
+      {{1, 1}, {7, 3}, {"7", "3", "KakuninnButton"}, next},
+      {{1, 2}, {4, 1, 3}, {"1", "4", "3", "KakuninnButton"}, next},
       {{1, 3}, {1, 3, 5}, {"AnswerText2", "DifficultNextButton"}, next},
+      {{1, 4}, {3, 4}, {"3", "KakuninnButton"}, next},
+      {{1, 5}, {4, 9, 8}, {"4", "9", "8", "KakuninnButton"}, next},
+      {{1, 6}, {2, 7, 3}, {"7", "1", "7", "KakuninnButton"}, all},
+      {{2, 1}, {1}, {"EasyNextButton"}, next},
+      {{2, 2}, {5, 3, 2}, {"AnswerText2", "NomalNextButton"}, next},
+      {{2, 3}, {1}, {"3", "KakuninnButton"}, all},
       {{3, 1}, {7, 2, 3}, {"7", "5", "KakuninnButton"}, next},
       {{3, 2}, {6, 4, 5}, {"1", "6", "3", "KakuninnButton"}, next},
       {{3, 3}, {5, 1, 1, 2, 2}, {"3", "5", "3", "KakuninnButton"}, next},
@@ -76,23 +88,35 @@ TEST(FractionLevels, DigitsFillTheCellsInTheLevelsCycle) {
   struct Case {
     Level at;
     std::vector<int> draws;
-    std::string keys;
+    Names taps;
     std::vector<std::string> cells;
     int selected;
   };
   const Case cases[] = {
-      {{3, 1}, {7, 2, 3}, "735", {"3", "5"}, 0},        // denominator, numerator, denominator again
-      {{3, 2}, {6, 4, 5}, "1234", {"4", "2", "3"}, 1},  // whole, denominator, numerator, whole again
+      {{1, 1}, {7, 3}, {"7", "3"}, {"3", "7"}, 1},                   // denominator, numerator, back
+      {{1, 2}, {4, 1, 3}, {"2", "4", "1"}, {"1", "4", "2"}, 2},      // whole, denominator, numerator
+      {{1, 5}, {4, 9, 8}, {"4", "9", "8"}, {"4", "9", "8"}, 0},      // whole, denominator, numerator
+      {{1, 6}, {2, 7, 3}, {"7", "1", "7"}, {"7", "17"}, 0},          // a numerator of two digits
+      {{1, 6}, {2, 7, 3}, {"BunsiAnswer", "0", "5"}, {"", "5"}, 1},  // a lone 0 gives way
+      {{1, 6}, {2, 7, 3}, {"BunsiAnswer", "1", "2"}, {"", "12"}, 0},
+      {{1, 6}, {2, 7, 3}, {"BunsiAnswer", "1", "2", "BunsiAnswer", "4"}, {"", "4"}, 1},
+      {{2, 3}, {1}, {"1", "0"}, {"10"}, 0},
+      {{2, 3}, {1}, {"0", "3"}, {"3"}, 0},
+      {{3, 1}, {7, 2, 3}, {"7", "3", "5"}, {"3", "5"}, 0},            // denominator, numerator, denominator
+      {{3, 2}, {6, 4, 5}, {"1", "2", "3", "4"}, {"4", "2", "3"}, 1},  // whole, denominator, numerator, whole
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Name(c.at) + " typing " + c.keys);
+    std::string typed;
+    for (const std::string& t : c.taps) typed += t + " ";
+    SCOPED_TRACE(Name(c.at) + " typing " + typed);
     tests::DrillLevel level(13, c.at.unit, c.at.level, c.draws);
-    level.Type(c.keys);
-    EXPECT_EQ(Cells(level, static_cast<int>(c.cells.size())), c.cells);
+    TapAll(level, c.taps);
+    const int count = static_cast<int>(c.cells.size());
+    EXPECT_EQ(Cells(level, count), c.cells);
     EXPECT_EQ(level.ModeAs<drills::KeypadMode>().SelectNumber(), c.selected);
+    if (count < 2) continue;
     level.p.h.Wait(0.2);
     engine::SceneObject* answers = level.ObjectAt({2});
-    const int count = static_cast<int>(c.cells.size());
     EXPECT_EQ(answers->Child(count)->Position(), answers->Child(c.selected)->Position()) << "the frame";
   }
 }
@@ -105,11 +129,25 @@ TEST(FractionLevels, ThreeWrongAnswersShowTheAnswerInRedAndNothingTypesOverIt) {
     std::string wrong;
     std::vector<std::string> answer;  // by cell
     std::string shrinkPress;          // pressed as the keys shrink away
-    std::string selector;             // a cell that stays unselected under the hint
+    std::string selector;             // a cell that stays unselected under the hint ("": none)
     std::vector<std::vector<int>> hintTexts;
     const char* nextButton;
+    std::vector<std::string> overTyped = {};  // the cells after the shrink press, where it types
   };
   const Case cases[] = {
+      {{1, 1}, {7, 3}, "11", {"3", "7"}, "9", "Bunshi", {{1, 0, 1, 0, 0}, {1, 0, 1, 3, 0}}, "EasyNextButton"},
+      {{1, 2},
+       {4, 1, 3},
+       "111",
+       {"3", "4", "1"},
+       "Eraser_Button",
+       "Bunmo",
+       {{1, 0, 1, 0, 0}, {1, 0, 1, 3, 0}},
+       "NomalNextButton"},
+      {{1, 4}, {3, 4}, "1", {"3"}, "KakuninnButton", "", {{1, 0}}, "Difficult1NextButton"},
+      {{1, 5}, {4, 9, 8}, "111", {"4", "9", "8"}, "9", "BunsiAnswer", {{1, 0}}, "Difficult2NextButton"},
+      {{1, 6}, {2, 7, 3}, "111", {"7", "17"}, "KakuninnButton", "BunsiAnswer", {{1, 0}}, "Difficult3NextButton"},
+      {{2, 3}, {1}, "9", {"3"}, "5", "", {{1, 0}, {1, 1}}, "DifficultNextButton", {"5"}},
       {{3, 1}, {7, 2, 3}, "11", {"5", "7"}, "9", "Bunshi", {}, "EasyNextButton"},
       {{4, 4},
        {6, 2, 2, 4},
@@ -150,12 +188,14 @@ TEST(FractionLevels, ThreeWrongAnswersShowTheAnswerInRedAndNothingTypesOverIt) {
     EXPECT_EQ(sounds.PlayCount("Raw/wrong1"), 4);
     std::vector<std::string> marks;
     for (const std::string& a : c.answer) marks.push_back(drills::AnswerMark(a));
-    EXPECT_EQ(Cells(level, cells), marks);
+    EXPECT_EQ(Cells(level, cells), c.overTyped.empty() ? marks : c.overTyped);
     EXPECT_EQ(level.ScaleAt({3}), 0);
     EXPECT_EQ(level.ScaleAt({4}), 1);
     for (const std::vector<int>& path : c.hintTexts) EXPECT_EQ(ScaleOf(level, path), 1) << "a form of the hint hides";
     const int selected = level.ModeAs<drills::KeypadMode>().SelectNumber();
-    ASSERT_TRUE(level.Tap(c.selector));
+    if (!c.selector.empty()) {
+      ASSERT_TRUE(level.Tap(c.selector));
+    }
     EXPECT_EQ(level.ModeAs<drills::KeypadMode>().SelectNumber(), selected);
 
     ASSERT_TRUE(level.Tap(c.nextButton));
@@ -173,9 +213,13 @@ TEST(FractionLevels, AWrongChoiceShowsTheAnswerAtOnceAndTheNextPressGoesOn) {
     int answer;
     const char* checkButton;
     int wrongSounds;
+    std::vector<std::vector<int>> hintFigures = {};
+    const char* signAtHint = nullptr;  // level 2's sign, which shows ">" while the first fraction is chosen
   };
   const Case cases[] = {
       {{1, 3}, {1, 3, 5}, "AnswerText3", 1, "DifficultNextButton", 1},
+      {{2, 1}, {1}, "AnswerText2", 0, "EasyNextButton", 0, {{1, 1}, {1, 2}}},
+      {{2, 2}, {5, 3, 2}, "AnswerText1", 1, "NomalNextButton", 0, {{1, 0}, {1, 1}}, "<"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.at));
@@ -183,7 +227,15 @@ TEST(FractionLevels, AWrongChoiceShowsTheAnswerAtOnceAndTheNextPressGoesOn) {
     auto& mode = level.ModeAs<drills::ChoiceMode>();
     EXPECT_EQ(mode.m_nSelectNumber, 0);
     EXPECT_EQ(level.TextAt({3, 0}), "かくにん");
+    if (c.signAtHint) {
+      EXPECT_EQ(level.TextAt({1, 3}), ">");
+    }
+    for (const std::vector<int>& path : c.hintFigures) EXPECT_EQ(ScaleOf(level, path), 0);
     TapAll(level, {c.wrongChoice, c.checkButton});
+    for (const std::vector<int>& path : c.hintFigures) EXPECT_EQ(ScaleOf(level, path), 1);
+    if (c.signAtHint) {
+      EXPECT_EQ(level.TextAt({1, 3}), c.signAtHint);
+    }
     EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/wrong1"), c.wrongSounds);
     EXPECT_TRUE(mode.m_bShowHint);
     EXPECT_EQ(mode.m_nFalseCount, 0);
@@ -232,7 +284,17 @@ TEST(FractionLevels, TheDrawsRememberThePreviousQuestionAcrossAReturnToTheMenu) 
   };
   auto denominator = [](tests::DrillLevel& l) { return l.ModeAs<drills::FractionSumMode>().m_nBunmo; };
   auto kind = [](tests::DrillLevel& l) { return l.ModeAs<drills::ChoiceMode>().m_nAnswerNumber; };
+  auto easyTape = [](tests::DrillLevel& l) { return l.ModeAs<CMenu13_1ContentsSceneEasyMode>().m_nBunmo; };
+  auto whole = [](tests::DrillLevel& l) { return l.ModeAs<drills::ImproperFractionMode>().m_nDa; };
+  auto wholeDenominator = [](tests::DrillLevel& l) { return l.ModeAs<drills::ImproperFractionMode>().m_nBunmo; };
+  auto equalRow = [](tests::DrillLevel& l) { return l.ModeAs<CMenu13_2ContentsSceneEasyMode>().m_nMondaiType; };
+  auto missingRow = [](tests::DrillLevel& l) { return l.ModeAs<CMenu13_2ContentsSceneDifficultMode>().m_nMondaiType; };
   const Case cases[] = {
+      {{1, 1}, {7, 3}, {7, 5, 2}, easyTape, 7, 5},
+      {{1, 4}, {3, 4}, {3, 2, 4, 6}, whole, 3, 2},
+      {{1, 4}, {3, 4}, {2, 4, 5}, wholeDenominator, 4, 5},
+      {{2, 1}, {0, 1}, {1, 3}, equalRow, 1, 3},
+      {{2, 3}, {0, 4}, {4, 4, 6}, missingRow, 4, 6},
       {{3, 1}, {7, 2, 3}, {7, 6, 2, 3}, denominator, 7, 6},
       {{4, 3}, {5, 3, 3, 1, 1}, {5, 5, 4, 3, 3, 1, 1}, denominator, 5, 4},
       {{1, 3}, {0, 1, 3, 5}, {1, 1, 2, 4, 1, 1}, kind, 1, 2},

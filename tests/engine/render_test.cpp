@@ -177,6 +177,7 @@ TEST_F(RenderTest, OddTransformsAreDrawnOrSkippedAndTheRestStillShows) {
       {"far away", {1e7f, -1e7f}, {1, 1, 1}, 0},     {"scaled by 1e-6", {0, 0}, {1e-6f, 1e-6f, 1}, 0},
       {"scaled by 1e6", {0, 0}, {1e6f, 1e6f, 1}, 0}, {"scaled by 1e6 and turned", {3, 7}, {1e6f, 1e6f, 1}, 33},
       {"flat", {0, 0}, {1, 1e-30f, 1}, 0},           {"turned 1e9 degrees", {0, 0}, {1, 1, 1}, 1e9f},
+      {"edge-on, as a card turning over", {0, 0}, {1e-6f, 1, 1}, 0},
   };
   SceneObject& canvas = *h.Find("Canvas");
   for (const Case& c : cases) {

@@ -34,7 +34,7 @@ Panel StartPanel(engine::Engine& world, engine::SceneObject& canvas, const Drill
 
 // A line of the scene's own wording on the sheet, at a height of the panel.
 void Wording(engine::Engine& world, Panel& p, const char* text, float y, int font = 44) {
-  engine::SceneObject& t = MakeFigureText(world, *p.sheet, "Wording", font, {640, 70}, {0, y - kChapterNineSheetY});
+  engine::SceneObject& t = MakeFigureText(world, *p.sheet, "Wording", font, {560, 70}, {0, y - kChapterNineSheetY});
   t.GetComponent<engine::Text>()->SetText(text);
 }
 
@@ -49,12 +49,12 @@ void FinishPanel(engine::Engine& world, Panel& p, bool point = true) {
 void BuildNumberLine(engine::Engine& world, engine::SceneObject& figure) {
   engine::SceneObject& line = ui::MakeNode(world, figure, "NumberLine");
   ui::Place(line, {0, 250});
-  MakeFigureText(world, line, "LeftLabel", 48, {140, 60}, {-250, -70});
-  MakeFigureText(world, line, "RightLabel", 48, {140, 60}, {250, -70});
+  MakeFigureText(world, line, "LeftLabel", 48, {100, 60}, {-250, -70});
+  MakeFigureText(world, line, "RightLabel", 48, {100, 60}, {250, -70});
   engine::SceneObject& pointer = MakeFigureText(world, line, "Pointer", 56, {70, 70}, {-250, 62});
   pointer.GetComponent<engine::Text>()->SetText("▼");
   pointer.GetComponent<engine::Text>()->SetColor(kPointerColour);
-  ui::Place(ui::MakePicture(world, line, "Line", {560, 5}, kLineColour, ""), {0, 0});
+  ui::Place(ui::MakePicture(world, line, "Line", {540, 5}, kLineColour, ""), {0, 0});
   for (int i = 0; i <= 10; ++i) {
     const float height = i % 10 == 0 ? 56 : i == 5 ? 40 : 26;
     ui::Place(ui::MakePicture(world, line, "Mark", {4, height}, kLineColour, ""), {-250.0f + 50 * i, height / 2});
@@ -65,7 +65,7 @@ void BuildNumberLine(engine::Engine& world, engine::SceneObject& figure) {
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kEasyButtons);
-  MakeFigureText(world, *p.figure, "Question", 44, {630, 170}, {0, 370}, engine::TextAlign::MiddleLeft, true);
+  MakeFigureText(world, *p.figure, "Question", 44, {560, 170}, {0, 370}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& pictures = ui::MakeNode(world, *p.figure, "HintPictures");
   MakeMeasure(world, pictures, "Litre", "1L", {0, kMeasuresY});
   engine::SceneObject& pair = ui::MakeNode(world, pictures, "Pair");
@@ -77,7 +77,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kNomalButtons);
-  Wording(world, p, "は、0.01Lの何こ分ですか。", 310);
+  Wording(world, p, "は、0.01Lの何こ分ですか。", 310, 40);
   MakeFigureText(world, *p.figure, "Amount", 80, {400, 110}, {0, 400});
   engine::SceneObject& pictures = ui::MakeNode(world, *p.figure, "HintPictures");
   MakeMeasure(world, pictures, "Tenth", "0.1L", {0, kMeasuresY});
@@ -98,13 +98,13 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficult1Buttons);
-  MakeFigureText(world, *p.sheet, "Question", 40, {630, 170}, {0, 232}, engine::TextAlign::MiddleLeft, true);
+  MakeFigureText(world, *p.sheet, "Question", 40, {560, 170}, {0, 232}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& hint = ui::MakeNode(world, *p.figure, "Hint");
   engine::SceneObject& list =
-      MakeFigureText(world, hint, "List", 36, {260, 280}, {-180, 140}, engine::TextAlign::MiddleLeft);
+      MakeFigureText(world, hint, "List", 36, {260, 280}, {-150, 140}, engine::TextAlign::MiddleLeft);
   list.GetComponent<engine::Text>()->SetLineSpacing(1.1f);
   engine::SceneObject& column =
-      MakeFigureText(world, hint, "Column", 48, {330, 290}, {150, 140}, engine::TextAlign::MiddleLeft);
+      MakeFigureText(world, hint, "Column", 48, {300, 290}, {140, 140}, engine::TextAlign::MiddleLeft);
   column.GetComponent<engine::Text>()->SetLineSpacing(0.85f);
   hint.SetLocalScale({0, 0, 0});
   FinishPanel<CMenu9_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(world, p);

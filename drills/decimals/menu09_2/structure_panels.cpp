@@ -91,14 +91,14 @@ void BuildTenParts(engine::Engine& world, engine::SceneObject& picture, const Pl
     ui::Place(ui::MakePicture(world, picture, "Bracket", {10 * cell, 4}, kLineColour, ""), {0, -16});
     Words(world, picture, "Sum", "□", 40, {60, 50}, {0, -46});
   }
-  if (*q.note) Words(world, picture, "Note", q.note, 28, {600, 40}, {0, -96});
+  if (*q.note) Words(world, picture, "Note", q.note, 28, {560, 40}, {0, -96});
 }
 
 void BuildQuestions(engine::Engine& world, engine::SceneObject& figure) {
   engine::SceneObject& questions = ui::MakeNode(world, figure, "Questions");
   for (const PlaceQuestion& q : kQuestions) {
     engine::SceneObject& question = ui::MakeNode(world, questions, "Question");
-    Words(world, question, "Sentence", q.sentence, 42, {620, 120}, {0, 400}, engine::TextAlign::MiddleLeft);
+    Words(world, question, "Sentence", q.sentence, 42, {560, 120}, {0, 400}, engine::TextAlign::MiddleLeft);
     engine::SceneObject& picture = ui::MakeNode(world, question, "Picture");
     ui::Place(picture, {0, 240});
     if (q.picture == Picture::Places)
@@ -115,11 +115,11 @@ void BuildPlaceChart(engine::Engine& world, engine::SceneObject& figure) {
   const char* places[] = {"10", "1", "0.1", "0.01", "0.001"};
   for (int i = 0; i < 5; ++i) {
     engine::SceneObject& cell =
-        ui::MakePicture(world, chart, "Place", {116, 64}, kCellColour, "Object/rounded_rect");
-    ui::Place(cell, {-256.0f + 128 * i, 70});
+        ui::MakePicture(world, chart, "Place", {110, 64}, kCellColour, "Object/rounded_rect");
+    ui::Place(cell, {-240.0f + 120 * i, 70});
     ui::MakeLabel(world, cell, "Text", places[i], 32, kLineColour);
   }
-  Words(world, chart, "Rule", "10こ集まると左の位、10等分すると右の位", 28, {640, 50}, {0, 10});
+  Words(world, chart, "Rule", "10こ集まると左の位、10等分すると右の位", 28, {560, 50}, {0, 10});
   chart.SetLocalScale({0, 0, 0});
 }
 
@@ -131,16 +131,16 @@ void BuildPair(engine::Engine& world, engine::SceneObject& figure, int i, std::v
   for (const char* side : {"Left", "Right"}) {
     const bool left = side[0] == 'L';
     engine::SceneObject& number = MakeFigureText(world, pair, "Question" + std::to_string(i + 1) + side + "Text", 60,
-                                                 {200, 86}, {left ? -180.0f : 110.0f, y});
+                                                 {200, 86}, {left ? -170.0f : 100.0f, y});
     number.GetComponent<engine::Text>()->SetRaycastTarget(true);
     buttons.push_back(&number);
   }
   MakeFigureText(world, pair, "Sign", 60, {80, 86}, {-35, y});
   engine::SceneObject& marker = ui::MakeOutline(world, pair, "Marker", {190, 84}, kMarkerColour, 6);
-  ui::Place(marker, {-180, y});
+  ui::Place(marker, {-170, y});
   engine::SceneObject& mark = ui::MakePicture(world, pair, "Mark", {80, 80}, engine::Color::Bytes(255, 255, 255),
                                               CMenu9_2ContentsSceneDifficultMode::m_spriteMaru);
-  ui::Place(mark, {270, y});
+  ui::Place(mark, {245, y});
   mark.SetLocalScale({0, 0, 0});
 }
 
@@ -157,7 +157,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kNomalButtons);
-  Words(world, *p.sheet, "Wording", "は、0.01を何こ集めた数ですか。", 44, {640, 70}, {0, 300 - kSheetY});
+  Words(world, *p.sheet, "Wording", "は、0.01を何こ集めた数ですか。", 38, {580, 70}, {0, 300 - kSheetY});
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   MakeFigureText(world, figure, "Amount", 88, {400, 120}, {0, 395});
   engine::SceneObject& line = MakeFigureText(world, figure, "HintLine", 52, {600, 80}, {0, 150});
@@ -168,7 +168,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficultButtons);
-  Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 38, {640, 60}, {0, 425 - kSheetY});
+  Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 38, {560, 60}, {0, 425 - kSheetY});
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   for (int i = 0; i < 4; ++i) BuildPair(world, figure, i, p.parts.buttons);
   engine::SceneObject& button =
@@ -187,7 +187,7 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   const char* kinds[] = {"1000倍", "100倍", "10倍", "10分の1", "100分の1", "1000分の1"};
   for (const char* kind : kinds) {
     engine::SceneObject& caption =
-        Words(world, captions, "Caption", std::string(kind) + "は いくつですか。", 44, {640, 64}, {0, 310 - kSheetY});
+        Words(world, captions, "Caption", std::string(kind) + "は いくつですか。", 44, {560, 64}, {0, 310 - kSheetY});
     caption.SetLocalScale({0, 0, 0});
   }
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");

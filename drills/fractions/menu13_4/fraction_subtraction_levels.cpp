@@ -49,16 +49,13 @@ const FractionSumLevel kDifficult1Level = {
 const FractionSumLevel kDifficult2Level = {
     "CMenu13_4ContentsSceneDifficult2Mode", 5, kSubtract, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
 
-// class, mode object, next button, answer a mixed number, message
+// class, mode object, next button, cell selectors, message
 const DrillButtonSpec kEasyButtons =
-    FractionSumButtons("CMenu13_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", false, kNextLevelOpens);
+    FractionCellButtons("CMenu13_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kFractionSumSelectors, kNextLevelOpens);
 const DrillButtonSpec kNomalButtons =
-    FractionSumButtons("CMenu13_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", true, kNextLevelOpens);
-const DrillButtonSpec kDifficultButtons = FractionSumButtons(
-    "CMenu13_4ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", true, kNextLevelOpens);
-const DrillButtonSpec kDifficult1Buttons = FractionSumButtons(
-    "CMenu13_4ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", true, kNextLevelOpens);
-const DrillButtonSpec kDifficult2Buttons = FractionSumButtons(
-    "CMenu13_4ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", true, kAllCleared);
+    FractionCellButtons("CMenu13_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kMixedSumSelectors, kNextLevelOpens);
+const DrillButtonSpec kDifficultButtons = FractionCellButtons("CMenu13_4ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kMixedSumSelectors, kNextLevelOpens);
+const DrillButtonSpec kDifficult1Buttons = FractionCellButtons("CMenu13_4ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kMixedSumSelectors, kNextLevelOpens);
+const DrillButtonSpec kDifficult2Buttons = FractionCellButtons("CMenu13_4ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", kMixedSumSelectors, kAllCleared);
 
 }  // namespace drills::menu13_4

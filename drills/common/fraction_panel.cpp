@@ -1,0 +1,36 @@
+#include "drills/common/fraction_panel.h"
+
+#include "shell/ui_kit.h"
+
+namespace drills {
+
+PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
+                             const std::string& sentence) {
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {680, 645}, {0, 138});
+  MakeFigureText(world, sheet, "Question", 36, {620, 100}, {0, 250}, engine::TextAlign::MiddleLeft, true)
+      .GetComponent<engine::Text>()
+      ->SetText(sentence);
+  return parts;
+}
+
+engine::SceneObject& MakeSelectorCell(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts,
+                                      std::string name, engine::Vec2 at, engine::Vec2 size) {
+  engine::SceneObject& cell = MakeAnswerCell(world, answers, std::move(name), at, size);
+  parts.buttons.push_back(&cell);
+  return cell;
+}
+
+engine::SceneObject& MakeUnitText(engine::Engine& world, engine::SceneObject& parent, const std::string& text,
+                                  engine::Vec2 at, int fontSize) {
+  engine::SceneObject& t = MakeFigureText(world, parent, "Unit", fontSize, {fontSize * 1.6f, fontSize * 1.6f}, at);
+  t.GetComponent<engine::Text>()->SetText(text);
+  return t;
+}
+
+void BuildFractionControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
+  const char* eraser = spec.editingKeys.empty() ? nullptr : spec.editingKeys.front().name;
+  BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = eraser});
+}
+
+}  // namespace drills

@@ -1,0 +1,49 @@
+#pragma once
+// What the panels of the fraction levels (units 13_1 to 13_4) share, laid out for the 720 x 1280
+// portrait reference: the sheet with the question sentence, cells that are their own selectors,
+// unit texts, and the button class of a level answered in cells.
+//
+//   const DrillButtonSpec kEasyButtons = FractionCellButtons("CMenu13_1ContentsSceneEasyModeButton",
+//       "EasyMode", "EasyNextButton", kSelectors, kNextLevelOpens);
+//   PanelParts parts = MakeFractionPanel(world, canvas, kEasyButtons, "...");   // child 0
+#include <span>
+#include <string>
+
+#include "drills/common/drill_button.h"
+#include "drills/common/drill_panel.h"
+
+namespace drills {
+
+inline constexpr engine::Vec2 kFractionCellSize{84, 96};
+inline constexpr float kFractionCellRise = 60;  // a numerator cell above the row, a denominator cell below
+
+// The button class of a level answered in cells: its selectors, the eraser where it has one, and
+// the digit keys (which under the hint type only where the level says so); the hint writes its
+// answer in red, so a confirm that comes after it does nothing.
+constexpr DrillButtonSpec FractionCellButtons(const char* className, const char* modeObject, const char* nextButton,
+                                              std::span<const CellSelector> selectors, const char* message,
+                                              bool eraser = true, bool digitsTypeDuringHint = false) {
+  return {.className = className,
+          .modeObject = modeObject,
+          .nextButton = nextButton,
+          .selectors = selectors,
+          .message = message,
+          .digitsTypeDuringHint = digitsTypeDuringHint,
+          .editingKeys = eraser ? std::span<const EditingKey>(kEraser_Button) : std::span<const EditingKey>(),
+          .confirmRestsUnderHint = true};
+}
+
+// The mode object with its child 0, the sheet carrying the question sentence.
+PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
+                             const std::string& sentence);
+// An answer cell that is also its own selector button.
+engine::SceneObject& MakeSelectorCell(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts,
+                                      std::string name, engine::Vec2 at, engine::Vec2 size = kFractionCellSize);
+// A short text beside an answer ("m", "＝").
+engine::SceneObject& MakeUnitText(engine::Engine& world, engine::SceneObject& parent, const std::string& text,
+                                  engine::Vec2 at, int fontSize = 56);
+// Children 3 and 4: the confirm button with the keys (and the eraser where the spec has one),
+// which hide with the hint, and the next button.
+void BuildFractionControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec);
+
+}  // namespace drills

@@ -1,0 +1,42 @@
+#pragma once
+// Unit 13_1 level 1 "表し方1": a tape 1 m long is cut into 5 to 9 equal parts and some of them
+// are coloured; the child writes the coloured length as a fraction, the denominator first. The
+// hint counts the parts under the tape.
+//
+//   framework::BuiltLevel{13, 1, 1, &drills::menu13_1::BuildEasyModePanel};
+//
+// Panel by child index: 1/0 the tape (tick_scale.h): its label group holds at 0/0 the "0" under
+// the left end and at 3/0 the number of parts under the right end, both shown with the hint; the
+// template tick's label reads "1" (the first part), the copies' labels the later parts, all shown
+// with the hint. 2 the numerator and denominator cells ("Bunshi", "Bunmo") and the frame; 3 the
+// confirm button with the keys and the eraser; 4 the next button. The denominator never repeats
+// the previous question's, also across a restart of the level.
+#include "drills/common/drill_button.h"
+#include "drills/common/keypad_mode.h"
+#include "engine/scene/engine.h"
+
+class CMenu13_1ContentsSceneEasyMode final : public drills::KeypadMode {
+ public:
+  CMenu13_1ContentsSceneEasyMode();
+  std::string_view TypeName() const override { return "CMenu13_1ContentsSceneEasyMode"; }
+
+  int m_nBunsi = 0;  // the coloured parts
+  int m_nBunmo = 0;  // the parts of the tape; also the previous one for the next draw
+
+ protected:
+  int LevelNumber() const override { return 1; }
+  void CrateQuestion() override;
+  void WriteQuestion() override;
+  void SetHintShown(bool shown) override;
+  std::string AnswerText(int cell) const override;
+};
+
+namespace drills::menu13_1 {
+
+extern const DrillButtonSpec kEasyButtons;
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
+
+}  // namespace drills::menu13_1
+
+using CMenu13_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu13_1::kEasyButtons>;

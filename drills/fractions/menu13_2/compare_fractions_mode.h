@@ -1,0 +1,42 @@
+#pragma once
+// Unit 13_2 level 2 "分数の大きさ2": two fractions with the same numerator and different
+// denominators; the child chooses the larger one, and the sign between them follows the choice. A
+// wrong choice shows the answer at once, with no sound, and the hint's two number lines.
+//
+//   framework::BuiltLevel{13, 2, 2, &drills::menu13_2::BuildNomalModePanel};
+//
+// Panel by child index: 1/0 and 1/1 the number lines of the first and the second fraction, hidden
+// while the child answers; 1/3 the sign; 2 the two fractions as choices (their texts at 2/0/0 and
+// 2/1/0) and the frame; 3 the check button. Neither denominator repeats the one in its place in the
+// previous question, also across a restart of the level.
+#include "drills/common/choice_mode.h"
+#include "drills/common/drill_button.h"
+#include "engine/scene/engine.h"
+
+class CMenu13_2ContentsSceneNomalMode final : public drills::ChoiceMode {
+ public:
+  CMenu13_2ContentsSceneNomalMode() : ChoiceMode({.choices = 2}) {}
+  std::string_view TypeName() const override { return "CMenu13_2ContentsSceneNomalMode"; }
+  void OnStart() override;
+  // Also turns the sign: ">" with the first fraction chosen, "<" with the second.
+  void SetSelectNumber(int nNumber) override;
+
+  int m_nBunshi = 0;
+  int m_nBunmo1 = 0;
+  int m_nBunmo2 = 0;
+
+ protected:
+  int LevelNumber() const override { return 2; }
+  void CrateQuestion() override;
+  void SetHintShown(bool shown) override;
+};
+
+namespace drills::menu13_2 {
+
+extern const DrillButtonSpec kNomalButtons;
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
+
+}  // namespace drills::menu13_2
+
+using CMenu13_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu13_2::kNomalButtons>;
