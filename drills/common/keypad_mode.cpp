@@ -39,6 +39,7 @@ void KeypadMode::SetAnswerData(bool bInit) {
     const std::string answer = AnswerText(i);
     cells.SetText(i, bInit ? "" : m_shape.redAnswer ? AnswerMark(answer) : answer);
   }
+  EntryChanged();
 }
 
 void KeypadMode::ShowHint() {
@@ -63,22 +64,28 @@ void KeypadMode::SetAnswerText(const std::string& strNumber) {
     Cells().TypeKey(strNumber, m_shape.cap);
   else
     Cells().TypeDigit(strNumber);
+  EntryChanged();
 }
 
 void KeypadMode::SetSelectNumber(int nNumber) {
   if (m_shape.cells > 1) Cells().Select(nNumber);
 }
 
-void KeypadMode::SetEraserText() { Cells().SetText(Cells().SelectNumber(), ""); }
+void KeypadMode::SetEraserText() {
+  Cells().SetText(Cells().SelectNumber(), "");
+  EntryChanged();
+}
 
 void KeypadMode::BackSpaceButton() {
   const int cell = Cells().SelectNumber();
   Cells().SetText(cell, WithoutLastCharacter(Cells().Text(cell)));
+  EntryChanged();
 }
 
 void KeypadMode::PointClicked() {
   const int cell = Cells().SelectNumber();
   if (m_shape.pointCells >> cell & 1u) Cells().SetText(cell, WithPoint(Cells().Text(cell)));
+  EntryChanged();
 }
 
 }  // namespace drills
