@@ -25,6 +25,12 @@ bool Is(const std::string& name, const char* buttonName) { return buttonName && 
 
 }  // namespace
 
+const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell) {
+  for (const CellSelector& s : spec.selectors)
+    if (s.cell == cell) return &s;
+  return nullptr;
+}
+
 DrillButton::DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch)
     : m_spec(&spec), m_latch(std::move(latch)) {}
 

@@ -92,6 +92,9 @@ struct DrillButtonSpec {
   std::span<const LevelKey> levelKeys = {};
 };
 
+// The selector of cell `cell`, whose name the cell object carries; null when no selector picks it.
+const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell);
+
 class DrillButton : public engine::Component {
  public:
   DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch);

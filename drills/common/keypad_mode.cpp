@@ -40,6 +40,7 @@ void KeypadMode::SetAnswerData(bool bInit) {
     const std::string answer = AnswerText(i);
     cells.SetText(i, bInit ? "" : m_shape.redAnswer ? AnswerMark(answer) : answer);
   }
+  EntryChanged();
 }
 
 void KeypadMode::ShowHint() {
@@ -64,16 +65,26 @@ void KeypadMode::SetAnswerText(const std::string& strNumber) {
     Cells().TypeKey(strNumber, m_shape.cap);
   else
     Cells().TypeDigit(strNumber);
+  EntryChanged();
 }
 
 void KeypadMode::SetSelectNumber(int nNumber) {
   if (m_shape.cells > 1) Cells().Select(nNumber);
 }
 
-void KeypadMode::SetEraserText() { Cells().SetText(Cells().SelectNumber(), ""); }
+void KeypadMode::SetEraserText() {
+  Cells().SetText(Cells().SelectNumber(), "");
+  EntryChanged();
+}
 
-void KeypadMode::BackSpaceButton() { Cells().SetText(0, WithoutLastCharacter(Cells().Text(0))); }
+void KeypadMode::BackSpaceButton() {
+  Cells().SetText(0, WithoutLastCharacter(Cells().Text(0)));
+  EntryChanged();
+}
 
-void KeypadMode::PointClicked() { Cells().SetText(0, WithPoint(Cells().Text(0))); }
+void KeypadMode::PointClicked() {
+  Cells().SetText(0, WithPoint(Cells().Text(0)));
+  EntryChanged();
+}
 
 }  // namespace drills

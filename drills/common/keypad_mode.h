@@ -22,7 +22,8 @@
 //   two cells only an appended key moves the selection on; the eraser empties the selected cell, backspace removes cell 0's last
 //   character, the point key adds a point to cell 0 (keypad_entry.h);
 // - confirm needs every cell filled; each cell must match its answer by the level's check
-//   (EntryMatches in keypad_entry.h).
+//   (EntryMatches in keypad_entry.h);
+// - every change of the cells' texts ends in EntryChanged.
 // The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in levels of
 // several cells the frame as child n.
 #include <memory>
@@ -79,6 +80,9 @@ class KeypadMode : public DrillMode {
   virtual void SetHintShown(bool shown) = 0;
   // The cell's answer as the hint writes it ("12", "0.35").
   virtual std::string AnswerText(int cell) const = 0;
+  // After every change of the cells' texts (a key, an editing key, emptied, the answer written):
+  // levels that show the entry a second time follow it here.
+  virtual void EntryChanged() {}
 
  private:
   AnswerCells& Cells() const;
