@@ -67,4 +67,12 @@ class DrillMode : public framework::PracticeMode {
   std::unique_ptr<DrillRandom> m_random;
 };
 
+// The mode class of one level: a family's mode over the level's static row, named by the unit.
+//   using CMenu12_3ContentsSceneEasyMode = drills::LevelMode<drills::MultipleMode, kEasyLevel>;
+template <class Mode, const auto& kLevel>
+class LevelMode final : public Mode {
+ public:
+  LevelMode() : Mode(kLevel) {}
+};
+
 }  // namespace drills
