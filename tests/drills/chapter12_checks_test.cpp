@@ -35,6 +35,7 @@ TEST(Chapter12Checks, EntriesAreJudgedByValue) {
       {3, 1, multiple35, "3", false},       {3, 1, multiple35, "3.", false},  {2, 5, hundredths, ".07", true},
       {2, 5, hundredths, "0.070", true},    {2, 6, remainder, "3R4.50", true}, {2, 6, remainder, "3R4.6", false},
       {2, 6, remainder, "30R4.5", false},
+      {1, 3, product46, "123456.789012345678901234", false},  // past what a number holds: no value
   };
   for (const Check& c : checks) {
     tests::DrillLevel level(12, c.unit, c.level, c.draws);
