@@ -43,6 +43,10 @@ class DrillMode : public framework::PracticeMode {
   virtual void BackSpaceButton() {}
   // The decimal point key; levels without one do nothing.
   virtual void PointClicked() {}
+  // A key of the level's own (DrillButtonSpec::levelKeys); levels without any do nothing.
+  virtual void LevelKeyPressed(int /*action*/) {}
+  // The circle (right) or cross (wrong) over a judged choice; levels without a mark show none.
+  virtual void MaruBatuAnimationStart(bool /*bMaru*/) {}
 
   void OnStart() override;
   DrillRandom& QuestionRandom();

@@ -27,7 +27,8 @@ void KeypadMode::SetQuestion() {
   WriteQuestion();
   SetHintShown(false);
   SetAnswerData(true);
-  if (m_shape.cells > 1) Cells().Select(m_shape.entry.first);
+  if (m_shape.cells > 1 && m_shape.selection == SelectionAtNewQuestion::BackToFirst)
+    Cells().Select(m_shape.entry.first);
   ShowAnsweringControls(m_shape.swap);
   m_nFalseCount = 0;
   m_bShowHint = false;

@@ -12,7 +12,8 @@
 // does the rest of the drill skeleton:
 // - StartMode: BuildLists, SetQuestion, then the level and its stars;
 // - SetQuestion: drawing erased, CrateQuestion, WriteQuestion, the hint hidden, the cells emptied
-//   (several cells: the cycle's first cell, else cell 0, selected), the answering controls back,
+//   (several cells: the cycle's first cell, else cell 0, selected, unless the level keeps the
+//   selection across questions), the answering controls back,
 //   the counters reset;
 // - ShowHint: the hint objects shown, the answers written into the cells (plain, or in red where
 //   the level says so), the next button shown, and where the level says so the drawing erased;
@@ -46,6 +47,8 @@ struct KeypadShape {
   EntryCycle entry = {};
   int frameChild = -1;      // -1: the child after the cells
   unsigned pointCells = 0b1;  // bit i: the point key types in cell i
+  // Kept: a new question leaves the selection (and the frame) where the child left it.
+  SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst;
 };
 
 class KeypadMode : public DrillMode {
