@@ -5,12 +5,15 @@
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
+#include "drills/decimals/menu12_2/division_levels.h"
+#include "drills/decimals/menu12_3/multiple_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu04_3/long_division_levels.h"
+#include "drills/division/menu04_4/times_levels.h"
+#include "drills/division/menu08_1/tens_divisor_levels.h"
 #include "drills/division/menu08_2/long_division_levels.h"
 #include "drills/division/menu08_3/long_division_levels.h"
-#include "drills/division/menu08_1/tens_divisor_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
 #include "drills/fractions/menu13_1/improper_fraction_modes.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
@@ -21,11 +24,20 @@
 #include "drills/fractions/menu13_2/missing_numerator_mode.h"
 #include "drills/fractions/menu13_3/fraction_addition_levels.h"
 #include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
+#include "drills/numbers/menu01_1/menu01_1_levels.h"
+#include "drills/numbers/menu07_1/menu07_1_levels.h"
+#include "drills/numbers/menu07_2/menu07_2_levels.h"
 
 namespace drills {
 namespace {
 
 constexpr framework::BuiltLevel kBuiltLevels[] = {
+    {1, 1, 1, &menu01_1::BuildEasyModePanel},
+    {1, 1, 2, &menu01_1::BuildNomalModePanel},
+    {1, 1, 3, &menu01_1::BuildDifficultModePanel},
+    {1, 1, 4, &menu01_1::BuildDifficult1ModePanel},
+    {1, 1, 5, &menu01_1::BuildDifficult2ModePanel},
+    {1, 1, 6, &menu01_1::BuildDifficult3ModePanel},
     {4, 1, 1, &menu04_1::BuildEasyModePanel},
     {4, 1, 2, &menu04_1::BuildNomalModePanel},
     {4, 1, 3, &menu04_1::BuildDifficultModePanel},
@@ -33,6 +45,15 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {7, 1, 1, &menu07_1::BuildEasyModePanel},
+    {7, 1, 2, &menu07_1::BuildNomalModePanel},
+    {7, 1, 3, &menu07_1::BuildDifficultModePanel},
+    {7, 1, 4, &menu07_1::BuildDifficult1ModePanel},
+    {7, 1, 5, &menu07_1::BuildDifficult2ModePanel},
+    {7, 2, 1, &menu07_2::BuildEasyModePanel},
+    {7, 2, 2, &menu07_2::BuildNomalModePanel},
+    {7, 2, 3, &menu07_2::BuildDifficultModePanel},
+    {7, 2, 4, &menu07_2::BuildDifficult1ModePanel},
     {4, 2, 5, menu04_2::kBuildDifficult2ModePanel},
     {4, 2, 6, menu04_2::kBuildDifficult3ModePanel},
     {4, 3, 1, menu04_3::kBuildEasyModePanel},
@@ -41,6 +62,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 3, 4, menu04_3::kBuildDifficult1ModePanel},
     {4, 3, 5, menu04_3::kBuildDifficult2ModePanel},
     {4, 3, 6, menu04_3::kBuildDifficult3ModePanel},
+    {4, 4, 1, &menu04_4::BuildEasyModePanel},
+    {4, 4, 2, &menu04_4::BuildNomalModePanel},
+    {4, 4, 3, &menu04_4::BuildDifficultModePanel},
+    {4, 4, 4, &menu04_4::BuildDifficult1ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
@@ -113,6 +138,18 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {13, 4, 3, menu13_4::kBuildDifficultModePanel},
     {13, 4, 4, menu13_4::kBuildDifficult1ModePanel},
     {13, 4, 5, menu13_4::kBuildDifficult2ModePanel},
+    {12, 2, 1, &menu12_2::BuildEasyModePanel},
+    {12, 2, 2, &menu12_2::BuildNomalModePanel},
+    {12, 2, 3, &menu12_2::BuildDifficultModePanel},
+    {12, 2, 4, &menu12_2::BuildDifficult1ModePanel},
+    {12, 2, 5, &menu12_2::BuildDifficult2ModePanel},
+    {12, 2, 6, &menu12_2::BuildDifficult3ModePanel},
+    {12, 2, 7, &menu12_2::BuildDifficult4ModePanel},
+    {12, 2, 8, &menu12_2::BuildDifficult5ModePanel},
+    {12, 2, 9, &menu12_2::BuildDifficult6ModePanel},
+    {12, 3, 1, &menu12_3::BuildEasyModePanel},
+    {12, 3, 2, &menu12_3::BuildNomalModePanel},
+    {12, 3, 3, &menu12_3::BuildDifficultModePanel},
 };
 
 }  // namespace

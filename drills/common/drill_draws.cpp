@@ -25,6 +25,12 @@ int DrawAvoiding(DrillRandom& random, int lo, int hi, int previous, std::optiona
   return value;
 }
 
+int DrawAvoidingTimes(DrillRandom& random, int factor, int lo, int hi, int previous) {
+  // A previous value that no draw can make rules nothing out.
+  const int previousDraw = factor != 0 && previous % factor == 0 ? previous / factor : lo - 1;
+  return factor * DrawAvoiding(random, lo, hi, previousDraw);
+}
+
 int DrawEngineRange(DrillRandom& random, int lo, int hiExclusive) {
   return hiExclusive == lo ? lo : random.Inclusive(lo, hiExclusive - 1);
 }
@@ -36,6 +42,18 @@ int DrawBounded(const std::function<int()>& candidate, const std::function<bool(
   }
   engine::LogInfo("Endless Loop");
   return candidate();
+}
+
+int DrawUntil(const std::function<int()>& candidate, const std::function<bool(int)>& keeps) {
+  int value = candidate();
+  for (int redraws = 0; !keeps(value); ++redraws) {
+    if (redraws == kGiveUpAfter) {
+      engine::LogError("A draw kept giving rejected values: " + std::to_string(value) + " taken");
+      break;
+    }
+    value = candidate();
+  }
+  return value;
 }
 
 }  // namespace drills

@@ -10,7 +10,7 @@ AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
-                                            SelectionAtNewQuestion::BackToFirst, -1, m_shape.entry);
+                                            SelectionAtNewQuestion::BackToFirst, m_shape.frameChild, m_shape.entry);
   }
   return *m_cells;
 }
@@ -27,7 +27,8 @@ void KeypadMode::SetQuestion() {
   WriteQuestion();
   SetHintShown(false);
   SetAnswerData(true);
-  if (m_shape.cells > 1) Cells().Select(m_shape.entry.first);
+  if (m_shape.cells > 1 && m_shape.selection == SelectionAtNewQuestion::BackToFirst)
+    Cells().Select(m_shape.entry.first);
   ShowAnsweringControls(m_shape.swap);
   m_nFalseCount = 0;
   m_bShowHint = false;
@@ -39,6 +40,7 @@ void KeypadMode::SetAnswerData(bool bInit) {
     const std::string answer = AnswerText(i);
     cells.SetText(i, bInit ? "" : m_shape.redAnswer ? AnswerMark(answer) : answer);
   }
+  EntryChanged();
 }
 
 void KeypadMode::ShowHint() {
@@ -63,16 +65,28 @@ void KeypadMode::SetAnswerText(const std::string& strNumber) {
     Cells().TypeKey(strNumber, m_shape.cap);
   else
     Cells().TypeDigit(strNumber);
+  EntryChanged();
 }
 
 void KeypadMode::SetSelectNumber(int nNumber) {
   if (m_shape.cells > 1) Cells().Select(nNumber);
 }
 
-void KeypadMode::SetEraserText() { Cells().SetText(Cells().SelectNumber(), ""); }
+void KeypadMode::SetEraserText() {
+  Cells().SetText(Cells().SelectNumber(), "");
+  EntryChanged();
+}
 
-void KeypadMode::BackSpaceButton() { Cells().SetText(0, WithoutLastCharacter(Cells().Text(0))); }
+void KeypadMode::BackSpaceButton() {
+  const int cell = Cells().SelectNumber();
+  Cells().SetText(cell, WithoutLastCharacter(Cells().Text(cell)));
+  EntryChanged();
+}
 
-void KeypadMode::PointClicked() { Cells().SetText(0, WithPoint(Cells().Text(0))); }
+void KeypadMode::PointClicked() {
+  const int cell = Cells().SelectNumber();
+  if (m_shape.pointCells >> cell & 1u) Cells().SetText(cell, WithPoint(Cells().Text(cell)));
+  EntryChanged();
+}
 
 }  // namespace drills

@@ -110,13 +110,6 @@ class FigureBuilder {
   Geometry m_g;
 };
 
-// The selector of a cell, which names it; a cell without one only shows its digit.
-const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell) {
-  for (const CellSelector& s : spec.selectors)
-    if (s.cell == cell) return &s;
-  return nullptr;
-}
-
 // The cells in their row, the frame over cell 0, and "あまり" before the remainder cells.
 void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongDivisionGridLevel& level,
                   const DrillButtonSpec& spec, const FigureBuilder& figure, PanelParts& parts) {
@@ -143,6 +136,7 @@ void BuildAnswers(engine::Engine& world, engine::SceneObject& panel, const LongD
   for (int i = 0; i < cells; ++i) {
     const float x =
         i < quotientCells ? first + i * pitch : lastQuotient + toRemainder + (i - quotientCells) * (size.x + kGap);
+    // A cell without a selector only shows its digit.
     const CellSelector* selector = SelectorOf(spec, i);
     engine::SceneObject& cell = MakeAnswerCell(world, answers, selector ? selector->name : "Answer", {x, y}, size);
     if (selector) parts.buttons.push_back(&cell);

@@ -147,7 +147,7 @@ void LongDivisionMode::SetAnswerData(bool bInit) {
     SetTextAt(panel, {1, 0, 1}, Coloured(kDivisorColour, Plain(d)));
   }
   if (m_level->hasRemainder)
-    cells.SetText(k, m_level->coloured ? Coloured(kAnswerRed, Plain(w % d)) : Plain(m_nAmariNumber));
+    cells.SetText(k, m_level->coloured ? AnswerMark(Plain(w % d)) : Plain(m_nAmariNumber));
 }
 
 void LongDivisionMode::SetSelectNumber(int nNumber) { Cells().Select(nNumber); }

@@ -102,11 +102,10 @@ class FigureBuilder {
   int m_k;
 };
 
-// The selector named for cell `cell`, the name its cell object carries.
+// Every cell of these levels has its selector, which names it.
 const char* CellName(const DrillButtonSpec& spec, int cell) {
-  for (const CellSelector& s : spec.selectors)
-    if (s.cell == cell) return s.name;
-  return "AnswerCell";
+  const CellSelector* selector = SelectorOf(spec, cell);
+  return selector ? selector->name : "AnswerCell";
 }
 
 engine::SceneObject& UnitText(engine::Engine& world, engine::SceneObject& group, const char* name, float width, float x,

@@ -7,27 +7,38 @@
 namespace drills {
 namespace {
 
-void Loop(const QuestionTableSpec& spec, std::size_t depth, QuestionRow& row, std::vector<QuestionRow>& out) {
-  if (depth == spec.loops.size() || depth == row.size()) {
-    if (spec.keep(row)) out.push_back(row);
+using Keep = std::function<bool(const QuestionRow&)>;
+
+void Loop(std::span<const LoopRange> loops, const Keep& keep, std::size_t depth, QuestionRow& row,
+          std::vector<QuestionRow>& out) {
+  if (depth == loops.size() || depth == row.size()) {
+    if (keep(row)) out.push_back(row);
     return;
   }
-  for (int v = spec.loops[depth].first; v <= spec.loops[depth].last; ++v) {
+  for (int v = loops[depth].first; v <= loops[depth].last; ++v) {
     row[depth] = v;
-    Loop(spec, depth + 1, row, out);
+    Loop(loops, keep, depth + 1, row, out);
   }
 }
 
 }  // namespace
 
-QuestionTable::QuestionTable(const QuestionTableSpec& spec) {
-  if (spec.loops.size() > QuestionRow().size() || !spec.keep) {
-    engine::LogError("A question table takes up to 4 loops and a predicate, not " + std::to_string(spec.loops.size()) +
-                     " loops" + (spec.keep ? "" : " without one"));
+QuestionTable::QuestionTable(const QuestionTableSpec& spec) { Build(spec.loops, spec.keep ? Keep(spec.keep) : Keep()); }
+
+QuestionTable QuestionTable::Where(std::span<const LoopRange> loops, const Keep& keep) {
+  QuestionTable table;
+  table.Build(loops, keep);
+  return table;
+}
+
+void QuestionTable::Build(std::span<const LoopRange> loops, const Keep& keep) {
+  if (loops.size() > QuestionRow().size() || !keep) {
+    engine::LogError("A question table takes up to 4 loops and a predicate, not " + std::to_string(loops.size()) +
+                     " loops" + (keep ? "" : " without one"));
     return;
   }
   QuestionRow row{};
-  Loop(spec, 0, row, m_rows);
+  Loop(loops, keep, 0, row, m_rows);
 }
 
 const QuestionRow* QuestionTable::Pick(DrillRandom& random) const {

@@ -8,11 +8,17 @@
 //   const drills::QuestionTable table(kSpec);        // 31 rows
 //   const drills::QuestionRow* row = table.Pick(random);
 //
+// A question whose rows depend on a number drawn just before builds its table afresh, with a
+// predicate that holds that number:
+//
+//   const auto below = drills::QuestionTable::Where(kLoops, [n1](const drills::QuestionRow& r) { return r[0] < n1; });
+//
 // A row holds one value per loop; the values of missing loops read 0. The rows never change once
 // built, so a row picked from a table stays valid as long as the table. A table may have up to
 // four loops; an empty table picks nothing.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -34,6 +40,7 @@ struct QuestionTableSpec {
 class QuestionTable {
  public:
   explicit QuestionTable(const QuestionTableSpec& spec);
+  static QuestionTable Where(std::span<const LoopRange> loops, const std::function<bool(const QuestionRow&)>& keep);
 
   std::size_t Size() const { return m_rows.size(); }
   std::span<const QuestionRow> Rows() const { return m_rows; }
@@ -41,6 +48,9 @@ class QuestionTable {
   const QuestionRow* Pick(DrillRandom& random) const;
 
  private:
+  QuestionTable() = default;
+  void Build(std::span<const LoopRange> loops, const std::function<bool(const QuestionRow&)>& keep);
+
   std::vector<QuestionRow> m_rows;
 };
 

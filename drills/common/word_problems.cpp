@@ -24,6 +24,12 @@ std::string Fill(std::string_view text, TemplateTokens tokens, int first, int se
   return Fill(text, tokens, Plain(first), Plain(second));
 }
 
+std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second, int third) {
+  std::string out = Fill(text, tokens, first, second);
+  if (!tokens.third.empty()) ReplaceAll(out, tokens.third, Plain(third));
+  return out;
+}
+
 void WordProblemLists::Build(std::span<const WordProblem> table) {
   m_strQuestionList.assign(table.size(), {});
   m_strTaniList.assign(table.size(), {});

@@ -18,11 +18,13 @@ namespace drills {
 
 struct TemplateTokens {
   std::string_view first, second;
+  std::string_view third = {};  // families with a third number
 };
 inline constexpr TemplateTokens kNumberTokens{"1Number1", "2Number2"};
-inline constexpr TemplateTokens kNumTokens{"1Num1", "2Num2"};
+inline constexpr TemplateTokens kNumTokens{"1Num1", "2Num2", "3Num3"};
 
 std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second);
+std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second, int third);
 // The same with numbers already written in their form ("2.35").
 std::string Fill(std::string_view text, TemplateTokens tokens, std::string_view first, std::string_view second);
 

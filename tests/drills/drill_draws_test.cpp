@@ -1,7 +1,8 @@
-// The no-repeat draw with its two redraw ranges, and the bounded rejection draw.
+// The no-repeat draw with its two redraw ranges, and the bounded and the guarded rejection draws.
+#include "drills/common/drill_draws.h"
+
 #include <gtest/gtest.h>
 
-#include "drills/common/drill_draws.h"
 #include "drills/common/scripted_drill_random.h"
 #include "engine/platform/log.h"
 
@@ -24,6 +25,13 @@ TEST(DrawAvoiding, RedrawsWhileTheValueRepeatsFromItsRedrawRange) {
   EXPECT_EQ(noRepeat.Ranges().size(), 1u);
 }
 
+TEST(DrawAvoiding, TimesComparesTheValueItMakes) {
+  ScriptedDrillRandom random({5, 5, 7, 5, 5});
+  EXPECT_EQ(DrawAvoidingTimes(random, 100, 5, 9, 500), 700) << "500 twice, then 700";
+  EXPECT_EQ(DrawAvoidingTimes(random, 100, 5, 9, 540), 500) << "540 is no hundred: 500 may come";
+  EXPECT_EQ(DrawAvoidingTimes(random, 10, 5, 9, 500), 50) << "500 lies beyond 50..90";
+}
+
 TEST(DrawAvoiding, EndsWhereNoOtherValueCanCome) {
   engine::LogCapture log;
   ScriptedDrillRandom one({5});
@@ -43,7 +51,11 @@ TEST(DrawBounded, TakesTheFirstAcceptedCandidate) {
 TEST(DrawBounded, GivesUpAfterTenThousandAndOneTestsWithOneUntestedDraw) {
   engine::LogCapture log;
   int candidates = 0, tests = 0;
-  const int value = DrawBounded([&] { return ++candidates; }, [&](int) { ++tests; return false; });
+  const int value = DrawBounded([&] { return ++candidates; },
+                                [&](int) {
+                                  ++tests;
+                                  return false;
+                                });
   EXPECT_EQ(tests, 10001);
   EXPECT_EQ(candidates, 10002);
   EXPECT_EQ(value, 10002);
@@ -57,6 +69,14 @@ TEST(DrawEngineRange, ExcludesItsUpperBoundAndYieldsEqualBoundsWithoutADraw) {
   EXPECT_EQ(DrawEngineRange(random, 1, 3), 2);
   EXPECT_EQ(DrawEngineRange(random, 1, 1), 1);
   EXPECT_EQ(random.Ranges(), (Ranges{{1, 2}}));
+}
+
+TEST(DrawUntil, TakesTheFirstKeptCandidateAndGivesUpOnASourceThatRunsOut) {
+  int n = 0;
+  EXPECT_EQ(DrawUntil([&] { return ++n; }, [](int v) { return v % 4 == 0; }), 4);
+  engine::LogCapture log;
+  EXPECT_EQ(DrawUntil([] { return 0; }, [](int v) { return v > 7; }), 0);  // a script that ran out
+  EXPECT_TRUE(log.Contains("kept giving rejected values"));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ TEST(WordProblems, FillsEveryTokenOfEitherFamily) {
   EXPECT_EQ(Fill("1Number1", kNumTokens, 1, 2), "1Number1") << "the other family stays";
   EXPECT_EQ(Fill("お米が家に1Num1kgあります。スーパーで2Num2kg", kNumTokens, "2.35", "3"),
             "お米が家に2.35kgあります。スーパーで3kg");
+  EXPECT_EQ(Fill("3Num3円では、1Num1円と2Num2円", kNumTokens, 150, 150, 1500), "1500円では、150円と150円");
+  EXPECT_EQ(Fill("3Num3", kNumTokens, 1, 2), "3Num3") << "two numbers leave the third token";
 }
 
 TEST(WordProblems, ABuildReplacesTheListsAndADroppedListReadsEmpty) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "app/system_registry.h"
 #include "engine/render/cairo_offscreen.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/canvas.h"
 
 using namespace engine;
 
@@ -28,6 +30,21 @@ void Render(Harness& h, CairoOffscreen& offscreen, bool whole) {
   ASSERT_TRUE(offscreen.Render(h.World(), whole, error)) << error;
 }
 
+// The colour of the drawn frame where the world point (x, y) of the main canvas lands.
+Color PixelAt(Harness& h, CairoOffscreen& offscreen, Vec2 world) {
+  const float ppu = h.Find("Canvas")->GetComponent<engine::Canvas>()->ScaleFactor();
+  const ScreenMapping map = MappingFor(h.World(), ppu);
+  const int x = static_cast<int>(map.ToScreenX(world.x)), y = static_cast<int>(map.ToScreenY(world.y));
+  cairo_surface_t* s = offscreen.Surface();
+  const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+  const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+  return Color::Bytes((p >> 16) & 255, (p >> 8) & 255, p & 255);
+}
+
+bool Near(Color a, Color b) {
+  return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+}
+
 TEST(RenderApp, EverySizeDrawsTheTurningLightAndAStarFlight) {
   const std::pair<int, int> sizes[] = {{1, 1},       {64, 64},     {540, 960},   {890, 1582}, {900, 1600},
                                        {1000, 1778}, {1080, 1920}, {1080, 2400}, {3000, 3000}, {4000, 4000},
@@ -40,6 +57,13 @@ TEST(RenderApp, EverySizeDrawsTheTurningLightAndAStarFlight) {
     for (int i = 0; i < 3; ++i) {
       h->Wait(0.3);  // "BackLight" turns, "Logo" bobs
       Render(*h, offscreen, false);
+    }
+    // On screens of 9:16 and taller the start button shows where it is, in its colour, on the paper.
+    if (w >= 540 && ht * 9 >= w * 16) {
+      const Vec3 button = h->Find("Canvas/ObejctList/StartButton")->Position();
+      EXPECT_TRUE(Near(PixelAt(*h, offscreen, {button.x - 180, button.y}), Color::Bytes(70, 160, 230)));
+      const Color paper = PixelAt(*h, offscreen, {button.x, button.y - 200});
+      EXPECT_TRUE(Near(paper, Color::Bytes(255, 250, 235))) << paper.r * 255 << " " << paper.g * 255 << " " << paper.b * 255;
     }
     h->Load("Menu4_2ContentsScene");
     h->Wait(1.1);
@@ -75,11 +99,30 @@ std::pair<int, int> Difference(cairo_surface_t* a, cairo_surface_t* b) {
   return {worst, count};
 }
 
+// Opens the congratulation dialog over unit 4_2's first question: its lights turn under its panel.
+void OpenDialog(Harness& h) {
+  h.Settings().SetInt("Menu4_2_1_Unlock_Count", 4);
+  h.Load("Menu4_2ContentsScene");
+  h.Wait(1.1);
+  for (const char* key : {"LevelSelectMenuCanvas/LevelSelectMenu/StartButton", "Canvas/EasyMode/Keypad/1",
+                          "Canvas/EasyMode/Keypad/6", "Canvas/EasyMode/KakuninnButton"}) {
+    ASSERT_TRUE(h.Tap(key)) << h.Error();
+    h.Wait(0.8);
+  }
+  h.Wait(2);
+  ASSERT_NE(h.FindText("とじる"), "");
+}
+
 TEST(RenderApp, FramesDrawnByRegionMatchTheSameFramesDrawnWhole) {
-  for (const char* scene : {"StartScene", "MainMenuScene"}) {
-    SCOPED_TRACE(scene);
+  const std::pair<const char*, void (*)(Harness&)> screens[] = {
+      {"StartScene", [](Harness& h) { h.Load("StartScene"); }},
+      {"MainMenuScene", [](Harness& h) { h.Load("MainMenuScene"); }},
+      {"congratulation dialog", OpenDialog},
+  };
+  for (auto [name, open] : screens) {
+    SCOPED_TRACE(name);
     auto h = App(540, 960);
-    h->Load(scene);
+    open(*h);
     CairoOffscreen regions, whole;
     size_t partial = 0;
     for (int frame = 0; frame < 150; ++frame) {

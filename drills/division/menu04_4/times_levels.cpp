@@ -1,0 +1,147 @@
+// Unit 4_4's button tables and panels. The keys stand apart from the confirm button (child 3), so
+// they still type while the hint shows.
+#include "drills/division/menu04_4/times_levels.h"
+
+#include "drills/common/drill_panel.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu04_4 {
+namespace {
+
+constexpr CellSelector kBaseCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
+constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
+constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
+
+constexpr float kAnswersY = 190;
+constexpr engine::Vec2 kDigitCell{88, 96};
+const engine::Color kTapeColour = engine::Color::Bytes(150, 200, 240);
+const engine::Color kSegmentColour = engine::Color::Bytes(255, 190, 90);
+const engine::Color kMarkerColour = engine::Color::Bytes(230, 60, 60);
+
+engine::SceneObject& Bar(engine::Engine& world, engine::SceneObject& parent, const char* name, engine::Vec2 size,
+                         engine::Color colour, engine::Vec2 at) {
+  engine::SceneObject& bar = ui::MakePicture(world, parent, name, size, colour, "");
+  ui::Place(bar, at);
+  return bar;
+}
+
+// The diagram: 0 the larger amount over the tape's span, 1 the base segment growing rightwards
+// from the tape's left end, 2 the whole tape, 3 the marker over the segment's end, 4 the equation.
+void BuildTape(engine::Engine& world, engine::SceneObject& hint) {
+  engine::SceneObject& tape = ui::MakeNode(world, hint, "Tape");
+  constexpr float kTapeY = 107.4f, kSpanY = kTapeY + 42;
+  engine::SceneObject& whole = ui::MakeNode(world, tape, "Whole");
+  ui::Place(whole, {0, kSpanY});
+  MakeFigureText(world, whole, "Text", 44, {300, 60}, {0, 28});
+  MakeRule(world, whole, "Span", {0, 0}, {500, 3});
+  for (float x : {-250.0f, 250.0f}) MakeRule(world, whole, "End", {x, -8}, {3, 18});
+  engine::SceneObject& segment = Bar(world, tape, "Base", {100, 50}, kSegmentColour, {0, 0});
+  segment.SetPivot({0, 0.5f});
+  ui::Place(segment, {-250, kTapeY - 62});
+  ui::MakeLabel(world, segment, "Text", "", 36, ui::kTextColour);
+  Bar(world, tape, "WholeTape", {500, 50}, kTapeColour, {0, kTapeY});
+  Bar(world, tape, "Marker", {6, 76}, kMarkerColour, {-150, kTapeY});
+  MakeFigureText(world, tape, "Equation", 52, {560, 80}, {0, -50});
+}
+
+// Levels 1 and 2: the sentence at the top of the sheet, the cells under it, the tape below.
+PanelParts BuildTapePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeFigureText(world, sheet, "Question", 36, {590, 220}, {0, 215}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
+  ui::Place(hint, {0, -80});
+  BuildTape(world, hint);
+  hint.SetLocalScale({0, 0, 0});
+  engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
+  if (spec.selectors.empty()) {
+    MakeAnswerCell(world, answers, "AnswerCell", {-20, kAnswersY}, kDigitCell, 72);
+    MakeFigureText(world, answers, "Bai", 40, {80, 80}, {64, kAnswersY}, engine::TextAlign::MiddleLeft)
+        .GetComponent<engine::Text>()
+        ->SetText("倍");
+  } else {
+    for (const CellSelector& s : spec.selectors)
+      parts.buttons.push_back(
+          &MakeAnswerCell(world, answers, s.name, {-60 + 94.0f * s.cell, kAnswersY}, kDigitCell, 72));
+    MakeFrame(world, answers, {-60, kAnswersY}, kDigitCell);
+    MakeFigureText(world, answers, "Tani", 40, {120, 80}, {140, kAnswersY}, engine::TextAlign::MiddleLeft);
+  }
+  BuildControls(world, parts, spec, {.keysHideWithHint = false});
+  return parts;
+}
+
+// Levels 3 and 4: the division and its entry on one line; under the dividend the two parts, and
+// right of them their divisions and the sum, right-aligned so the digits keep their columns.
+PanelParts BuildMentalPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
+  constexpr float kQuestionY = 390, kUpperY = 252, kLowerY = 166, kSumY = 64, kLinesRight = 290;
+  constexpr float kStemX = -228;
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  MakeFigureText(world, figure, "Question", 72, {360, 100}, {-140, kQuestionY}, engine::TextAlign::MiddleRight);
+  engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
+  engine::SceneObject& split = ui::MakeNode(world, hint, "Parts");
+  for (auto [name, y] : {std::pair{"Upper", kUpperY}, std::pair{"Lower", kLowerY}})
+    MakeFigureText(world, split, name, 48, {150, 70}, {kStemX + 32 + 75, y}, engine::TextAlign::MiddleLeft);
+  MakeRule(world, split, "Stem", {kStemX, (kQuestionY - 45 + kLowerY) / 2}, {4, kQuestionY - 45 - kLowerY});
+  for (float y : {kUpperY, kLowerY}) MakeRule(world, split, "Branch", {kStemX + 12, y}, {24, 4});
+  for (auto [name, y] :
+       {std::pair{"UpperDivision", kUpperY}, std::pair{"LowerDivision", kLowerY}, std::pair{"Sum", kSumY}})
+    MakeFigureText(world, hint, name, 52, {400, 80}, {kLinesRight - 200, y}, engine::TextAlign::MiddleRight);
+  MakeRule(world, hint, "Rule", {kLinesRight - 175, (kLowerY + kSumY) / 2}, {350, 4});
+  hint.SetLocalScale({0, 0, 0});
+  MakeFigureText(world, figure, "Equals", 72, {60, 100}, {76, kQuestionY}).GetComponent<engine::Text>()->SetText("＝");
+  engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
+  MakeAnswerCell(world, answers, "AnswerCell", {210, kQuestionY}, {184, 110}, 64);
+  BuildControls(world, parts, spec, {.keysHideWithHint = false, .eraser = "EraserButton"});
+  return parts;
+}
+
+}  // namespace
+
+const MentalDivisionLevel kDifficultLevel = {"CMenu4_4ContentsSceneDifficultMode", 3, 1, 100};
+const MentalDivisionLevel kDifficult1Level = {"CMenu4_4ContentsSceneDifficult1Mode", 4, 10, 99};
+
+// Every level's digit keys type while the hint shows: behind level 3 and 4's red answer too.
+const DrillButtonSpec kEasyButtons = {
+    "CMenu4_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
+const DrillButtonSpec kNomalButtons = {
+    "CMenu4_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kBaseCells, kNextLevelOpens, true};
+const DrillButtonSpec kDifficultButtons = {"CMenu4_4ContentsSceneDifficultModeButton",
+                                           "DifficultMode",
+                                           "DifficultNextButton",
+                                           {},
+                                           kNextLevelOpens,
+                                           true,
+                                           "KakuninnButton",
+                                           kEraser};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu4_4ContentsSceneDifficult1ModeButton",
+                                            "Difficult1Mode",
+                                            "Difficult1NextButton",
+                                            {},
+                                            "すべてクリアしました。",
+                                            true,
+                                            "KakuninnButton",
+                                            kEraser};
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu4_4ContentsSceneEasyMode, kEasyButtons>(BuildTapePanel(world, canvas, kEasyButtons));
+}
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu4_4ContentsSceneNomalMode, kNomalButtons>(BuildTapePanel(world, canvas, kNomalButtons));
+}
+
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu4_4ContentsSceneDifficultMode, kDifficultButtons>(BuildMentalPanel(world, canvas, kDifficultButtons));
+}
+
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu4_4ContentsSceneDifficult1Mode, kDifficult1Buttons>(
+      BuildMentalPanel(world, canvas, kDifficult1Buttons));
+}
+
+}  // namespace drills::menu04_4

@@ -1,0 +1,28 @@
+#pragma once
+// Unit 4_4, "倍の計算": levels 1 and 2 the tape-diagram word problems of times as large, levels 3
+// and 4 mental division. Their button tables and panels.
+//
+//   framework::BuiltLevel{4, 4, 1, &drills::menu04_4::BuildEasyModePanel};
+#include "drills/common/drill_button.h"
+#include "drills/division/menu04_4/mental_division_mode.h"
+#include "drills/division/menu04_4/times_as_large_mode.h"
+#include "engine/scene/engine.h"
+
+namespace drills::menu04_4 {
+
+extern const MentalDivisionLevel kDifficultLevel, kDifficult1Level;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons;
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas);
+
+}  // namespace drills::menu04_4
+
+using CMenu4_4ContentsSceneDifficultMode = drills::MentalDivisionLevelMode<drills::menu04_4::kDifficultLevel>;
+using CMenu4_4ContentsSceneDifficult1Mode = drills::MentalDivisionLevelMode<drills::menu04_4::kDifficult1Level>;
+using CMenu4_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu04_4::kEasyButtons>;
+using CMenu4_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu04_4::kNomalButtons>;
+using CMenu4_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu04_4::kDifficultButtons>;
+using CMenu4_4ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu04_4::kDifficult1Buttons>;

@@ -1,0 +1,79 @@
+#include "drills/numbers/menu01_1/menu01_1_levels.h"
+
+namespace drills::menu01_1 {
+namespace {
+
+// The place buttons: "1", as many zeros as the box's place, "Kurai".
+constexpr CellSelector kTwelvePlaces[] = {
+    {"100000000000Kurai", 0}, {"10000000000Kurai", 1}, {"1000000000Kurai", 2}, {"100000000Kurai", 3},
+    {"10000000Kurai", 4},     {"1000000Kurai", 5},     {"100000Kurai", 6},     {"10000Kurai", 7},
+    {"1000Kurai", 8},         {"100Kurai", 9},         {"10Kurai", 10},        {"1Kurai", 11},
+};
+constexpr CellSelector kSixteenPlaces[] = {
+    {"1000000000000000Kurai", 0},
+    {"100000000000000Kurai", 1},
+    {"10000000000000Kurai", 2},
+    {"1000000000000Kurai", 3},
+    {"100000000000Kurai", 4},
+    {"10000000000Kurai", 5},
+    {"1000000000Kurai", 6},
+    {"100000000Kurai", 7},
+    {"10000000Kurai", 8},
+    {"1000000Kurai", 9},
+    {"100000Kurai", 10},
+    {"10000Kurai", 11},
+    {"1000Kurai", 12},
+    {"100Kurai", 13},
+    {"10Kurai", 14},
+    {"1Kurai", 15},
+};
+constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
+constexpr EditingKey kColumnKeys[] = {{"BackSpace_Button", EditAction::BackSpace},
+                                      {"Eraser_button", EditAction::Erase}};
+
+}  // namespace
+
+const LargeNumberLevel kEasyLevel = {{"CMenu1_1ContentsSceneEasyMode", 1, 12, true}, &TwelvePlaceWords};
+const LargeNumberLevel kNomalLevel = {{"CMenu1_1ContentsSceneNomalMode", 2, 16, true}, &SixteenPlaceWords};
+const ColumnMultiplicationLevel kDifficult1Level = {"CMenu1_1ContentsSceneDifficult1Mode", 4, &kDifficult1Factors};
+const ColumnMultiplicationLevel kDifficult2Level = {"CMenu1_1ContentsSceneDifficult2Mode", 5, &kDifficult2Factors};
+const ColumnMultiplicationLevel kDifficult3Level = {"CMenu1_1ContentsSceneDifficult3Mode", 6, &kDifficult3Factors};
+
+const DrillButtonSpec kEasyButtons = {
+    "CMenu1_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kTwelvePlaces, kNextLevelOpens, false};
+const DrillButtonSpec kNomalButtons = {
+    "CMenu1_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kSixteenPlaces, kNextLevelOpens, false};
+const DrillButtonSpec kDifficultButtons = {"CMenu1_1ContentsSceneDifficultModeButton",
+                                           "DifficultMode",
+                                           "DifficultNextButton",
+                                           kSixteenPlaces,
+                                           kNextLevelOpens,
+                                           false,
+                                           "KakuninnButton",
+                                           kEraser};
+const DrillButtonSpec kDifficult1Buttons = {"CMenu1_1ContentsSceneDifficult1ModeButton",
+                                            "Difficult1Mode",
+                                            "Difficult1NextButton",
+                                            {},
+                                            kNextLevelOpens,
+                                            false,
+                                            "KakuninnButton",
+                                            kColumnKeys};
+const DrillButtonSpec kDifficult2Buttons = {"CMenu1_1ContentsSceneDifficult2ModeButton",
+                                            "Difficult2Mode",
+                                            "Difficult2NextButton",
+                                            {},
+                                            kNextLevelOpens,
+                                            false,
+                                            "KakuninnButton",
+                                            kColumnKeys};
+const DrillButtonSpec kDifficult3Buttons = {"CMenu1_1ContentsSceneDifficult3ModeButton",
+                                            "Difficult3Mode",
+                                            "Difficult3NextButton",
+                                            {},
+                                            kAllCleared,
+                                            false,
+                                            "KakuninnButton",
+                                            kColumnKeys};
+
+}  // namespace drills::menu01_1

@@ -1,0 +1,33 @@
+#pragma once
+// Unit 7_1, "計算のじゅんじょ": levels 1 to 5, "計算のきまり1" to "計算のきまり5". Levels 1 and 2 are
+// word problems with brackets (money left, how many people), level 3 six kinds of bracket
+// expressions, levels 4 and 5 multiplication and division before addition and subtraction.
+//
+//   framework::BuiltLevel{7, 1, 3, &drills::menu07_1::BuildDifficultModePanel};
+#include "drills/common/drill_button.h"
+#include "drills/numbers/menu07_1/expression_mode.h"
+#include "engine/scene/engine.h"
+
+namespace drills::menu07_1 {
+
+extern const ExpressionLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons;
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas);
+
+}  // namespace drills::menu07_1
+
+using CMenu7_1ContentsSceneEasyMode = drills::menu07_1::ExpressionLevelMode<drills::menu07_1::kEasyLevel>;
+using CMenu7_1ContentsSceneNomalMode = drills::menu07_1::ExpressionLevelMode<drills::menu07_1::kNomalLevel>;
+using CMenu7_1ContentsSceneDifficultMode = drills::menu07_1::ExpressionLevelMode<drills::menu07_1::kDifficultLevel>;
+using CMenu7_1ContentsSceneDifficult1Mode = drills::menu07_1::ExpressionLevelMode<drills::menu07_1::kDifficult1Level>;
+using CMenu7_1ContentsSceneDifficult2Mode = drills::menu07_1::ExpressionLevelMode<drills::menu07_1::kDifficult2Level>;
+using CMenu7_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu07_1::kEasyButtons>;
+using CMenu7_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu07_1::kNomalButtons>;
+using CMenu7_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu07_1::kDifficultButtons>;
+using CMenu7_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu07_1::kDifficult1Buttons>;
+using CMenu7_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu07_1::kDifficult2Buttons>;
