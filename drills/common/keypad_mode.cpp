@@ -10,7 +10,7 @@ AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
-                                            SelectionAtNewQuestion::BackToFirst, -1, m_shape.entry);
+                                            m_shape.selection, -1, m_shape.entry, m_shape.layout);
   }
   return *m_cells;
 }
@@ -27,7 +27,8 @@ void KeypadMode::SetQuestion() {
   WriteQuestion();
   SetHintShown(false);
   SetAnswerData(true);
-  if (m_shape.cells > 1) Cells().Select(m_shape.entry.first);
+  if (m_shape.cells > 1 && m_shape.selection == SelectionAtNewQuestion::BackToFirst)
+    Cells().Select(m_shape.entry.first);
   ShowAnsweringControls(m_shape.swap);
   m_nFalseCount = 0;
   m_bShowHint = false;

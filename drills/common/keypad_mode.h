@@ -12,7 +12,8 @@
 // does the rest of the drill skeleton:
 // - StartMode: BuildLists, SetQuestion, then the level and its stars;
 // - SetQuestion: drawing erased, CrateQuestion, WriteQuestion, the hint hidden, the cells emptied
-//   (several cells: the cycle's first cell, else cell 0, selected), the answering controls back,
+//   (several cells: the cycle's first cell, else cell 0, selected, unless the level keeps the
+//   selection), the answering controls back,
 //   the counters reset;
 // - ShowHint: the hint objects shown, the answers written into the cells (plain, or in red where
 //   the level says so), the next button shown, and where the level says so the drawing erased;
@@ -43,6 +44,8 @@ struct KeypadShape {
   bool eraseDrawingAtHint = false;
   FrameMove frame = FrameMove::WorldX;  // the frame keeps its own y and follows the cell's x
   EntryCycle entry = {};
+  SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst;
+  CellLayout layout = {};
 };
 
 class KeypadMode : public DrillMode {
