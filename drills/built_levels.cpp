@@ -5,6 +5,8 @@
 #include "drills/decimals/menu09_3/addition_levels.h"
 #include "drills/decimals/menu09_4/subtraction_levels.h"
 #include "drills/decimals/menu12_1/product_levels.h"
+#include "drills/decimals/menu12_2/division_levels.h"
+#include "drills/decimals/menu12_3/multiple_levels.h"
 #include "drills/division/menu04_1/tens_division_levels.h"
 #include "drills/division/menu04_2/long_division_levels.h"
 #include "drills/division/menu04_3/long_division_levels.h"
@@ -144,6 +146,18 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {13, 4, 3, menu13_4::kBuildDifficultModePanel},
     {13, 4, 4, menu13_4::kBuildDifficult1ModePanel},
     {13, 4, 5, menu13_4::kBuildDifficult2ModePanel},
+    {12, 2, 1, &menu12_2::BuildEasyModePanel},
+    {12, 2, 2, &menu12_2::BuildNomalModePanel},
+    {12, 2, 3, &menu12_2::BuildDifficultModePanel},
+    {12, 2, 4, &menu12_2::BuildDifficult1ModePanel},
+    {12, 2, 5, &menu12_2::BuildDifficult2ModePanel},
+    {12, 2, 6, &menu12_2::BuildDifficult3ModePanel},
+    {12, 2, 7, &menu12_2::BuildDifficult4ModePanel},
+    {12, 2, 8, &menu12_2::BuildDifficult5ModePanel},
+    {12, 2, 9, &menu12_2::BuildDifficult6ModePanel},
+    {12, 3, 1, &menu12_3::BuildEasyModePanel},
+    {12, 3, 2, &menu12_3::BuildNomalModePanel},
+    {12, 3, 3, &menu12_3::BuildDifficultModePanel},
 };
 
 }  // namespace

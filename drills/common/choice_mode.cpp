@@ -1,6 +1,7 @@
 #include "drills/common/choice_mode.h"
 
 #include "drills/common/child_path.h"
+#include "engine/time/tween.h"
 #include "shell/managers/line_list.h"
 
 namespace drills {
@@ -26,13 +27,25 @@ void ChoiceMode::SetQuestion() {
   CrateQuestion();
   SetHintShown(false);
   SetCaption(m_shape.checkCaption);
-  SetSelectNumber(0);
+  SetSelectNumber(m_shape.firstChoice);
   m_nFalseCount = 0;
   m_bShowHint = false;
 }
 
 void ChoiceMode::SetSelectNumber(int nNumber) {
   m_nSelectNumber = nNumber;
+  engine::SceneObject* frame = ChildAt(Object(), {2, m_shape.choices});
+  const bool hides = m_shape.noChoice == NoChoiceFrame::Hidden;
+  if (nNumber < 0) {
+    if (!frame) return;
+    engine::Tween::KillTarget(*frame);
+    if (hides)
+      frame->SetLocalScale({0, 0, 0});
+    else
+      frame->SetSizeDelta({0, 0});
+    return;
+  }
+  if (frame && hides) frame->SetLocalScale({1, 1, 1});
   Choices().Select(nNumber);
 }
 

@@ -4,15 +4,18 @@
 //
 //   class CMenu13_1ContentsSceneDifficultMode final : public drills::ChoiceMode { ... };
 //   ChoiceMode({.choices = 3})
+//   ChoiceMode({.choices = 6, .firstChoice = -1, .noChoice = NoChoiceFrame::Hidden})   // nothing chosen yet
 //
 // A level gives its draw and question texts, its hint objects and its answer; this does the rest:
 // - StartMode: BuildLists, SetQuestion, then the level and its stars;
 // - SetQuestion: drawing erased, CrateQuestion (the answer drawn, the question written), the hint
-//   hidden, the check caption ("かくにん"), choice 0 selected with the frame gliding onto it, the
-//   counters reset;
+//   hidden, the check caption ("かくにん"), the level's first choice selected (choice 0 unless the
+//   level starts with none), the counters reset;
 // - SetSelectNumber: the choice selected and the frame gliding onto it (0.2 s: its position, local
-//   unless the level says otherwise, and its rect size);
-// - CheckAnswer: the selected choice is the answer;
+//   unless the level says otherwise, and its rect size); -1 chooses nothing, and the frame stops
+//   where it is and collapses to no size, or hides (scale 0) where the level says so, to show
+//   again (scale 1) at the next choice;
+// - IsEntryComplete: a choice is made; CheckAnswer: the selected choice is the answer;
 // - ShowHint: the hint objects shown, the answer selected (through SetSelectNumber), the going-on
 //   caption ("つぎへ"), the hint flag set.
 // The check itself is the button's (drill_button.h, ChoiceCheck). Panel: child 2 holds the choices
@@ -25,9 +28,13 @@
 
 namespace drills {
 
+enum class NoChoiceFrame { Collapsed, Hidden };
+
 struct ChoiceShape {
   int choices;
   FrameMove frame = FrameMove::LocalXY;
+  int firstChoice = 0;  // the choice a new question starts on; -1: none
+  NoChoiceFrame noChoice = NoChoiceFrame::Collapsed;
   const char* checkCaption = "かくにん";
   const char* nextCaption = "つぎへ";
 };
@@ -39,7 +46,7 @@ class ChoiceMode : public DrillMode {
   void StartMode() override;
   void SetQuestion() override;
   void SetSelectNumber(int nNumber) override;
-  bool IsEntryComplete() const override { return true; }
+  bool IsEntryComplete() const override { return m_nSelectNumber >= 0; }
   bool CheckAnswer() const override { return m_nSelectNumber == m_nAnswerNumber; }
   void ResetEntry() override {}
   void ShowHint() override;

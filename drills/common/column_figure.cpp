@@ -25,6 +25,9 @@ engine::SceneObject& MakeRightText(engine::Engine& world, engine::SceneObject& p
   return t;
 }
 
+// The bracket stands a little left of the dividend's `columns` characters.
+float BracketX(const ColumnGrid& grid, int columns) { return grid.right - grid.Width(columns) - grid.fontSize * 0.3f; }
+
 }  // namespace
 
 engine::SceneObject& MakeColumnRow(engine::Engine& world, engine::SceneObject& parent, std::string name,
@@ -59,17 +62,25 @@ engine::SceneObject& MakeTimesSign(engine::Engine& world, engine::SceneObject& p
   return sign;
 }
 
+engine::SceneObject& MakeDivisorRow(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
+                                    int columns) {
+  const float margin = grid.fontSize * 0.15f;
+  return MakeRightText(world, parent, "Divisor", BracketX(grid, columns) - margin, grid.RowY(1), grid.Width(4), grid);
+}
+
+void MakeDivisionBracket(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int columns) {
+  const float margin = grid.fontSize * 0.15f, bracketX = BracketX(grid, columns);
+  const float top = grid.RowY(1) + grid.pitch / 2, barWidth = grid.right + margin - bracketX;
+  MakeLine(world, parent, "Bar", {bracketX + barWidth / 2, top}, {barWidth, kRuleThickness});
+  MakeLine(world, parent, "Bracket", {bracketX, top - grid.pitch / 2}, {kRuleThickness, grid.pitch});
+}
+
 engine::SceneObject& MakeDivisionFrame(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
                                        int columns) {
   engine::SceneObject& frame = ui::MakeNode(world, parent, "Frame");
-  const float margin = grid.fontSize * 0.15f;
-  const float bracketX = grid.right - grid.Width(columns) - 2 * margin;
-  const float top = grid.RowY(1) + grid.pitch / 2;
-  MakeRightText(world, frame, "Divisor", bracketX - margin, grid.RowY(1), grid.Width(4), grid);
+  MakeDivisorRow(world, frame, grid, columns);
   MakeColumnRow(world, frame, "Dividend", grid, 1);
-  const float barWidth = grid.right + margin - bracketX;
-  MakeLine(world, frame, "Bar", {bracketX + barWidth / 2, top}, {barWidth, kRuleThickness});
-  MakeLine(world, frame, "Bracket", {bracketX, top - grid.pitch / 2}, {kRuleThickness, grid.pitch});
+  MakeDivisionBracket(world, frame, grid, columns);
   return frame;
 }
 

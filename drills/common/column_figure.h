@@ -52,5 +52,24 @@ engine::SceneObject& MakeTimesSign(engine::Engine& world, engine::SceneObject& p
 // dividend text (row 1), then the bar over the dividend and the bracket, `columns` characters wide.
 engine::SceneObject& MakeDivisionFrame(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
                                        int columns);
+// The frame's parts on their own: the divisor's text, and the bar with the bracket.
+engine::SceneObject& MakeDivisorRow(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
+                                    int columns);
+void MakeDivisionBracket(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int columns);
+
+// The worked hints of the long divisions in tenths and hundredths, by child index: the products
+// and differences in rows 2 on, the quotient in row 0, rules and the final zero fixed.
+// One step: 0 the product, 3 the quotient.
+inline constexpr FigurePiece kOneStepDivision[] = {
+    {Piece::Row, 2}, {Piece::Rule, 2}, {Piece::FinalZero, 3}, {Piece::Row, 0}};
+// Two steps: 0 the first product, 2 the difference, 3 the second product, 6 the quotient.
+inline constexpr FigurePiece kTwoStepDivision[] = {{Piece::Row, 2},  {Piece::Rule, 2},      {Piece::Row, 3},
+                                                   {Piece::Row, 4},  {Piece::Rule, 4},      {Piece::FinalZero, 5},
+                                                   {Piece::Row, 0}};
+// Three steps: 0, 2, 3, 5, 6 the products and differences, 9 the quotient.
+inline constexpr FigurePiece kThreeStepDivision[] = {{Piece::Row, 2},       {Piece::Rule, 2}, {Piece::Row, 3},
+                                                     {Piece::Row, 4},       {Piece::Rule, 4}, {Piece::Row, 5},
+                                                     {Piece::Row, 6},       {Piece::Rule, 6}, {Piece::FinalZero, 7},
+                                                     {Piece::Row, 0}};
 
 }  // namespace drills

@@ -99,6 +99,12 @@ std::string Decimal::Fixed(int places) const {
 
 std::string Decimal::Shortest() const { return Ratio(m_coefficient, m_places).Plain(); }
 
+std::int64_t Decimal::Whole() const {
+  std::int64_t whole = m_coefficient;
+  for (int i = 0; i < m_places; ++i) whole /= 10;
+  return whole;
+}
+
 int Decimal::Digit(int exponent) const {
   const int fromRight = exponent + m_places;
   if (fromRight < 0) return 0;

@@ -50,6 +50,8 @@ class Decimal {
   std::string Shortest() const;
   // The digit (0..9) of the magnitude at 10^exponent: 0 the ones, 1 the tens, -1 the tenths.
   int Digit(int exponent) const;
+  // The whole part, cut toward zero (9 for 9.5).
+  std::int64_t Whole() const;
 
   friend Decimal operator+(Decimal a, Decimal b);
   friend Decimal operator-(Decimal a, Decimal b);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "drills/common/child_path.h"
+#include "drills/common/warning_shake.h"
+
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/event_trigger.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr int kHintAtWrongAnswer = 3;
 
 bool IsDigitKey(const std::string& name) { return name.size() == 1 && name[0] >= '0' && name[0] <= '9'; }
+
+bool Is(const std::string& name, const char* buttonName) { return buttonName && name == buttonName; }
 
 }  // namespace
 
@@ -57,11 +62,16 @@ void DrillButton::ClickAnimationComplete() {
 
 void DrillButton::Act(DrillMode& mode) {
   const std::string& name = Object().Name();
-  if (name == m_spec->confirmButton) {
+  for (const LevelKey& key : m_spec->levelKeys)
+    if (Is(name, key.name)) {
+      if (key.actsDuringHint || !mode.m_bShowHint) mode.LevelKeyPressed(key.action);
+      return;
+    }
+  if (Is(name, m_spec->confirmButton)) {
     Confirm(mode);
     return;
   }
-  if (name == m_spec->nextButton) {
+  if (Is(name, m_spec->nextButton)) {
     if (m_spec->choice.checks)
       CheckChoice(mode);
     else
@@ -90,11 +100,13 @@ void DrillButton::Act(DrillMode& mode) {
   engine::LogError(std::string(m_spec->className) + ": the button " + name + " has no action");
 }
 
-void DrillButton::Correct(DrillMode& mode) {
+void DrillButton::Correct(DrillMode& mode, bool marked) {
   CSoundManeger::Instance()->PlayOk();
   if (!mode.m_bShowHint)
     if (framework::PracticeSceneController* controller = m_MenuEventScript.Get())
       controller->UnlockCheck(m_spec->message);
+  // The circle plays over the next question.
+  if (marked) mode.MaruBatuAnimationStart(true);
   mode.SetQuestion();
 }
 
@@ -106,7 +118,7 @@ void DrillButton::Confirm(DrillMode& mode) {
     return;
   }
   if (mode.CheckAnswer()) {
-    Correct(mode);
+    Correct(mode, false);
     return;
   }
   sound->PlayWrong1();
@@ -122,13 +134,19 @@ void DrillButton::CheckChoice(DrillMode& mode) {
     mode.SetQuestion();
     return;
   }
+  if (!mode.IsEntryComplete()) {
+    if (m_spec->choice.warningShake > 0)
+      WarnWithShake({ChildAt(mode.Object(), {2})}, {.strength = m_spec->choice.warningShake});
+    return;
+  }
   if (mode.CheckAnswer()) {
-    Correct(mode);
+    Correct(mode, true);
     return;
   }
   if (m_spec->choice.wrongSound) CSoundManeger::Instance()->PlayWrong1();
   // Levels that show the answer at the first wrong choice never count it.
   if (m_spec->choice.hintAtWrong > 1 && ++mode.m_nFalseCount < m_spec->choice.hintAtWrong) {
+    mode.MaruBatuAnimationStart(false);
     mode.ResetEntry();
     return;
   }

@@ -18,6 +18,12 @@
 //   with the hint shown it makes the next question, a right choice sounds OK, earns a star and
 //   makes the next question, a wrong one sounds wrong (unless the level is silent) and shows the
 //   answer at the level's wrong choice (below it the wrong choice is counted and the entry reset);
+//   where the level marks its choices, the mark (MaruBatuAnimationStart) plays after a right
+//   choice, before the next question, and after a counted wrong one; where the level warns, a
+//   check with nothing chosen sounds the warning and shakes the choices (panel child 2) instead,
+//   uncounted (warning_shake.h);
+// - a key of the level's own (a protractor key, a direction key) comes before all of these: its
+//   action goes to the mode's LevelKeyPressed, unless the hint shows and the key rests under it;
 // - an editing key (eraser, backspace, decimal point): its action, unless the hint shows;
 // - a cell selector: selects its cell, unless the hint shows (a choice level's choices still act);
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
@@ -55,6 +61,14 @@ struct ChoiceCheck {
   bool checks = false;     // the next-question button checks the choice
   int hintAtWrong = 1;     // the wrong choice that shows the answer
   bool wrongSound = true;  // a wrong choice plays the wrong-answer sound
+  float warningShake = 0;  // above 0: a check with nothing chosen warns, the choices shaking this strongly
+};
+
+// A button of the level's own, acted on by the mode (DrillMode::LevelKeyPressed).
+struct LevelKey {
+  const char* name;  // "KakudoAwaseButton"
+  int action;        // the mode's own number for it
+  bool actsDuringHint = false;
 };
 
 // The eraser key as most units name it.
@@ -66,7 +80,7 @@ inline constexpr const char* kAllCleared = "すべてクリアしました。";
 struct DrillButtonSpec {
   const char* className;   // "CMenu4_2ContentsSceneEasyModeButton"
   const char* modeObject;  // "EasyMode"
-  const char* nextButton;  // "EasyNextButton"
+  const char* nextButton;  // "EasyNextButton"; null where a level key takes that name
   std::span<const CellSelector> selectors;
   const char* message;        // passed to UnlockCheck
   bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
@@ -75,6 +89,7 @@ struct DrillButtonSpec {
   bool confirmRestsUnderHint = false;  // the hint writes its answer in colour tags
   ChoiceCheck choice = {};
   bool selectorsActDuringHint = false;  // the choices of a choice level stay open under the hint
+  std::span<const LevelKey> levelKeys = {};
 };
 
 // The selector of cell `cell`, whose name the cell object carries; null when no selector picks it.
@@ -93,7 +108,7 @@ class DrillButton : public engine::Component {
   void Act(DrillMode& mode);
   void Confirm(DrillMode& mode);
   void CheckChoice(DrillMode& mode);
-  void Correct(DrillMode& mode);
+  void Correct(DrillMode& mode, bool marked);
 
   const DrillButtonSpec* m_spec;  // not owned: each level's table is static
   std::shared_ptr<framework::PressLatch> m_latch;

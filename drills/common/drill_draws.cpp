@@ -44,4 +44,16 @@ int DrawBounded(const std::function<int()>& candidate, const std::function<bool(
   return candidate();
 }
 
+int DrawUntil(const std::function<int()>& candidate, const std::function<bool(int)>& keeps) {
+  int value = candidate();
+  for (int redraws = 0; !keeps(value); ++redraws) {
+    if (redraws == kGiveUpAfter) {
+      engine::LogError("A draw kept giving rejected values: " + std::to_string(value) + " taken");
+      break;
+    }
+    value = candidate();
+  }
+  return value;
+}
+
 }  // namespace drills

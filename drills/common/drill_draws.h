@@ -6,6 +6,7 @@
 //   money = drills::DrawAvoidingTimes(random, 100, 5, 9, money);   // 500..900, never the previous
 //   q = drills::DrawBounded([&] { return random.Inclusive(111, 299); }, accepts);
 //   r = drills::DrawEngineRange(random, 1, d - 2);             // 1..d-3, and 1 where d - 2 is 1
+//   row = drills::DrawUntil([&] { return random.Inclusive(0, 56); }, [&](int r) { return Base(r) != previous; });
 //
 // DrawAvoiding draws lo..hi and, while the value equals `previous`, draws again from redrawLo..hi
 // (lo unless given), so a previous value kept by the caller rules out a repeat also across a
@@ -21,6 +22,11 @@
 //
 // DrawBounded tests at most kBoundedTests candidates; when the last of them fails too, it takes one
 // more candidate untested and writes the information line "Endless Loop".
+//
+// DrawUntil takes candidates until one is kept, for the rules that always have values to keep (a
+// row whose divisor differs from the last one's); a source that keeps giving rejected ones (a test
+// script that ran out) is given up on after kGiveUpAfter redraws and its last candidate taken,
+// logged.
 #include <functional>
 #include <optional>
 
@@ -38,5 +44,7 @@ int DrawAvoidingTimes(DrillRandom& random, int factor, int lo, int hi, int previ
 int DrawEngineRange(DrillRandom& random, int lo, int hiExclusive);
 
 int DrawBounded(const std::function<int()>& candidate, const std::function<bool(int)>& accepts);
+
+int DrawUntil(const std::function<int()>& candidate, const std::function<bool(int)>& keeps);
 
 }  // namespace drills

@@ -43,6 +43,10 @@ class DrillMode : public framework::PracticeMode {
   virtual void BackSpaceButton() {}
   // The decimal point key; levels without one do nothing.
   virtual void PointClicked() {}
+  // A key of the level's own (DrillButtonSpec::levelKeys); levels without any do nothing.
+  virtual void LevelKeyPressed(int /*action*/) {}
+  // The circle (right) or cross (wrong) over a judged choice; levels without a mark show none.
+  virtual void MaruBatuAnimationStart(bool /*bMaru*/) {}
 
   void OnStart() override;
   DrillRandom& QuestionRandom();
@@ -61,6 +65,14 @@ class DrillMode : public framework::PracticeMode {
   void ScaleChild(int child, float scale, float seconds, float delay);
 
   std::unique_ptr<DrillRandom> m_random;
+};
+
+// The mode class of one level: a family's mode over the level's static row, named by the unit.
+//   using CMenu12_3ContentsSceneEasyMode = drills::LevelMode<drills::MultipleMode, kEasyLevel>;
+template <class Mode, const auto& kLevel>
+class LevelMode final : public Mode {
+ public:
+  LevelMode() : Mode(kLevel) {}
 };
 
 }  // namespace drills

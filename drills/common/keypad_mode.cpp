@@ -10,7 +10,7 @@ AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = ChildAt(Object(), {2});
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
-                                            m_shape.selection, -1, m_shape.entry, m_shape.layout);
+                                            m_shape.selection, m_shape.frameChild, m_shape.entry, m_shape.layout);
   }
   return *m_cells;
 }
@@ -78,12 +78,14 @@ void KeypadMode::SetEraserText() {
 }
 
 void KeypadMode::BackSpaceButton() {
-  Cells().SetText(0, WithoutLastCharacter(Cells().Text(0)));
+  const int cell = Cells().SelectNumber();
+  Cells().SetText(cell, WithoutLastCharacter(Cells().Text(cell)));
   EntryChanged();
 }
 
 void KeypadMode::PointClicked() {
-  Cells().SetText(0, WithPoint(Cells().Text(0)));
+  const int cell = Cells().SelectNumber();
+  if (m_shape.pointCells >> cell & 1u) Cells().SetText(cell, WithPoint(Cells().Text(cell)));
   EntryChanged();
 }
 

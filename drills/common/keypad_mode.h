@@ -13,19 +13,20 @@
 // - StartMode: BuildLists, SetQuestion, then the level and its stars;
 // - SetQuestion: drawing erased, CrateQuestion, WriteQuestion, the hint hidden, the cells emptied
 //   (several cells: the cycle's first cell, else cell 0, selected, unless the level keeps the
-//   selection), the answering controls back,
+//   selection across questions), the answering controls back,
 //   the counters reset;
 // - ShowHint: the hint objects shown, the answers written into the cells (plain, or in red where
 //   the level says so), the next button shown, and where the level says so the drawing erased;
 // - the swap of the answering controls and the next button keeps the level's timings;
 // - a key follows the level's entry cycle, or else the keypad rule in the selected cell, where in
-//   two cells only an appended key moves the selection on; the eraser empties the selected cell, backspace removes cell 0's last
-//   character, the point key adds a point to cell 0 (keypad_entry.h);
+//   two cells only an appended key moves the selection on; the eraser empties the selected cell,
+//   backspace removes its last character and the point key adds a point to it, in the cells the
+//   shape lets it (keypad_entry.h);
 // - confirm needs every cell filled; each cell must match its answer by the level's check
 //   (EntryMatches in keypad_entry.h);
 // - every change of the cells' texts ends in EntryChanged.
 // The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in levels of
-// several cells the frame as child n.
+// several cells the frame as child n unless the shape puts it elsewhere.
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ struct KeypadShape {
   bool eraseDrawingAtHint = false;
   FrameMove frame = FrameMove::WorldX;  // the frame keeps its own y and follows the cell's x
   EntryCycle entry = {};
+  int frameChild = -1;      // -1: the child after the cells
+  unsigned pointCells = 0b1;  // bit i: the point key types in cell i
+  // Kept: a new question leaves the selection (and the frame) where the child left it.
   SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst;
   CellLayout layout = {};
 };

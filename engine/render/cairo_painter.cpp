@@ -142,7 +142,7 @@ PixelRect CairoPainter::ScreenBounds(float x0, float y0, float x1, float y1, con
 }
 
 CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item) {
-  Prepared p{&item, Kind::Other, {}};
+  Prepared p{&item, Kind::Other, {}, 0, nullptr, {}};
   Hasher h;
   h.Bytes(item.world.m, sizeof item.world.m);
   h.Add(item.alpha);
@@ -169,6 +169,24 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
     h.Add(image->FillClockwise());
     h.Add(image->FillAmount());
     rectCorners(2);  // the placeholder's outline reaches past the rect
+    // A plain opaque unturned rect hides what lies beneath its whole pixels.
+    const bool plain = image->Sprite().empty() && image->GetColor().a >= 1 && item.alpha >= 1 && !item.clipped &&
+                       (image->GetFillMethod() == FillMethod::None || image->FillAmount() >= 1) &&
+                       item.world.m[0][1] == 0 && item.world.m[1][0] == 0;
+    if (plain) {
+      const Vec2 a = ToScreen(item, {r.x, r.y, 0}), b = ToScreen(item, {r.x + r.width, r.y + r.height, 0});
+      auto inside = [](float v, bool up) { return static_cast<int>(std::clamp(up ? std::floor(v) : std::ceil(v), -kGuard, kGuard)); };
+      p.opaque = Intersection({inside(std::min(a.x, b.x), false), inside(std::min(a.y, b.y), false),
+                               inside(std::max(a.x, b.x), true), inside(std::max(a.y, b.y), true)},
+                              {0, 0, static_cast<int>(m_width), static_cast<int>(m_height)});
+      if (p.opaque.Empty()) p.opaque = {};
+    }
+    Vec2 centre;
+    float radius;
+    if (InkCircle(item, *image, centre, radius)) {
+      x0 = std::max(x0, centre.x - radius), y0 = std::max(y0, centre.y - radius);
+      x1 = std::min(x1, centre.x + radius), y1 = std::min(y1, centre.y + radius);
+    }
   } else if (const auto* text = dynamic_cast<const Text*>(item.drawable)) {
     p.kind = Kind::Text;
     if (!text->Runs().empty()) {
@@ -248,7 +266,7 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
   // The stand-in adverts, over everything.
   if (const auto banner = world.Ads().VisibleBanner()) {
     const ScreenRect r = BannerRect(*banner, w, h);
-    Prepared p{nullptr, Kind::Banner, ScreenBounds(r.x0, r.y0, r.x1, r.y1, nullptr)};
+    Prepared p{nullptr, Kind::Banner, ScreenBounds(r.x0, r.y0, r.x1, r.y1, nullptr), 0, nullptr, {}};
     Hasher hb;
     hb.Add(banner.get());
     hb.Add(banner->Size());
@@ -257,21 +275,22 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
     records.push_back({kBannerKey, p.look, p.bounds});
   }
   if (world.Ads().ShowingInterstitial()) {
-    Prepared p{nullptr, Kind::Interstitial, {0, 0, w, h}};
+    Prepared p{nullptr, Kind::Interstitial, {0, 0, w, h}, 0, nullptr, {}};
     m_prepared.push_back(p);
     records.push_back({kInterstitialKey, 0, p.bounds});
   }
   if (whole) m_damage.Forget();
-  std::vector<PixelRect> changed = m_damage.Compare(std::move(records));
-  if (whole) changed = {{0, 0, w, h}};
+  std::vector<Damage> changed = m_damage.Compare(std::move(records));
+  if (whole) changed = {{{0, 0, w, h}, Damage::kRemoved}};
 
   cairo_region_t* region = cairo_region_create();
-  for (const PixelRect& r : changed) {
-    const cairo_rectangle_int_t c{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+  for (const Damage& d : changed) {
+    const cairo_rectangle_int_t c{d.rect.x0, d.rect.y0, d.rect.x1 - d.rect.x0, d.rect.y1 - d.rect.y0};
     cairo_region_union_rectangle(region, &c);
   }
   const cairo_rectangle_int_t screen{0, 0, w, h};
   cairo_region_intersect_rectangle(region, &screen);
+  SubtractOccluded(region, changed);
   const int count = cairo_region_num_rectangles(region);
   if (count > 0) {
     cairo_t* cr = cairo_create(target);
@@ -299,6 +318,25 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
   cairo_region_destroy(region);
   m_texts.EndFrame();
   return m_drawn;
+}
+
+void CairoPainter::SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const {
+  // Only among the same items in the same order: a rect moved above another changes its inside.
+  if (cairo_region_is_empty(region) || !m_damage.SameOrder()) return;
+  std::vector<bool> damaged(m_prepared.size(), false);
+  for (const Damage& d : changed)
+    if (d.item < damaged.size()) damaged[d.item] = true;
+  for (size_t k = 0; k < m_prepared.size(); ++k) {
+    const Prepared& p = m_prepared[k];
+    if (damaged[k] || p.opaque.Empty()) continue;
+    // Its inside shows only it and what lies above it: unchanged unless something above changed there.
+    bool coveredAbove = false;
+    for (const Damage& d : changed)
+      if ((d.item > k || d.item == Damage::kRemoved) && !Intersection(d.rect, p.opaque).Empty()) coveredAbove = true;
+    if (coveredAbove) continue;
+    const cairo_rectangle_int_t c{p.opaque.x0, p.opaque.y0, p.opaque.x1 - p.opaque.x0, p.opaque.y1 - p.opaque.y0};
+    cairo_region_subtract_rectangle(region, &c);
+  }
 }
 
 void CairoPainter::DrawItemOn(cairo_t* cr, const Prepared& p) {
@@ -397,6 +435,24 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
     cairo_paint_with_alpha(cr, std::clamp(colour.a, 0.0f, 1.0f));
   }
   cairo_identity_matrix(cr);
+}
+
+bool CairoPainter::InkCircle(const DrawItem& item, const Image& image, Vec2& centre, float& radius) {
+  const bool turned = std::fabs(item.world.m[0][1]) > 1e-4f || std::fabs(item.world.m[1][0]) > 1e-4f;
+  if (!turned || image.Sprite().empty()) return false;
+  const RectF r = item.object->Rect();
+  const float k = item.pixelsPerUnit * ScaleStep(item.world);
+  const PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))),
+                                                      static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))), k);
+  if (!picture) return false;
+  const Vec2 o = ToScreen(item, {r.x, r.y, 0});
+  const Vec2 du = ToScreen(item, {r.x + r.width, r.y, 0}) - o, dv = ToScreen(item, {r.x, r.y + r.height, 0}) - o;
+  const float su = std::hypot(du.x, du.y) / picture->width, sv = std::hypot(dv.x, dv.y) / picture->height;
+  centre = o + du * 0.5f + dv * 0.5f;
+  radius = picture->reach * std::max(su, sv) + 1;
+  // Worth it only where the ink stays well inside the picture's corners.
+  const float corner = std::hypot(du.x + dv.x, du.y + dv.y) / 2;
+  return std::isfinite(radius) && Finite(centre) && radius < corner * 0.95f;
 }
 
 void CairoPainter::DrawPlaceholder(cairo_t* cr, const DrawItem& item) {

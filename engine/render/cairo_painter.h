@@ -29,7 +29,9 @@
 // - The visible banner is a grey strip at the bottom; a shown interstitial covers the screen with
 //   its close button at the top right (advert_layout.h).
 // - Damage (damage.h): each item's bounds and a fingerprint of what it shows are compared with the
-//   last frame's; only the union of what changed is cleared and drawn, clipped to it. Everything
+//   last frame's; only the union of what changed is cleared and drawn, clipped to it, less the
+//   insides of unchanged opaque plain rects with nothing changed above them (a dialog's panel over
+//   its turning lights), in frames that keep the last frame's items in their order. A turned picture's bounds are the circle its ink stays in. Everything
 //   is drawn on the first frame, when `whole` is asked (a resize, an expose, a scene load, a
 //   surface fetched again) and when the target's size changes.
 // - Bad geometry never reaches cairo: an item scaled to nothing is skipped, a huge one is cut to
@@ -48,6 +50,7 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_region cairo_region_t;
 
 namespace engine {
 
@@ -71,14 +74,20 @@ class CairoPainter {
     PixelRect bounds;
     uint64_t look = 0;
     const TextImages::Image* text = nullptr;
+    PixelRect opaque;  // whole pixels it covers in an opaque plain colour (empty: none)
   };
 
   explicit CairoPainter(std::unique_ptr<SdlFontSet> fonts);
 
   Prepared Prepare(Engine& world, const DrawItem& item);
+  // Takes out of the region the insides of unchanged opaque rects that nothing changed above.
+  void SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const;
   void DrawItemOn(cairo_t* cr, const Prepared& p);
   void DrawImage(cairo_t* cr, const DrawItem& item, const class Image& image);
   void DrawPlaceholder(cairo_t* cr, const DrawItem& item);
+  // The circle a turned picture's ink stays in, on the screen; false when it is not turned, is
+  // unknown, or has ink near its corners.
+  bool InkCircle(const DrawItem& item, const class Image& image, Vec2& centre, float& radius);
   void DrawText(cairo_t* cr, const DrawItem& item, const TextImages::Image& image, float alpha);
   void DrawLine(cairo_t* cr, const DrawItem& item, const class LineRenderer& line);
   void DrawParticles(cairo_t* cr, const DrawItem& item, const class ParticleSystem& particles);

@@ -31,24 +31,25 @@ void DamageTracker::Forget() {
   m_last.clear();
   m_lastIndex.clear();
   m_hasLast = false;
+  m_sameOrder = false;
 }
 
-std::vector<PixelRect> DamageTracker::Compare(std::vector<DamageItem> items) {
-  std::vector<PixelRect> out;
-  auto add = [&out](const PixelRect& r) {
-    if (!r.Empty()) out.push_back(r);
+std::vector<Damage> DamageTracker::Compare(std::vector<DamageItem> items) {
+  std::vector<Damage> out;
+  auto add = [&out](const PixelRect& r, size_t item) {
+    if (!r.Empty()) out.push_back({r, item});
   };
   // Most frames keep the same items in the same order: compared in place, with no lookups.
   const bool sameItems = m_hasLast && items.size() == m_last.size() &&
                          std::equal(items.begin(), items.end(), m_last.begin(),
                                     [](const DamageItem& a, const DamageItem& b) { return a.key == b.key; });
   if (!m_hasLast) {
-    for (const DamageItem& i : items) add(i.bounds);
+    for (size_t i = 0; i < items.size(); ++i) add(items[i].bounds, i);
   } else if (sameItems) {
     for (size_t i = 0; i < items.size(); ++i) {
       if (items[i].look == m_last[i].look && items[i].bounds == m_last[i].bounds) continue;
-      add(m_last[i].bounds);
-      add(items[i].bounds);
+      add(m_last[i].bounds, i);
+      add(items[i].bounds, i);
     }
   } else {
     if (m_lastIndex.empty())
@@ -59,27 +60,28 @@ std::vector<PixelRect> DamageTracker::Compare(std::vector<DamageItem> items) {
       const DamageItem& now = items[n];
       auto it = m_lastIndex.find(now.key);
       if (it == m_lastIndex.end() || seen[it->second]) {
-        add(now.bounds);
+        add(now.bounds, n);
         continue;
       }
       const DamageItem& was = m_last[it->second];
       seen[it->second] = true;
       if (was.look != now.look || was.bounds != now.bounds) {
-        add(was.bounds);
-        add(now.bounds);
+        add(was.bounds, n);
+        add(now.bounds, n);
         continue;
       }
       matchedOld.push_back(it->second);
       matchedNew.push_back(n);
     }
     for (size_t o = 0; o < m_last.size(); ++o)
-      if (!seen[o]) add(m_last[o].bounds);
+      if (!seen[o]) add(m_last[o].bounds, Damage::kRemoved);
     const std::vector<bool> inOrder = LongestIncreasing(matchedOld);
     for (size_t i = 0; i < matchedOld.size(); ++i)
-      if (!inOrder[i]) add(items[matchedNew[i]].bounds);  // unchanged, so old and new bounds agree
+      if (!inOrder[i]) add(items[matchedNew[i]].bounds, matchedNew[i]);  // unchanged: old and new bounds agree
   }
   // The index of the kept frame is made only when a later frame needs it.
   if (!sameItems) m_lastIndex.clear();
+  m_sameOrder = sameItems;
   m_last = std::move(items);
   m_hasLast = true;
   return out;

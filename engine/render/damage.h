@@ -2,7 +2,7 @@
 // Which pixels differ between two frames, from what each drawn item shows and where.
 //
 //   engine::DamageTracker damage;
-//   std::vector<engine::PixelRect> redraw = damage.Compare(items);   // items in drawing order
+//   std::vector<engine::Damage> redraw = damage.Compare(items);   // items in drawing order
 //
 // An item is known across frames by its key (its drawable's serial) and compared by its look (a
 // fingerprint of everything that decides its pixels, its place included) and its bounds (the
@@ -32,17 +32,28 @@ struct DamageItem {
   PixelRect bounds;
 };
 
+// A rect to redraw and the item it comes from (its place in this frame's order), or kRemoved
+// for an item no longer drawn.
+struct Damage {
+  static constexpr size_t kRemoved = SIZE_MAX;
+  PixelRect rect;
+  size_t item;
+};
+
 class DamageTracker {
  public:
   // False until the first Compare and after Forget(): there is no last frame to compare with.
   bool HasLastFrame() const { return m_hasLast; }
-  std::vector<PixelRect> Compare(std::vector<DamageItem> items);
+  std::vector<Damage> Compare(std::vector<DamageItem> items);
+  // Whether the last Compare had the same items in the same order as the frame before it.
+  bool SameOrder() const { return m_sameOrder; }
   void Forget();
 
  private:
   std::vector<DamageItem> m_last;
   std::unordered_map<uint64_t, size_t> m_lastIndex;  // key to index in m_last
   bool m_hasLast = false;
+  bool m_sameOrder = false;
 };
 
 }  // namespace engine

@@ -40,6 +40,26 @@ cairo_surface_t* WhiteMask(cairo_surface_t* argb) {
   return mask;
 }
 
+// The distance from the centre to the farthest pixel with any ink, plus one pixel.
+float Reach(cairo_surface_t* s) {
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const bool a8 = cairo_image_surface_get_format(s) == CAIRO_FORMAT_A8;
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  float farthest = 0;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + static_cast<size_t>(y) * stride;
+    const float dy = y + 0.5f - h / 2.0f;
+    for (int x = 0; x < w; ++x) {
+      const bool ink = a8 ? row[x] != 0 : reinterpret_cast<const uint32_t*>(row)[x] >> 24 != 0;
+      if (!ink) continue;
+      const float dx = x + 0.5f - w / 2.0f;
+      farthest = std::max(farthest, dx * dx + dy * dy);
+    }
+  }
+  return std::sqrt(farthest) + 1;
+}
+
 }  // namespace
 
 PictureCache::~PictureCache() {
@@ -74,6 +94,7 @@ PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int h
   } else {
     e.surface = cairo_surface_reference(canvas.Surface());
   }
+  e.reach = Reach(e.surface);
   auto [it, added] = m_entries.emplace(std::move(key), e);
   if (m_entries.size() > kMaxEntries) Evict();
   return &it->second;

@@ -9,7 +9,8 @@
 // A tint multiplies the picture's colours. Pictures drawn in white only (button and panel shapes,
 // symbols) are kept as a mask and painted in the tint; others are painted as they are when the
 // tint is white, or from a tinted copy kept with the entry until the tint changes.
-// At most kMaxEntries pictures are kept; beyond that, the ones unused for longest go first (never
+// Each entry knows how far from its centre it has ink, so a turned picture (a round light) is
+// drawn and redrawn only within that circle. At most kMaxEntries pictures are kept; beyond that, the ones unused for longest go first (never
 // one used in the current frame). Sizes are clamped to 1..2048 pixels.
 #include <cstdint>
 #include <map>
@@ -33,6 +34,7 @@ class PictureCache {
     uint32_t tint = 0;                   // of `tinted`, as 0xRRGGBB
     uint64_t lastUsed = 0;
     int width = 0, height = 0;
+    float reach = 0;                     // how far from the centre its farthest inked pixel lies
   };
 
   PictureCache() = default;

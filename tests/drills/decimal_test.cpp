@@ -72,11 +72,15 @@ TEST(Decimal, WritesPlainFixedShortestAndFullWidthForms) {
   EXPECT_EQ(FullWidth("0m"), "０m");
 }
 
-TEST(Decimal, ReadsTheDigitAtAPlace) {
+TEST(Decimal, ReadsTheDigitAtAPlaceAndTheWholePart) {
   const Decimal x = D(4735, 2);  // 47.35
   const std::pair<int, int> cases[] = {{1, 4}, {0, 7}, {-1, 3}, {-2, 5}, {-3, 0}, {2, 0}};
   for (const auto& [exponent, digit] : cases) EXPECT_EQ(x.Digit(exponent), digit) << exponent;
   EXPECT_EQ(D(-56, 1).Digit(-1), 6);
+  EXPECT_EQ(x.Whole(), 47);
+  EXPECT_EQ(D(95, 1).Whole(), 9);
+  EXPECT_EQ(D(-56, 1).Whole(), -5);
+  EXPECT_EQ(Decimal(12).Whole(), 12);
 }
 
 TEST(Decimal, ParsesTypedTextKeepingItsPlaces) {

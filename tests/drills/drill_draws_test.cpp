@@ -1,4 +1,4 @@
-// The no-repeat draw with its two redraw ranges, and the bounded rejection draw.
+// The no-repeat draw with its two redraw ranges, and the bounded and the guarded rejection draws.
 #include "drills/common/drill_draws.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +69,14 @@ TEST(DrawEngineRange, ExcludesItsUpperBoundAndYieldsEqualBoundsWithoutADraw) {
   EXPECT_EQ(DrawEngineRange(random, 1, 3), 2);
   EXPECT_EQ(DrawEngineRange(random, 1, 1), 1);
   EXPECT_EQ(random.Ranges(), (Ranges{{1, 2}}));
+}
+
+TEST(DrawUntil, TakesTheFirstKeptCandidateAndGivesUpOnASourceThatRunsOut) {
+  int n = 0;
+  EXPECT_EQ(DrawUntil([&] { return ++n; }, [](int v) { return v % 4 == 0; }), 4);
+  engine::LogCapture log;
+  EXPECT_EQ(DrawUntil([] { return 0; }, [](int v) { return v > 7; }), 0);  // a script that ran out
+  EXPECT_TRUE(log.Contains("kept giving rejected values"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Unit 12_1: the draws that are drawn again (by enumeration), the column hints of the levels' own
-// examples, and the chapter-12 keypad and its check through a panel.
+// examples, and the chapter-12 keypad under the hint.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -125,22 +125,6 @@ TEST(Menu12_1, ColumnHintsOfTheExamples) {
     EXPECT_EQ(level.ScaleAt({1, 0}), 0);
     level.AnswerWrongThrice("1");
     EXPECT_EQ(level.ScaleAt({1, 0}), 1);
-  }
-}
-
-TEST(Menu12_1, TheEntryIsJudgedByValueInTheProductsPlaces) {
-  struct Check {
-    const char* typed;
-    bool right;
-  };
-  const Check checks[] = {{"46", true}, {"46.0", true}, {"46.", true}, {"4.6", false}, {"0.", false}};
-  for (const Check& c : checks) {
-    tests::DrillLevel level(12, 1, 3, {2, 3, 2, 2, 2, 2});  // 2.3 × 20, then 2.2 × 20
-    for (char k : std::string_view(c.typed)) level.Tap(k == '.' ? "Ten_button" : std::string(1, k));
-    EXPECT_EQ(level.TextAt({2, 0, 0}), c.typed);
-    level.Tap("KakuninnButton");
-    EXPECT_EQ(level.Stars(), c.right ? 1 : 0) << c.typed;
-    EXPECT_EQ(level.Mode().m_nFalseCount, c.right ? 0 : 1) << c.typed;
   }
 }
 

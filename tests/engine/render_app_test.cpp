@@ -99,11 +99,30 @@ std::pair<int, int> Difference(cairo_surface_t* a, cairo_surface_t* b) {
   return {worst, count};
 }
 
+// Opens the congratulation dialog over unit 4_2's first question: its lights turn under its panel.
+void OpenDialog(Harness& h) {
+  h.Settings().SetInt("Menu4_2_1_Unlock_Count", 4);
+  h.Load("Menu4_2ContentsScene");
+  h.Wait(1.1);
+  for (const char* key : {"LevelSelectMenuCanvas/LevelSelectMenu/StartButton", "Canvas/EasyMode/Keypad/1",
+                          "Canvas/EasyMode/Keypad/6", "Canvas/EasyMode/KakuninnButton"}) {
+    ASSERT_TRUE(h.Tap(key)) << h.Error();
+    h.Wait(0.8);
+  }
+  h.Wait(2);
+  ASSERT_NE(h.FindText("とじる"), "");
+}
+
 TEST(RenderApp, FramesDrawnByRegionMatchTheSameFramesDrawnWhole) {
-  for (const char* scene : {"StartScene", "MainMenuScene"}) {
-    SCOPED_TRACE(scene);
+  const std::pair<const char*, void (*)(Harness&)> screens[] = {
+      {"StartScene", [](Harness& h) { h.Load("StartScene"); }},
+      {"MainMenuScene", [](Harness& h) { h.Load("MainMenuScene"); }},
+      {"congratulation dialog", OpenDialog},
+  };
+  for (auto [name, open] : screens) {
+    SCOPED_TRACE(name);
     auto h = App(540, 960);
-    h->Load(scene);
+    open(*h);
     CairoOffscreen regions, whole;
     size_t partial = 0;
     for (int frame = 0; frame < 150; ++frame) {

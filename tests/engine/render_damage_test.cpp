@@ -1,6 +1,7 @@
 // What a frame redraws after each kind of change: the old and the new place of what changed,
 // nothing elsewhere, and nothing at all when nothing changed.
 #include <gtest/gtest.h>
+#include <cairo.h>
 
 #include <functional>
 
@@ -119,6 +120,32 @@ TEST_F(RenderDamage, RedrawsTheOldAndNewPlaceOfWhatChangedAndNothingElse) {
     const Bounds b = Union(drawn);
     EXPECT_LT((b.x1 - b.x0) * (b.y1 - b.y0), 720 * 1280 / 4) << "more than the change was redrawn";
   }
+}
+
+uint32_t Pixel(const CairoOffscreen& o, int x, int y) {
+  cairo_surface_t* s = o.Surface();
+  const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+  return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+// "B" lies over "A": what changes beneath B's inside is hidden by it and not redrawn there; what
+// changes in B itself is.
+TEST_F(RenderDamage, AnOpaqueRectHidesChangesBeneathItsInsideButNotItsOwn) {
+  h.Find("Canvas/A")->GetComponent<Image>()->SetColor({1, 1, 0, 1});
+  h.Frames(1);
+  const std::vector<PixelRect> beneath = Render();
+  EXPECT_TRUE(Covers(beneath, 115, 340));
+  EXPECT_FALSE(Covers(beneath, 200, 340)) << "redrawn under the opaque box";
+  EXPECT_EQ(Pixel(offscreen, 115, 340), 0xFFFF00u);
+  EXPECT_EQ(Pixel(offscreen, 200, 340), 0x2828C8u);
+  h.Find("Canvas/B")->GetComponent<Image>()->SetColor({0, 1, 0, 1});
+  h.Frames(1);
+  EXPECT_TRUE(Covers(Render(), 200, 340));
+  EXPECT_EQ(Pixel(offscreen, 200, 340), 0x00FF00u);
+  h.Find("Canvas/B")->SetSiblingIndex(h.Find("Canvas/A")->SiblingIndex());  // B goes beneath A
+  h.Frames(1);
+  Render();
+  EXPECT_EQ(Pixel(offscreen, 200, 340), 0xFFFF00u);
 }
 
 }  // namespace

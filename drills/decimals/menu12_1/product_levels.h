@@ -27,14 +27,14 @@ void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 }  // namespace drills::menu12_1
 
-using CMenu12_1ContentsSceneEasyMode = drills::ProductLevelMode<drills::menu12_1::kEasyLevel>;
-using CMenu12_1ContentsSceneNomalMode = drills::ProductLevelMode<drills::menu12_1::kNomalLevel>;
-using CMenu12_1ContentsSceneDifficultMode = drills::ProductLevelMode<drills::menu12_1::kDifficultLevel>;
-using CMenu12_1ContentsSceneDifficult1Mode = drills::ProductLevelMode<drills::menu12_1::kDifficult1Level>;
-using CMenu12_1ContentsSceneDifficult2Mode = drills::ProductLevelMode<drills::menu12_1::kDifficult2Level>;
-using CMenu12_1ContentsSceneDifficult3Mode = drills::ProductLevelMode<drills::menu12_1::kDifficult3Level>;
-using CMenu12_1ContentsSceneDifficult4Mode = drills::ProductLevelMode<drills::menu12_1::kDifficult4Level>;
-using CMenu12_1ContentsSceneDifficult5Mode = drills::ProductLevelMode<drills::menu12_1::kDifficult5Level>;
+using CMenu12_1ContentsSceneEasyMode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kEasyLevel>;
+using CMenu12_1ContentsSceneNomalMode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kNomalLevel>;
+using CMenu12_1ContentsSceneDifficultMode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kDifficultLevel>;
+using CMenu12_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kDifficult1Level>;
+using CMenu12_1ContentsSceneDifficult2Mode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kDifficult2Level>;
+using CMenu12_1ContentsSceneDifficult3Mode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kDifficult3Level>;
+using CMenu12_1ContentsSceneDifficult4Mode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kDifficult4Level>;
+using CMenu12_1ContentsSceneDifficult5Mode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kDifficult5Level>;
 using CMenu12_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu12_1::kEasyButtons>;
 using CMenu12_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu12_1::kNomalButtons>;
 using CMenu12_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu12_1::kDifficultButtons>;

@@ -14,7 +14,7 @@ int DrawDigits(DrillRandom& random, std::span<const LoopRange> digits) {
 }  // namespace
 
 void ProductMode::CrateQuestion() {
-  const ProductLevel& l = *m_level;
+  const ProductLevel& l = Row();
   DrillRandom& random = QuestionRandom();
   do {
     const int multiplicand = DrawDigits(random, std::span(l.multiplicandDigits).first(l.multiplicandDigitCount));
@@ -25,6 +25,6 @@ void ProductMode::CrateQuestion() {
   } while (l.redrawsZeroLastPlace && m_mAnswerNumber.Digit(-l.places) == 0);
 }
 
-void ProductMode::SetHintShown(bool shown) { SetScaleAt(Object(), {1, m_level->hintChild}, shown ? 1.0f : 0.0f); }
+void ProductMode::SetHintShown(bool shown) { SetScaleAt(Object(), {1, Row().hintChild}, shown ? 1.0f : 0.0f); }
 
 }  // namespace drills

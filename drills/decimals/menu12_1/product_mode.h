@@ -3,7 +3,7 @@
 // digits, typed on the chapter-12 keypad; the third wrong answer opens the worked column
 // multiplication and writes the product in red.
 //
-//   using CMenu12_1ContentsSceneEasyMode = drills::ProductLevelMode<drills::menu12_1::kEasyLevel>;
+//   using CMenu12_1ContentsSceneEasyMode = drills::LevelMode<drills::ProductMode, drills::menu12_1::kEasyLevel>;
 //
 // The eight levels are one body over ProductLevel rows: the digit draws of the multiplicand (its
 // ones where the level has them, tenths, hundredths) and of the multiplier (one digit, one digit
@@ -37,26 +37,15 @@ struct ProductLevel {
   void (*write)(ProductMode& mode);
 };
 
-class ProductMode : public DecimalKeypadMode {
+class ProductMode : public DecimalRowMode<ProductLevel> {
  public:
-  explicit ProductMode(const ProductLevel& level) : m_level(&level) {}
+  explicit ProductMode(const ProductLevel& level) : DecimalRowMode(level) {}
 
-  std::string_view TypeName() const override { return m_level->className; }
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
-  void WriteQuestion() override { m_level->write(*this); }
+  void WriteQuestion() override { Row().write(*this); }
   void SetHintShown(bool shown) override;
-
- private:
-  const ProductLevel* m_level;  // not owned: each level's row is static
-};
-
-template <const ProductLevel& kLevel>
-class ProductLevelMode final : public ProductMode {
- public:
-  ProductLevelMode() : ProductMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -19,10 +19,12 @@ const engine::Color kTileColour = engine::Color::Bytes(120, 190, 240);
 void BuildSharingPicture(engine::Engine& world, engine::SceneObject& hint, const FixedQuestion& q, int place) {
   engine::SceneObject& picture = ui::MakeNode(world, hint, "Picture");
   const int tilesPerGroup = q.answer / place;
-  const float pitch = 640.0f / q.divisor;
+  // Within the narrowest canvas (9:21 screens), so no group is cut at the screen's edge.
+  constexpr float kPictureWidth = 600;
+  const float pitch = kPictureWidth / q.divisor;
   const float boxWidth = pitch - 12, boxHeight = 30 + 56.0f * tilesPerGroup;
   for (int g = 0; g < q.divisor; ++g) {
-    const float x = -320 + pitch * (g + 0.5f);
+    const float x = -kPictureWidth / 2 + pitch * (g + 0.5f);
     engine::SceneObject& box = ui::MakePicture(world, picture, "Group", {boxWidth, boxHeight}, kGroupColour,
                                                "Object/rounded_rect");
     ui::Place(box, {x, 0});
@@ -43,13 +45,14 @@ void BuildFixedQuestionPanel(engine::Engine& world, engine::SceneObject& canvas,
   engine::SceneObject& panel = *parts.panel;
   MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 80, {420, 120}, {-220, kQuestionY}, engine::TextAlign::MiddleRight);
+  // "800 ÷ 2 = [   ]" stays within the narrowest canvas.
+  MakeFigureText(world, figure, "Question", 72, {400, 120}, {-180, kQuestionY}, engine::TextAlign::MiddleRight);
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   ui::Place(hint, {0, 80});
   for (const FixedQuestion& q : level.questions) BuildSharingPicture(world, hint, q, place);
-  MakeFigureText(world, figure, "Equals", 80, {60, 120}, {30, kQuestionY}).GetComponent<engine::Text>()->SetText("=");
+  MakeFigureText(world, figure, "Equals", 80, {60, 120}, {60, kQuestionY}).GetComponent<engine::Text>()->SetText("=");
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  MakeAnswerCell(world, answers, "AnswerCell", {170, kQuestionY}, {180, 120});
+  MakeAnswerCell(world, answers, "AnswerCell", {196, kQuestionY}, {180, 120});
   BuildControls(world, parts, spec, {.keysHideWithHint = keysHideWithHint, .eraser = "Eraser_Button"});
 }
 

@@ -26,7 +26,7 @@ constexpr EditingKey kKeys[] = {{"BackSpaceButton", EditAction::BackSpace}, {"Er
 constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 constexpr int kFigureFont = 72;
 constexpr float kColumn = 72;  // a digit and a blank
-constexpr float kOnesRight = 56;  // right edge of the reduced dividend's ones column (level 3)
+constexpr float kOnesRight = 104;  // right edge of the reduced dividend's ones column (level 3)
 const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kStrikeColour = engine::Color::Bytes(230, 60, 60);
 

@@ -7,6 +7,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
+#include "drills/numbers/question_sheet.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu01_1 {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kPitch = 64, kOnesX = 150;  // the column of cell 5 (and of the factors' ones)
 constexpr int kDigitFont = 58;
-constexpr float kTopY = 400, kBottomY = 330, kFirstRowY = 240, kRowPitch = 62;
+constexpr float kTopY = 385, kBottomY = 318, kFirstRowY = 228, kRowPitch = 62;
 const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 
 float CellX(int cell) { return kOnesX - (kHintCells - 1 - cell) * kPitch; }
@@ -33,10 +34,7 @@ void Rule(engine::Engine& world, engine::SceneObject& parent, float y) {
 
 void BuildColumnPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 690}, {0, 155});
-  MakeFigureText(world, sheet, "Caption", 36, {620, 60}, {0, 300}, engine::TextAlign::MiddleLeft)
-      .GetComponent<engine::Text>()
-      ->SetText("ひっ算で計算しましょう。");
+  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "ひっ算で計算しましょう。");
   engine::SceneObject& question = ui::MakeNode(world, panel, "Question");
   // 1/0: the sign and the rule under the factors.
   engine::SceneObject& signs = ui::MakeNode(world, question, "Signs");

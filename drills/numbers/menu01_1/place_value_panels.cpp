@@ -6,6 +6,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
+#include "drills/numbers/question_sheet.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu01_1 {
@@ -21,8 +22,13 @@ struct RowShape {
   int fontSize;
 };
 
-constexpr RowShape kTwelve{12, 52, 12, {48, 68}, 44};
-constexpr RowShape kSixteen{16, 39, 8, {36, 58}, 34};
+constexpr RowShape kTwelve{12, 46, 10, {44, 64}, 40};
+constexpr RowShape kSixteen{16, 35, 6, {33, 54}, 32};
+
+constexpr float RowWidth(const RowShape& row) {
+  return (row.boxes - 1) * row.pitch + (row.boxes / 4 - 1) * row.groupGap + row.boxSize.x;
+}
+static_assert(RowWidth(kTwelve) <= numbers::kSheetWidth - 20 && RowWidth(kSixteen) <= numbers::kSheetWidth - 20);
 
 float ColumnX(const RowShape& row, int box) {
   const int groups = row.boxes / 4;
@@ -43,10 +49,10 @@ void PlaceNames(engine::Engine& world, engine::SceneObject& parent, const RowSha
   static const char* const kSmall[] = {"一", "十", "百", "千"};
   static const char* const kGroups[] = {"", "万", "億", "兆"};
   for (int box = 0; box < row.boxes; ++box)
-    Label(world, parent, kSmall[(row.boxes - 1 - box) % 4], 26, {row.pitch, 36}, {ColumnX(row, box), y});
+    Label(world, parent, kSmall[(row.boxes - 1 - box) % 4], 24, {row.pitch, 36}, {ColumnX(row, box), y});
   for (int group = 0; group < row.boxes / 4; ++group) {
     const float x = (ColumnX(row, 4 * group) + ColumnX(row, 4 * group + 3)) / 2;
-    Label(world, parent, kGroups[row.boxes / 4 - 1 - group], 30, {4 * row.pitch, 40}, {x, y + 38}, kGroupNameColour);
+    Label(world, parent, kGroups[row.boxes / 4 - 1 - group], 28, {4 * row.pitch, 40}, {x, y + 38}, kGroupNameColour);
   }
 }
 
@@ -74,10 +80,7 @@ void Finish(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spe
 
 void BuildLargeNumberPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const RowShape& row,
                            int textFont) {
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {680, 690}, {0, 155});
-  engine::SceneObject& caption =
-      MakeFigureText(world, sheet, "Caption", 36, {620, 60}, {0, 300}, engine::TextAlign::MiddleLeft);
-  caption.GetComponent<engine::Text>()->SetText("つぎの数を数字で書きましょう。");
+  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, *parts.panel), "つぎの数を数字で書きましょう。");
   engine::SceneObject& question = ui::MakeNode(world, *parts.panel, "Question");
   // Eight characters a line: each line holds one group of four places with its unit words.
   MakeFigureText(world, question, "Text", textFont, {8.4f * textFont, 260}, {0, 290}, engine::TextAlign::MiddleLeft,
@@ -103,10 +106,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 690}, {0, 155});
-  engine::SceneObject& caption =
-      MakeFigureText(world, sheet, "Caption", 36, {620, 60}, {0, 300}, engine::TextAlign::MiddleLeft);
-  caption.GetComponent<engine::Text>()->SetText("上の数を、下のように書きましょう。");
+  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "下のますに数字を書きましょう。");
   const RowShape& row = kSixteen;
   constexpr float kShownY = 300, kCaptionY = 210, kAnswerY = 120;
   engine::SceneObject& question = ui::MakeNode(world, panel, "Question");

@@ -4,6 +4,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
+#include "drills/numbers/question_sheet.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu07_1 {
@@ -26,15 +27,16 @@ engine::SceneObject& Caption(engine::Engine& world, engine::SceneObject& parent,
 // Children 0 to 2 of a word problem's panel.
 void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords& words) {
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 690}, {0, 155});
-  MakeFigureText(world, sheet, "Sentence", 38, {620, 210}, {0, 225}, engine::TextAlign::UpperLeft, true);
+  engine::SceneObject& sheet = numbers::MakeQuestionSheet(world, panel);
+  MakeFigureText(world, sheet, "Sentence", 36, {numbers::kSheetTextWidth, 230}, {0, 215}, engine::TextAlign::UpperLeft,
+                 true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 52, {660, 80}, {0, 215});
+  MakeFigureText(world, figure, "Expression", 48, {numbers::kSheetTextWidth, 80}, {0, 205});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   for (int i = 0; i < 2; ++i)
     MakeFigureText(world, hint, "HintText", 44, {300, 64}, {110, 120 - 70.0f * i}, engine::TextAlign::MiddleLeft);
   for (int i = 0; i < 2; ++i)
-    Caption(world, hint, words.hintCaptions[i], 40, {300, 64}, {-60 - 150, 120 - 70.0f * i},
+    Caption(world, hint, words.hintCaptions[i], 40, {240, 64}, {-60 - 120, 120 - 70.0f * i},
             engine::TextAlign::MiddleRight);
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});
@@ -45,12 +47,11 @@ void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords
 // Children 0 to 2 of an expression's panel; the hint takes two lines.
 void BuildExpression(engine::Engine& world, PanelParts& parts) {
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 690}, {0, 155});
-  Caption(world, sheet, "つぎの計算をしましょう。", 40, {620, 70}, {0, 280}, engine::TextAlign::MiddleLeft);
+  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "つぎの計算をしましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 64, {660, 100}, {0, 300});
+  MakeFigureText(world, figure, "Expression", 56, {numbers::kSheetTextWidth, 100}, {0, 300});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
-  engine::SceneObject& text = MakeFigureText(world, hint, "HintText", 50, {660, 150}, {0, 140});
+  engine::SceneObject& text = MakeFigureText(world, hint, "HintText", 46, {numbers::kSheetTextWidth, 150}, {0, 140});
   text.GetComponent<engine::Text>()->SetLineSpacing(1.3f);
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});

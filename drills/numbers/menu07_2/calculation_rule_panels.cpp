@@ -5,6 +5,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
+#include "drills/numbers/question_sheet.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu07_2 {
@@ -14,21 +15,13 @@ constexpr float kLineY = 250, kAnswerY = -100;
 // Level 1's one text before the blank takes up to 16 half-width and 3 full-width characters; the
 // laws of levels 2 and 3 have up to 5 full-width ones on one side: a smaller font keeps every
 // equation within the sheet.
-constexpr int kOneSidedFont = 48, kTwoSidedFont = 44;
-constexpr engine::Vec2 kBlankSize{110, 110};
+constexpr int kOneSidedFont = 42, kTwoSidedFont = 42;
+constexpr engine::Vec2 kBlankSize{100, 100};
 constexpr float kGap = 8;  // between a text and the blank
-
-engine::SceneObject& Caption(engine::Engine& world, engine::SceneObject& parent, const char* text) {
-  engine::SceneObject& t =
-      MakeFigureText(world, parent, "Caption", 40, {620, 70}, {0, 280}, engine::TextAlign::MiddleLeft);
-  t.GetComponent<engine::Text>()->SetText(text);
-  return t;
-}
 
 // The sheet (child 0) with its caption, and the question area (child 1), empty.
 engine::SceneObject& BuildSheet(engine::Engine& world, PanelParts& parts, const char* caption) {
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {680, 690}, {0, 155});
-  Caption(world, sheet, caption);
+  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, *parts.panel), caption);
   return ui::MakeNode(world, *parts.panel, "Question");
 }
 
@@ -42,8 +35,8 @@ engine::SceneObject& TextBeside(engine::Engine& world, engine::SceneObject& pare
 
 // A blank at x with a text on each side.
 void Around(engine::Engine& world, engine::SceneObject& parent, float x) {
-  TextBeside(world, parent, "Before", x - kBlankSize.x / 2, true, kTwoSidedFont, 340);
-  TextBeside(world, parent, "After", x + kBlankSize.x / 2, false, kTwoSidedFont, 300);
+  TextBeside(world, parent, "Before", x - kBlankSize.x / 2, true, kTwoSidedFont, 320);
+  TextBeside(world, parent, "After", x + kBlankSize.x / 2, false, kTwoSidedFont, 220);
 }
 
 void Blank(engine::Engine& world, engine::SceneObject& parent, float x) {
@@ -73,8 +66,8 @@ constexpr const char* kFillCaption = "□にあてはまる数を書きましょ
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
   engine::SceneObject& question = BuildSheet(world, parts, kFillCaption);
-  constexpr float blankX = 270;
-  TextBeside(world, question, "Equation", blankX - kBlankSize.x / 2, true, kOneSidedFont, 600);
+  constexpr float blankX = 240;
+  TextBeside(world, question, "Equation", blankX - kBlankSize.x / 2, true, kOneSidedFont, 520);
   Spacers(world, question, 2);
   Blank(world, question, blankX);
   FinishPanel(world, parts, kEasyButtons);
@@ -113,8 +106,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
   engine::SceneObject& question = BuildSheet(world, parts, "くふうして計算しましょう。");
-  MakeFigureText(world, question, "Question", 64, {660, 100}, {0, kLineY});
-  engine::SceneObject& hint = MakeFigureText(world, question, "Hint", 46, {660, 150}, {0, 110});
+  MakeFigureText(world, question, "Question", 64, {numbers::kSheetTextWidth, 100}, {0, kLineY});
+  engine::SceneObject& hint = MakeFigureText(world, question, "Hint", 44, {numbers::kSheetTextWidth, 150}, {0, 110});
   hint.GetComponent<engine::Text>()->SetLineSpacing(1.3f);
   hint.SetLocalScale({0, 0, 0});
   FinishPanel(world, parts, kDifficult1Buttons);

@@ -1,0 +1,179 @@
+// The panels of unit 12_2: the white sheet with the long-division frames (one group per kind where
+// a level has kinds) and their hidden worked steps, in one font whose equal-width characters keep
+// the columns; the entry box (two cells under a frame in level 6) and the chapter-12 keypad apart
+// from the confirm button, so that its digits still type under the hint.
+#include "drills/common/column_figure.h"
+#include "drills/common/drill_panel.h"
+#include "drills/decimals/menu12_2/division_levels.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu12_2 {
+namespace {
+
+constexpr engine::Vec2 kSheetSize{680, 645}, kSheetAt{0, 138};
+// Rows from the quotient (row 0) and the dividend (row 1) down; the grid and the dividend's width.
+constexpr ColumnGrid kTwoStepGrid{.right = 110, .top = 400, .pitch = 68, .fontSize = 64};
+constexpr ColumnGrid kRowHintGrid{.right = 90, .top = 300, .pitch = 66, .fontSize = 60};
+constexpr ColumnGrid kThreeStepGrid{.right = 110, .top = 420, .pitch = 62, .fontSize = 56};
+constexpr ColumnGrid kRemainderGrid{.right = 110, .top = 400, .pitch = 66, .fontSize = 60};
+constexpr ColumnGrid kWordProblemGrid{.right = 110, .top = 0, .pitch = 52, .fontSize = 50};  // in its group
+constexpr engine::Vec2 kWordProblemSolutionAt{0, 282};
+constexpr int kColumns = 4, kWideColumns = 5;  // "99.9"; "98.4" with its written-on zero, "78.00"
+
+// Level 3 writes its one step at children 0 and 6: blanks keep the quotient's index.
+constexpr FigurePiece kOneStepAtSix[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Piece::FinalZero, 3}, {Piece::Blank},
+                                         {Piece::Blank},  {Piece::Blank},   {Piece::Row, 0}};
+// Level 6: 0 the product, 2 the remainder, 3 the quotient; with two steps, 0 and 3 the products,
+// 2 the difference, 5 the remainder, 6 the quotient.
+constexpr FigurePiece kRemainderOneStep[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Piece::Row, 3}, {Piece::Row, 0}};
+constexpr FigurePiece kRemainderTwoSteps[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Piece::Row, 3}, {Piece::Row, 4},
+                                              {Piece::Rule, 4}, {Piece::Row, 5},  {Piece::Row, 0}};
+
+using FigureBuilder = void (*)(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure);
+
+engine::SceneObject& Hidden(engine::SceneObject& o) {
+  o.SetLocalScale({0, 0, 0});
+  return o;
+}
+
+engine::SceneObject& BuildSteps(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
+                                std::span<const FigurePiece> pieces, int columns) {
+  engine::SceneObject& steps = Hidden(ui::MakeNode(world, parent, "Steps"));
+  MakeFigurePieces(world, steps, grid, pieces, columns);
+  return steps;
+}
+
+// A long-division frame with its hidden steps under one group.
+engine::SceneObject& BuildDivision(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                   const ColumnGrid& grid, std::span<const FigurePiece> steps, int columns) {
+  engine::SceneObject& group = ui::MakeNode(world, parent, std::move(name));
+  MakeDivisionFrame(world, group, grid, columns);
+  BuildSteps(world, group, grid, steps, columns);
+  return group;
+}
+
+PanelParts MakePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
+                     FigureBuilder buildFigure) {
+  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, kSheetAt);
+  buildFigure(world, sheet, ui::MakeNode(world, *parts.panel, "Figure"));
+  return parts;
+}
+
+PanelParts BuildEntryPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
+                           FigureBuilder buildFigure) {
+  PanelParts parts = MakePanel(world, canvas, spec, buildFigure);
+  BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);
+  return parts;
+}
+
+void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  MakeFigureText(world, figure, "Question", 72, {640, 100}, {0, 400});
+  // 0 the divisor, 1 the dividend, 2 the quotient, 3 the product; then the bracket, rule and zero.
+  engine::SceneObject& hint = Hidden(ui::MakeNode(world, figure, "Steps"));
+  MakeDivisorRow(world, hint, kRowHintGrid, kColumns);
+  constexpr FigurePiece kPieces[] = {{Piece::Row, 1}, {Piece::Row, 0}, {Piece::Row, 2}};
+  MakeFigurePieces(world, hint, kRowHintGrid, kPieces, kColumns);
+  MakeDivisionBracket(world, hint, kRowHintGrid, kColumns);
+  constexpr FigurePiece kFixed[] = {{Piece::Rule, 2}, {Piece::FinalZero, 3}};
+  MakeFigurePieces(world, hint, kRowHintGrid, kFixed, kColumns);
+}
+
+void TwoStepFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  MakeDivisionFrame(world, figure, kTwoStepGrid, kColumns);
+  BuildSteps(world, figure, kTwoStepGrid, kTwoStepDivision, kColumns);
+}
+
+void OneStepFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  MakeDivisionFrame(world, figure, kTwoStepGrid, kColumns);
+  BuildSteps(world, figure, kTwoStepGrid, kOneStepAtSix, kColumns);
+}
+
+// Kinds 0, 1 and 2 of levels 5 and 7: three, two and one steps.
+void BuildKinds(engine::Engine& world, engine::SceneObject& figure, int columns) {
+  BuildDivision(world, figure, "Kind0", kThreeStepGrid, kThreeStepDivision, columns);
+  BuildDivision(world, figure, "Kind1", kThreeStepGrid, kTwoStepDivision, columns);
+  BuildDivision(world, figure, "Kind2", kThreeStepGrid, kOneStepDivision, columns);
+}
+
+void HundredthsKindsFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildKinds(world, figure, kColumns);
+}
+
+void WholeDividendKindsFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildKinds(world, figure, kWideColumns);
+}
+
+void RemainderKindsFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildDivision(world, figure, "Kind0", kRemainderGrid, kRemainderTwoSteps, kColumns);
+  BuildDivision(world, figure, "Kind1", kRemainderGrid, kRemainderOneStep, kColumns);
+}
+
+void SolutionFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
+  BuildDivision(world, figure, "Solution", kThreeStepGrid, kThreeStepDivision, kWideColumns);
+}
+
+void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure) {
+  MakeFigureText(world, sheet, "Question", 36, {620, 150}, {0, 245}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& solution =
+      Hidden(BuildDivision(world, figure, "Solution", kWordProblemGrid, kThreeStepDivision, kWideColumns));
+  ui::Place(solution, kWordProblemSolutionAt);
+  solution.Child(1)->SetLocalScale({1, 1, 1});  // the group shows and hides as a whole
+}
+
+// Level 6's answer area: the quotient and remainder cells (also their selectors), their labels,
+// and the frame over the quotient cell as child 4.
+void BuildRemainderCells(engine::Engine& world, PanelParts& parts) {
+  engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
+  constexpr float y = -120;
+  constexpr engine::Vec2 quotientAt{-110, y}, quotientSize{150, 104};
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "ShouAnswerText", quotientAt, quotientSize));
+  parts.buttons.push_back(&MakeAnswerCell(world, answers, "AmariAnswerText", {200, y}, {220, 104}));
+  MakeFigureText(world, answers, "AnswerLabel", 40, {130, 80}, {-260, y}).GetComponent<engine::Text>()->SetText("こたえ");
+  MakeFigureText(world, answers, "AmariLabel", 40, {120, 80}, {30, y}).GetComponent<engine::Text>()->SetText("あまり");
+  MakeFrame(world, answers, quotientAt, quotientSize);
+}
+
+}  // namespace
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_2ContentsSceneEasyMode, kEasyButtons>(BuildEntryPanel(world, canvas, kEasyButtons, &RowFigure));
+}
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_2ContentsSceneNomalMode, kNomalButtons>(
+      BuildEntryPanel(world, canvas, kNomalButtons, &TwoStepFigure));
+}
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_2ContentsSceneDifficultMode, kDifficultButtons>(
+      BuildEntryPanel(world, canvas, kDifficultButtons, &OneStepFigure));
+}
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_2ContentsSceneDifficult1Mode, kDifficult1Buttons>(
+      BuildEntryPanel(world, canvas, kDifficult1Buttons, &TwoStepFigure));
+}
+void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_2ContentsSceneDifficult2Mode, kDifficult2Buttons>(
+      BuildEntryPanel(world, canvas, kDifficult2Buttons, &HundredthsKindsFigure));
+}
+void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakePanel(world, canvas, kDifficult3Buttons, &RemainderKindsFigure);
+  BuildRemainderCells(world, parts);
+  BuildControls(world, parts, kDifficult3Buttons, kChapterTwelveControls);
+  EquipPanel<CMenu12_2ContentsSceneDifficult3Mode, kDifficult3Buttons>(parts);
+}
+void BuildDifficult4ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_2ContentsSceneDifficult4Mode, kDifficult4Buttons>(
+      BuildEntryPanel(world, canvas, kDifficult4Buttons, &WholeDividendKindsFigure));
+}
+void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  EquipPanel<CMenu12_2ContentsSceneDifficult5Mode, kDifficult5Buttons>(
+      BuildEntryPanel(world, canvas, kDifficult5Buttons, &SolutionFigure));
+}
+void BuildDifficult6ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakePanel(world, canvas, kDifficult6Buttons, &WordProblemFigure);
+  engine::SceneObject& box = BuildEntryAnswering(world, parts, kDifficult6Buttons, kChapterTwelveControls);
+  MakeFigureText(world, box, "Tani", 48, {80, 80}, {190, 0}, engine::TextAlign::MiddleLeft);
+  EquipPanel<CMenu12_2ContentsSceneDifficult6Mode, kDifficult6Buttons>(parts);
+}
+
+}  // namespace drills::menu12_2

@@ -1,0 +1,56 @@
+// Unit 12_3's rows, button classes and panels: the question on the sheet, and the long division
+// of the amount by the base, hidden until the hint.
+#include "drills/decimals/menu12_3/multiple_levels.h"
+
+#include "drills/common/column_figure.h"
+#include "drills/common/drill_panel.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu12_3 {
+namespace {
+
+// The quotient in row 0, the amount in row 1, the working below; four characters ("76.0").
+constexpr ColumnGrid kDivision{.right = 110, .top = 300, .pitch = 64, .fontSize = 64};
+constexpr int kColumns = 4;
+
+void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec, PanelParts& parts) {
+  parts = MakeModePanel(world, canvas, spec.modeObject);
+  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {680, 645}, {0, 138});
+  MakeFigureText(world, sheet, "Question", 48, {640, 90}, {0, 250});
+  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
+  MakeDivisionFrame(world, figure, kDivision, kColumns).SetLocalScale({0, 0, 0});
+  engine::SceneObject& working = ui::MakeNode(world, figure, "Working");
+  MakeFigurePieces(world, working, kDivision, kTwoStepDivision, kColumns);
+  working.SetLocalScale({0, 0, 0});
+  BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);
+}
+
+}  // namespace
+
+const MultipleLevel kEasyLevel = {"CMenu12_3ContentsSceneEasyMode", 1, "kgは ", "kgのなん倍でしょう"};
+const MultipleLevel kNomalLevel = {"CMenu12_3ContentsSceneNomalMode", 2, "Lは ", "Lのなん倍でしょう"};
+const MultipleLevel kDifficultLevel = {"CMenu12_3ContentsSceneDifficultMode", 3, "mは ", "mのなん倍でしょう"};
+
+const DrillButtonSpec kEasyButtons = ChapterTwelveButtons("CMenu12_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
+const DrillButtonSpec kNomalButtons =
+    ChapterTwelveButtons("CMenu12_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
+const DrillButtonSpec kDifficultButtons = ChapterTwelveButtons(
+    "CMenu12_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kAllCleared);
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts;
+  BuildPanel(world, canvas, kEasyButtons, parts);
+  EquipPanel<CMenu12_3ContentsSceneEasyMode, kEasyButtons>(parts);
+}
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts;
+  BuildPanel(world, canvas, kNomalButtons, parts);
+  EquipPanel<CMenu12_3ContentsSceneNomalMode, kNomalButtons>(parts);
+}
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts;
+  BuildPanel(world, canvas, kDifficultButtons, parts);
+  EquipPanel<CMenu12_3ContentsSceneDifficultMode, kDifficultButtons>(parts);
+}
+
+}  // namespace drills::menu12_3
