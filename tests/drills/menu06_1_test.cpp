@@ -39,16 +39,33 @@ TEST(Menu06_1, KeypadLevelsRoundAsTheirRulesSayAndTheHintColoursTheDecidingDigit
       {"4371 up to the hundreds", 5, {{4, 3, 7, 1, 1}}, "4400", {1, 0, 1}, "43<color=#ee22aa>7</color>1"},
       {"8888 up to the thousands", 5, {{8, 8, 8, 8, 2}}, "9000", {1, 0, 1}, "8<color=#ee22aa>8</color>88"},
       {"4371 down to the thousands", 6, {{4, 3, 7, 1, 2}}, "4000", {1, 0, 1}, "4<color=#34ACCF>3</color>71"},
-      {"1111 down to the tens", 6, {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 0}}, "1110", {1, 0, 1}, "111<color=#34ACCF>1</color>"},
+      {"1111 down to the tens",
+       6,
+       {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 0}},
+       "1110",
+       {1, 0, 1},
+       "111<color=#34ACCF>1</color>"},
       {"snacks half up at the ones", 7, {{1, 1, 3, 4, 5}, {0, 0, 0, 1, 2}}, "490", {1, 0, 1}, "120 ＋ 250 ＋ 120"},
       {"snacks down at the ones", 7, {{2, 1, 3, 4, 5}, {1, 0, 0, 1, 2}}, "480", {1, 0, 1}, "110 ＋ 250 ＋ 120"},
       {"snacks up at the tens", 7, {{2, 1, 0, 1, 2}}, "700", {1, 0, 0}, "十の位で切り上げ"},
       {"a price ending in 5", 7, {{1, 1, 0, 1, 2}, {0, 0, 4, 1, 2}}, "530", {1, 0, 1}, "160 ＋ 250 ＋ 120"},
-      {"351 × 25 half up", 8, {{1, 1, 5, 1, 123, 1, 1, 123}, {2, 0, 3, 5, 1, 2, 5}}, "12000", {1, 0, 1},
+      {"351 × 25 half up",
+       8,
+       {{1, 1, 5, 1, 123, 1, 1, 123}, {2, 0, 3, 5, 1, 2, 5}},
+       "12000",
+       {1, 0, 1},
        "3<color=#ee22aa>5</color>1 × 2<color=#ee22aa>5</color>"},
-      {"a difference of 0", 8, {{2, 1, 1, 1, 1, 1, 1}, {1, 0, 5, 1, 123, 4, 9, 999}}, "0", {1, 1},
+      {"a difference of 0",
+       8,
+       {{2, 1, 1, 1, 1, 1, 1}, {1, 0, 5, 1, 123, 4, 9, 999}},
+       "0",
+       {1, 1},
        "50000 － 50000 = <color=#ff0000>0</color>"},
-      {"4xxxx + 4xxxx rounded up", 8, {{1, 1, 5, 1, 123, 1, 1, 123}, {0, 2, 4, 1, 123, 4, 4, 999}}, "100000", {1, 0, 1},
+      {"4xxxx + 4xxxx rounded up",
+       8,
+       {{1, 1, 5, 1, 123, 1, 1, 123}, {0, 2, 4, 1, 123, 4, 4, 999}},
+       "100000",
+       {1, 0, 1},
        "4<color=#ee22aa>1</color>123 ＋ 4<color=#ee22aa>4</color>999"},
   };
   for (const RoundingCase& c : cases) {
@@ -72,9 +89,10 @@ TEST(Menu06_1, KeypadLevelsRoundAsTheirRulesSayAndTheHintColoursTheDecidingDigit
 
 TEST(Menu06_1, Level2WritesTheRuleAndUnitAndNeverAsksAThreeDigitMeasureToTheThousands) {
   tests::DrillLevel level(6, 1, 2, {2, 1});
-  EXPECT_EQ(level.TextAt({0, 0}),
-            "信濃川(しなのがわ)の長さは367kmです。四捨五入（ししゃごにゅう）して<color=#ff0000>百の位</color>までのがい数にし"
-            "ましょう。");
+  EXPECT_EQ(
+      level.TextAt({0, 0}),
+      "信濃川(しなのがわ)の長さは367kmです。四捨五入（ししゃごにゅう）して<color=#ff0000>百の位</color>までのがい数にし"
+      "ましょう。");
   EXPECT_EQ(level.TextAt({2, 2}), "km");
   EXPECT_EQ(level.TextAt({1, 0, 1}), "十の位が4より大きいため百の位は一つ増やして十の位と一の位を０にかえます。");
   EXPECT_EQ(level.TextAt({1, 0, 2}), "400");
@@ -83,7 +101,8 @@ TEST(Menu06_1, Level2WritesTheRuleAndUnitAndNeverAsksAThreeDigitMeasureToTheThou
   level.Script({0, 1, 0});
   level.Mode().SetQuestion();
   EXPECT_TRUE(level.TextAt({0, 0}).starts_with("富士山の高さは3776m です。")) << level.TextAt({0, 0});
-  EXPECT_EQ(level.TextAt({1, 0, 1}), "一の位が4より大きいため十の位は一つ増やして一の位を０にかえます。") << "after 百, 十";
+  EXPECT_EQ(level.TextAt({1, 0, 1}), "一の位が4より大きいため十の位は一つ増やして一の位を０にかえます。")
+      << "after 百, 十";
 }
 
 TEST(Menu06_1, AKeyOnAFullEntryStartsItOverAndALoneZeroGivesWay) {
@@ -93,9 +112,9 @@ TEST(Menu06_1, AKeyOnAFullEntryStartsItOverAndALoneZeroGivesWay) {
     const char* keys;
     const char* entry;
   };
-  for (const EntryCase& c : {EntryCase{2, {3, 1}, "1234567", "7"}, EntryCase{2, {3, 1}, "07", "7"},
-                             EntryCase{3, {1, 1}, "123456789", "9"}, EntryCase{4, {46, 3}, "12345", "5"},
-                             EntryCase{8, {1, 1, 5, 1, 123, 1, 1, 123}, "123456789", "9"}}) {
+  for (const EntryCase& c :
+       {EntryCase{2, {3, 1}, "1234567", "7"}, EntryCase{2, {3, 1}, "07", "7"}, EntryCase{3, {1, 1}, "123456789", "9"},
+        EntryCase{4, {46, 3}, "12345", "5"}, EntryCase{8, {1, 1, 5, 1, 123, 1, 1, 123}, "123456789", "9"}}) {
     SCOPED_TRACE(c.level);
     tests::DrillLevel level(6, 1, c.level, c.draws);
     level.Type(c.keys);
@@ -105,9 +124,10 @@ TEST(Menu06_1, AKeyOnAFullEntryStartsItOverAndALoneZeroGivesWay) {
 
 TEST(Menu06_1, Level4TakesTheSmallestInTheFirstBoxAndTheLargestInTheSecond) {
   tests::DrillLevel level(6, 1, 4, {46, 3});
-  EXPECT_EQ(level.TextAt({0, 0}),
-            "「463」の数字を四捨五入して<color=#ff0000>十の位</color>までのがい数にした時、「460」になる整数のうち、いちばん"
-            "小さい数と、いちばん大きい数は何ですか。");
+  EXPECT_EQ(
+      level.TextAt({0, 0}),
+      "「463」の数字を四捨五入して<color=#ff0000>十の位</color>までのがい数にした時、「460」になる整数のうち、いちばん"
+      "小さい数と、いちばん大きい数は何ですか。");
   EXPECT_EQ(level.TextAt({1, 0, 0}), "460になるはんい");
   EXPECT_EQ(level.TextAt({1, 0, 1}), "455");
   EXPECT_EQ(level.TextAt({1, 0, 3}), "465");
@@ -146,7 +166,8 @@ TEST(Menu06_1, Level4TakesTheSmallestInTheFirstBoxAndTheLargestInTheSecond) {
   level.Script({46, 47, 1});
   level.Tap("Difficult1NextButton");
   EXPECT_EQ(level.TextAt({1, 0, 2}), "470");
-  EXPECT_EQ(level.ModeAs<CMenu6_1ContentsSceneDifficult1Mode>().SelectNumber(), 0) << "a new question selects the first box";
+  EXPECT_EQ(level.ModeAs<CMenu6_1ContentsSceneDifficult1Mode>().SelectNumber(), 0)
+      << "a new question selects the first box";
 }
 
 // Previous values are 0 when the scene loads, so a first draw of 0 is drawn again wherever a

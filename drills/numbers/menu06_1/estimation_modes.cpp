@@ -5,6 +5,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
+#include "drills/common/list_at.h"
 #include "drills/common/number_forms.h"
 #include "drills/common/word_problems.h"
 #include "drills/numbers/menu06_1/rounding_texts.h"
@@ -21,25 +22,22 @@ struct Snack {
   const char* name;
   int price;
 };
-constexpr Snack kSnacks[] = {{"グミ", 115},   {"クッキー", 253},     {"あめ", 121}, {"せんべい", 189},
+constexpr Snack kSnacks[] = {{"グミ", 115},           {"クッキー", 253},     {"あめ", 121}, {"せんべい", 189},
                              {"ポテトチップス", 155}, {"チョコレート", 135}, {"ガム", 128}, {"ビスケット", 232}};
 constexpr const char* kSnackPlaceNames[] = {"一", "十"};
 constexpr int kSnackUnits[] = {10, 100};
 constexpr int kSnacksBought = 3;
 // It has no closing "。", as the children have always read it.
 constexpr const char* kBillTemplate =
-    "遠足で食べる1Nedan1円の1Str1、2Nedan2円の2Str2、3Nedan3円の3Str3を買いました。<color=#ff0000>1Kurai1の位</color>を<color="
+    "遠足で食べる1Nedan1円の1Str1、2Nedan2円の2Str2、3Nedan3円の3Str3を買いました。<color=#ff0000>1Kurai1の位</"
+    "color>を<color="
     "#0000FF>1Type1</color>して代金の見当をつけてみましょう";
 
 constexpr const char* kEstimateTemplate =
-    "次の数字を<color=#0000ff>1Type1</color>して、<color=#ff0000>上から１けた</color>のがい数にして答えを見積もりましょう。";
+    "次の数字を<color=#0000ff>1Type1</color>して、<color=#ff0000>上から１けた</"
+    "color>のがい数にして答えを見積もりましょう。";
 constexpr const char* kOperators[] = {" ＋ ", " － ", " × "};
 constexpr int kAddition = 0, kSubtraction = 1;
-
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : fallback;
-}
 
 const char* OperatorOf(int type) { return type >= 0 && type < 3 ? kOperators[type] : kOperators[0]; }
 
@@ -47,8 +45,7 @@ const char* OperatorOf(int type) { return type >= 0 && type < 3 ? kOperators[typ
 
 namespace drills::menu06_1 {
 
-PlaceRoundingMode::PlaceRoundingMode(const PlaceRoundingLevel& level)
-    : KeypadMode(KeypadShapeOf(8)), m_level(&level) {}
+PlaceRoundingMode::PlaceRoundingMode(const PlaceRoundingLevel& level) : KeypadMode(KeypadShapeOf(8)), m_level(&level) {}
 
 void PlaceRoundingMode::BuildLists() {
   m_strKuraiNameList.assign(std::begin(kPlaceNames), std::end(kPlaceNames));
@@ -67,12 +64,12 @@ void PlaceRoundingMode::CrateQuestion() {
   m_nQuestionNumber = 0;
   for (int place = 0; place < 4; ++place) m_nQuestionNumber = 10 * m_nQuestionNumber + random.Inclusive(1, 8);
   m_nKuriNumber = DrawAvoiding(random, 0, 2, m_nKuriNumber);
-  m_nAnswerNumber = Rounded(m_nQuestionNumber, At(nWarusuList, m_nKuriNumber, 1), m_level->rounding);
+  m_nAnswerNumber = Rounded(m_nQuestionNumber, drills::ListAt(nWarusuList, m_nKuriNumber, 1), m_level->rounding);
 }
 
 void PlaceRoundingMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
-  const std::string place = At<std::string>(m_strKuraiNameList, m_nKuriNumber, "");
+  const std::string place = drills::ListAt<std::string>(m_strKuraiNameList, m_nKuriNumber, "");
   SetTextAt(panel, {0, 0}, FillTokens(m_level->question, {{"1Str1", place}}));
   SetTextAt(panel, {1, 0, 0}, place + m_level->caption);
   SetTextAt(panel, {1, 0, 1}, Plain(m_nQuestionNumber));
@@ -118,11 +115,12 @@ void CMenu6_1ContentsSceneDifficult4Mode::DestoryObject() {
 }
 
 int CMenu6_1ContentsSceneDifficult4Mode::Price(int nth) const {
-  return At(m_nOkasiList, At(m_nSelectOkashiNumberList, nth, -1), 0);
+  return drills::ListAt(m_nOkasiList, drills::ListAt(m_nSelectOkashiNumberList, nth, -1), 0);
 }
 
 int CMenu6_1ContentsSceneDifficult4Mode::RoundedPrice(int nth) const {
-  return drills::Rounded(Price(nth), At(nWarusuList, m_nKuriNumber, 1), static_cast<drills::Rounding>(m_nQuestionType));
+  return drills::Rounded(Price(nth), drills::ListAt(nWarusuList, m_nKuriNumber, 1),
+                         static_cast<drills::Rounding>(m_nQuestionType));
 }
 
 void CMenu6_1ContentsSceneDifficult4Mode::CrateQuestion() {
@@ -133,9 +131,9 @@ void CMenu6_1ContentsSceneDifficult4Mode::CrateQuestion() {
   const int last = static_cast<int>(std::size(kSnacks)) - 1;
   while (static_cast<int>(m_nSelectOkashiNumberList.size()) < kSnacksBought) {
     const std::vector<int>& chosen = m_nSelectOkashiNumberList;
-    m_nSelectOkashiNumberList.push_back(drills::DrawBounded([&] { return random.Inclusive(0, last); }, [&](int i) {
-      return std::find(chosen.begin(), chosen.end(), i) == chosen.end();
-    }));
+    m_nSelectOkashiNumberList.push_back(
+        drills::DrawBounded([&] { return random.Inclusive(0, last); },
+                            [&](int i) { return std::find(chosen.begin(), chosen.end(), i) == chosen.end(); }));
   }
   m_nAnswerNumber = 0;
   for (int nth = 0; nth < kSnacksBought; ++nth) m_nAnswerNumber += RoundedPrice(nth);
@@ -143,9 +141,11 @@ void CMenu6_1ContentsSceneDifficult4Mode::CrateQuestion() {
 
 void CMenu6_1ContentsSceneDifficult4Mode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
-  const auto name = [&](int nth) { return At<std::string>(m_strOkasiList, At(m_nSelectOkashiNumberList, nth, -1), ""); };
-  const std::string place = At<std::string>(m_strKuraiNameList, m_nKuriNumber, "");
-  const std::string kind = At<std::string>(m_strTypeList, m_nQuestionType, "");
+  const auto name = [&](int nth) {
+    return drills::ListAt<std::string>(m_strOkasiList, drills::ListAt(m_nSelectOkashiNumberList, nth, -1), "");
+  };
+  const std::string place = drills::ListAt<std::string>(m_strKuraiNameList, m_nKuriNumber, "");
+  const std::string kind = drills::ListAt<std::string>(m_strTypeList, m_nQuestionType, "");
   drills::SetTextAt(panel, {0, 0},
                     drills::FillTokens(kBillTemplate, {{"1Nedan1", Plain(Price(0))},
                                                        {"2Nedan2", Plain(Price(1))},
@@ -212,18 +212,21 @@ void CMenu6_1ContentsSceneDifficult5Mode::CrateQuestion() {
     m_nRightNumber = 10 * d + e;
   }
   const int left = RoundedLeft(), right = RoundedRight();
-  m_nAnswerNumber = m_nKeisanType == kAddition ? left + right : m_nKeisanType == kSubtraction ? left - right : left * right;
+  m_nAnswerNumber = m_nKeisanType == kAddition      ? left + right
+                    : m_nKeisanType == kSubtraction ? left - right
+                                                    : left * right;
 }
 
 void CMenu6_1ContentsSceneDifficult5Mode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
-  const std::string kind = At<std::string>(m_strTypeList, m_nQuestionType, "");
+  const std::string kind = drills::ListAt<std::string>(m_strTypeList, m_nQuestionType, "");
   const char* op = OperatorOf(m_nKeisanType);
   drills::SetTextAt(panel, {0, 0}, drills::FillTokens(kEstimateTemplate, {{"1Type1", kind}}));
   drills::SetTextAt(panel, {1, 0, 0}, kind);
   drills::SetTextAt(panel, {1, 0, 1}, Plain(m_nLeftNumber) + op + Plain(m_nRightNumber));
-  drills::SetTextAt(panel, {1, 1},
-                    Plain(RoundedLeft()) + op + Plain(RoundedRight()) + " = " + drills::AnswerMark(Plain(m_nAnswerNumber)));
+  drills::SetTextAt(
+      panel, {1, 1},
+      Plain(RoundedLeft()) + op + Plain(RoundedRight()) + " = " + drills::AnswerMark(Plain(m_nAnswerNumber)));
 }
 
 std::string CMenu6_1ContentsSceneDifficult5Mode::GetHintText(int nNumber) const {
@@ -234,8 +237,12 @@ std::string CMenu6_1ContentsSceneDifficult5Mode::GetHintText(int nNumber) const 
     case drills::Rounding::HalfUp:
       colour = drills::menu06_1::DigitAt(nNumber, 1) >= 5 ? kGoesUpColour : kStaysColour;
       break;
-    case drills::Rounding::Down: colour = kStaysColour; break;
-    case drills::Rounding::Up: colour = kGoesUpColour; break;
+    case drills::Rounding::Down:
+      colour = kStaysColour;
+      break;
+    case drills::Rounding::Up:
+      colour = kGoesUpColour;
+      break;
   }
   return drills::DigitColoured(nNumber, 1, colour);
 }
@@ -243,7 +250,8 @@ std::string CMenu6_1ContentsSceneDifficult5Mode::GetHintText(int nNumber) const 
 void CMenu6_1ContentsSceneDifficult5Mode::SetHintShown(bool shown) {
   drills::SetScaleAt(Object(), {1, 1}, shown ? 1 : 0);
   if (shown)
-    drills::SetTextAt(Object(), {1, 0, 1}, GetHintText(m_nLeftNumber) + OperatorOf(m_nKeisanType) + GetHintText(m_nRightNumber));
+    drills::SetTextAt(Object(), {1, 0, 1},
+                      GetHintText(m_nLeftNumber) + OperatorOf(m_nKeisanType) + GetHintText(m_nRightNumber));
 }
 
 std::string CMenu6_1ContentsSceneDifficult5Mode::AnswerText(int) const { return Plain(m_nAnswerNumber); }

@@ -11,12 +11,18 @@
 namespace drills::menu06_1 {
 
 const PlaceRoundingLevel kRoundUpLevel = {
-    "CMenu6_1ContentsSceneDifficult2Mode", 5, Rounding::Up,
-    "次の数字を<color=#ff0000>1Str1の位</color>まで切り上げ(きりあげ)をするといくらになりますか。", "の位まで切り上げ",
+    "CMenu6_1ContentsSceneDifficult2Mode",
+    5,
+    Rounding::Up,
+    "次の数字を<color=#ff0000>1Str1の位</color>まで切り上げ(きりあげ)をするといくらになりますか。",
+    "の位まで切り上げ",
     "#ee22aa"};
 const PlaceRoundingLevel kRoundDownLevel = {
-    "CMenu6_1ContentsSceneDifficult3Mode", 6, Rounding::Down,
-    "次の数字を<color=#ff0000>1Str1の位</color>まで切り捨て(きりすて)をするといくらになりますか。", "の位まで切り捨て",
+    "CMenu6_1ContentsSceneDifficult3Mode",
+    6,
+    Rounding::Down,
+    "次の数字を<color=#ff0000>1Str1の位</color>まで切り捨て(きりすて)をするといくらになりますか。",
+    "の位まで切り捨て",
     "#34ACCF"};
 
 namespace {
@@ -59,14 +65,15 @@ void FinishWithField(engine::Engine& world, PanelParts& parts, const DrillButton
       ->SetText("こたえ");
   if (unit)
     MakeFigureText(world, answers, "Tani", 40, {80, 80}, {255, kAnswerY}).GetComponent<engine::Text>()->SetText(unit);
-  BuildControls(world, parts, spec,
-                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = backSpace ? "BackSpaceButton" : nullptr});
+  BuildControls(
+      world, parts, spec,
+      {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = backSpace ? "BackSpaceButton" : nullptr});
 }
 
 }  // namespace
 
-const DrillButtonSpec kNomalButtons =
-    numbers::KeypadButtons("CMenu6_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens, true);
+const DrillButtonSpec kNomalButtons = numbers::KeypadButtons("CMenu6_1ContentsSceneNomalModeButton", "NomalMode",
+                                                             "NomalNextButton", kNextLevelOpens, true);
 const DrillButtonSpec kDifficultButtons = numbers::KeypadButtons(
     "CMenu6_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kNextLevelOpens, true);
 const DrillButtonSpec kDifficult1Buttons = {.className = "CMenu6_1ContentsSceneDifficult1ModeButton",
@@ -117,8 +124,7 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   engine::SceneObject& line = Box(world, figure, "NumberLine");
   BoxText(world, line, "Caption", 36, 70);
-  for (int i = 0; i < 3; ++i)
-    MakeFigureText(world, line, "Label", 36, {120, 50}, {-200.0f + 200 * i, -60});
+  for (int i = 0; i < 3; ++i) MakeFigureText(world, line, "Label", 36, {120, 50}, {-200.0f + 200 * i, -60});
   MakeRule(world, line, "Line", {0, -10}, {500, 4});
   for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, -10}, {3, i % 5 == 0 ? 36.0f : 18.0f});
   engine::SceneObject& range = ui::MakePicture(world, figure, "Range", {360, 20}, kRangeColour, "");

@@ -5,6 +5,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
+#include "drills/common/list_at.h"
 #include "drills/common/number_forms.h"
 #include "drills/common/rounding.h"
 #include "drills/common/word_problems.h"
@@ -21,23 +22,31 @@ struct Measure {
   int measure;
 };
 constexpr Measure kMeasures[] = {
-    {"富士山の高さは3776m です。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にしましょう。",
+    {"富士山の高さは3776m "
+     "です。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にしましょう。",
      "m", 3776},
-    {"エベレストの高さは8848mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にしましょう。",
+    {"エベレストの高さは8848mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</"
+     "color>までのがい数にしましょう。",
      "m", 8848},
-    {"信濃川(しなのがわ)の長さは367kmです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にしまし"
+    {"信濃川(しなのがわ)の長さは367kmです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</"
+     "color>までのがい数にしまし"
      "ょう。",
      "km", 367},
-    {"ナイル川の長さは6650kmです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にしましょう。",
+    {"ナイル川の長さは6650kmです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</"
+     "color>までのがい数にしましょう。",
      "km", 6650},
-    {"スカイツリーの高さは634mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にしましょう。",
+    {"スカイツリーの高さは634mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</"
+     "color>までのがい数にしましょう。",
      "m", 634},
-    {"東京タワーの高さは333mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にしましょう。",
+    {"東京タワーの高さは333mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</"
+     "color>までのがい数にしましょう。",
      "m", 333},
-    {"2014年の日本平均年間降水量は1757mmです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>までのがい数にし"
+    {"2014年の日本平均年間降水量は1757mmです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</"
+     "color>までのがい数にし"
      "ましょう。",
      "mm", 1757},
-    {"日本一深い湾の駿河湾（するがわん）の水深は2500mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</color>まで"
+    {"日本一深い湾の駿河湾（するがわん）の水深は2500mです。四捨五入（ししゃごにゅう）して<color=#ff0000>1Str1の位</"
+     "color>まで"
      "のがい数にしましょう。",
      "m", 2500},
 };
@@ -60,25 +69,21 @@ struct Prefecture {
   int population;
 };
 constexpr Prefecture kPrefectures[] = {
-    {"神奈川県", 9126214}, {"大阪府", 8839469},   {"愛知県", 7483128}, {"埼玉県", 7266534}, {"千葉県", 6222666},
-    {"兵庫県", 5534800},   {"北海道", 5381733},   {"福岡県", 5101556}, {"静岡県", 3700305}, {"茨城県", 2916976},
-    {"広島県", 2843990},   {"京都府", 2610353},   {"宮城県", 2333899}, {"新潟県", 2304264}, {"長野県", 2098804},
-    {"岐阜県", 2031903},   {"栃木県", 1974255},   {"群馬県", 1973115}, {"岡山県", 1921525}, {"福島県", 1914039},
-    {"三重県", 1815865},   {"熊本県", 1786170},   {"鹿児島県", 1648177}, {"沖縄県", 1433566}, {"滋賀県", 1412916},
-    {"山口県", 1404729},   {"愛媛県", 1385262},   {"長崎県", 1377187}, {"奈良県", 1364316}, {"青森県", 1308265},
-    {"岩手県", 1279594},   {"大分県", 1166338},   {"石川県", 1154008}, {"山形県", 1123891}, {"宮崎県", 1104069},
+    {"神奈川県", 9126214}, {"大阪府", 8839469}, {"愛知県", 7483128},   {"埼玉県", 7266534}, {"千葉県", 6222666},
+    {"兵庫県", 5534800},   {"北海道", 5381733}, {"福岡県", 5101556},   {"静岡県", 3700305}, {"茨城県", 2916976},
+    {"広島県", 2843990},   {"京都府", 2610353}, {"宮城県", 2333899},   {"新潟県", 2304264}, {"長野県", 2098804},
+    {"岐阜県", 2031903},   {"栃木県", 1974255}, {"群馬県", 1973115},   {"岡山県", 1921525}, {"福島県", 1914039},
+    {"三重県", 1815865},   {"熊本県", 1786170}, {"鹿児島県", 1648177}, {"沖縄県", 1433566}, {"滋賀県", 1412916},
+    {"山口県", 1404729},   {"愛媛県", 1385262}, {"長崎県", 1377187},   {"奈良県", 1364316}, {"青森県", 1308265},
+    {"岩手県", 1279594},   {"大分県", 1166338}, {"石川県", 1154008},   {"山形県", 1123891}, {"宮崎県", 1104069},
     {"富山県", 1066328},   {"秋田県", 1023119},
 };
 constexpr int kLeadingDigitUnits[] = {10000, 100000, 1000000};
 
 constexpr const char* kRangeTemplate =
-    "「1Num1」の数字を四捨五入して<color=#ff0000>十の位</color>までのがい数にした時、「2Num2」になる整数のうち、いちばん小さい"
+    "「1Num1」の数字を四捨五入して<color=#ff0000>十の位</"
+    "color>までのがい数にした時、「2Num2」になる整数のうち、いちばん小さい"
     "数と、いちばん大きい数は何ですか。";
-
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : fallback;
-}
 
 int DigitCount(int n) { return static_cast<int>(Plain(n).size()); }
 
@@ -103,10 +108,10 @@ void CMenu6_1ContentsSceneNomalMode::DestoryObject() {
 const CMenu6_1ContentsSceneNomalMode::MondaiStructure& CMenu6_1ContentsSceneNomalMode::Record() const {
   static const MondaiStructure kNone{"", "", 0};
   return m_nQuestionType >= 0 && m_nQuestionType < static_cast<int>(m_MondaiList.size()) ? m_MondaiList[m_nQuestionType]
-                                                                                        : kNone;
+                                                                                         : kNone;
 }
 
-int CMenu6_1ContentsSceneNomalMode::Warusuu() const { return At(m_nWarusuu, m_nKuriNumber, 1); }
+int CMenu6_1ContentsSceneNomalMode::Warusuu() const { return drills::ListAt(m_nWarusuu, m_nKuriNumber, 1); }
 
 void CMenu6_1ContentsSceneNomalMode::CrateQuestion() {
   drills::DrillRandom& random = QuestionRandom();
@@ -120,7 +125,7 @@ void CMenu6_1ContentsSceneNomalMode::CrateQuestion() {
 void CMenu6_1ContentsSceneNomalMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
   const MondaiStructure& record = Record();
-  const std::string place = At<std::string>(m_strKuraiNameList, m_nKuriNumber, "");
+  const std::string place = drills::ListAt<std::string>(m_strKuraiNameList, m_nKuriNumber, "");
   drills::SetTextAt(panel, {0, 0}, drills::FillTokens(record.m_strMondaibun, {{"1Str1", place}}));
   const int digits = DigitCount(record.m_nMondaiNumber);
   const int position = digits - 1 - m_nKuriNumber;
@@ -159,19 +164,23 @@ void CMenu6_1ContentsSceneDifficultMode::DestoryObject() {
   nWarusuList.clear();
 }
 
-int CMenu6_1ContentsSceneDifficultMode::Population() const { return At(m_nTodofuJinkou, m_nQuestionNumber, 0); }
+int CMenu6_1ContentsSceneDifficultMode::Population() const {
+  return drills::ListAt(m_nTodofuJinkou, m_nQuestionNumber, 0);
+}
 
 void CMenu6_1ContentsSceneDifficultMode::CrateQuestion() {
   drills::DrillRandom& random = QuestionRandom();
   m_nQuestionNumber = drills::DrawAvoiding(random, 0, static_cast<int>(std::size(kPrefectures)) - 1, m_nQuestionNumber);
   m_nKuriNumber = drills::DrawAvoiding(random, 0, 2, m_nKuriNumber);
-  m_nAnswerNumber = drills::Rounded(Population(), At(nWarusuList, m_nKuriNumber, 1), drills::Rounding::HalfUp);
+  m_nAnswerNumber =
+      drills::Rounded(Population(), drills::ListAt(nWarusuList, m_nKuriNumber, 1), drills::Rounding::HalfUp);
 }
 
 void CMenu6_1ContentsSceneDifficultMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
   drills::SetTextAt(panel, {0, 0}, drills::FillTokens(m_strBaseText, {{"1Num1", Plain(3 - m_nKuriNumber)}}));
-  drills::SetTextAt(panel, {1, 0, 0}, At<std::string>(m_strTodofuNameList, m_nQuestionNumber, "") + "の人口");
+  drills::SetTextAt(panel, {1, 0, 0},
+                    drills::ListAt<std::string>(m_strTodofuNameList, m_nQuestionNumber, "") + "の人口");
   drills::SetTextAt(panel, {1, 0, 1}, Plain(Population()));
 }
 
