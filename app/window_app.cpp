@@ -59,7 +59,7 @@ class EventPump {
       : m_window(window), m_pixels(pixels), m_world(world) {}
 
   bool Pump(bool& redraw) {
-    // One pump a frame: each poll would ask the display again.
+    // The display is asked once a frame: each ask costs several reads of its connection.
     SDL_PumpEvents();
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
@@ -227,7 +227,10 @@ int RunWindow(const AppOptions& options) {
     bool fresh = false;
     if (cairo_surface_t* target = pixels.Target(events.Viewport(), fresh)) {
       const bool whole = redraw || fresh || world.SceneLoads() != loadsShown;
-      const std::vector<engine::PixelRect>& drawn = painter->Draw(world, engine::BuildDrawList(world), target, whole);
+      // A frame where nothing drawn changed costs no draw list, no comparison and no upload.
+      static const std::vector<engine::PixelRect> kNothing;
+      const std::vector<engine::PixelRect>& drawn =
+          whole || !painter->UpToDate(world) ? painter->Draw(world, target, whole) : kNothing;
       if (pixels.Present(drawn)) {
         redraw = false;
         loadsShown = world.SceneLoads();
@@ -240,11 +243,12 @@ int RunWindow(const AppOptions& options) {
       }
       first = false;
     }
-    // Sleep out the rest of the frame, waking early for input.
+    // Sleep out the rest of the frame; input waits for the next one (waking for it would ask the
+    // display again and run frames faster than the rate while the pointer moves).
     const int fps = world.App().TargetFrameRate() > 0 ? world.App().TargetFrameRate() : 30;
     const double used = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     const int wait = static_cast<int>((1.0 / fps - used) * 1000);
-    if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
   }
   world.Settings().Flush();
   watch.SaveWith(nullptr);
