@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/system_registry.h"
+#include "app/x11_event_probe.h"
 #include "app/x11_window_watch.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/platform/log.h"
@@ -56,11 +57,12 @@ struct Window {
 class EventPump {
  public:
   EventPump(SDL_Window* window, engine::SdlWindowSurface& pixels, engine::Engine& world)
-      : m_window(window), m_pixels(pixels), m_world(world) {}
+      : m_window(window), m_pixels(pixels), m_world(world), m_probe(window) {}
 
   bool Pump(bool& redraw) {
-    // The display is asked once a frame: each ask costs several reads of its connection.
-    SDL_PumpEvents();
+    // The display is asked at most once a frame, and only when it sent something: each ask
+    // costs several reads of its connection.
+    if (m_probe.ShouldPump()) SDL_PumpEvents();
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       switch (e.type) {
@@ -154,6 +156,7 @@ class EventPump {
   SDL_Window* m_window;                // not owned
   engine::SdlWindowSurface& m_pixels;
   engine::Engine& m_world;
+  X11EventProbe m_probe;
   SDL_Rect m_viewport{0, 0, 1, 1};
   SDL_FingerID m_finger = 0;
   bool m_fingerDown = false;
