@@ -146,6 +146,26 @@ void MakeLabels(engine::Engine& world, engine::SceneObject& figure, const AngleL
   unknown->SetFontSize(40);
 }
 
+// A figure of three angles: sectors a (from the left, clockwise), b (from `bOrigin`, counter-
+// clockwise) and x; two rays; then the line or ray the figure stands on, its texts and vertex.
+engine::SceneObject& MakeThreeAngles(engine::Engine& world, engine::SceneObject& figures, const char* name, float y,
+                                     int bOrigin, const AngleLabels& labels) {
+  engine::SceneObject& figure = ui::MakeNode(world, figures, name);
+  ui::Place(figure, {0, y});
+  MakeSector(world, figure, "GivenA", kSectorRadius, kGivenColour, engine::FillOrigin::RadialLeft, true);
+  MakeSector(world, figure, "GivenB", kSectorRadius, engine::Color::Bytes(140, 210, 150, 150), bOrigin);
+  MakeSector(world, figure, "Unknown", kSectorRadius, kUnknownColour, engine::FillOrigin::RadialRight);
+  MakeArm(world, figure, "RayX", kRayLength, ArmPoints::Up);
+  MakeArm(world, figure, "RayB", kRayLength, ArmPoints::Up);
+  if (bOrigin == engine::FillOrigin::RadialRight)
+    MakeStraightLine(world, figure);
+  else
+    MakeArm(world, figure, "FixedRay", kRayLength, ArmPoints::Right).SetLocalEulerAngles({0, 0, 180});
+  MakeLabels(world, figure, labels, true);
+  MakeVertex(world, figure, "Vertex");
+  return figure;
+}
+
 }  // namespace
 
 const DrillButtonSpec kDifficult1Buttons =
@@ -184,31 +204,10 @@ void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas
   MakeLabels(world, line2, kMissingAngleLabels[0], false);
   MakeVertex(world, line2, "Vertex");
 
-  // 1: three angles on a straight line.
-  engine::SceneObject& line3 = ui::MakeNode(world, figures, "ThreeOnALine");
-  ui::Place(line3, {0, 100});
-  MakeSector(world, line3, "GivenA", kSectorRadius, kGivenColour, engine::FillOrigin::RadialLeft, true);
-  MakeSector(world, line3, "GivenB", kSectorRadius, engine::Color::Bytes(140, 210, 150, 150),
-             engine::FillOrigin::RadialRight);
-  MakeSector(world, line3, "Unknown", kSectorRadius, kUnknownColour, engine::FillOrigin::RadialRight);
-  MakeArm(world, line3, "RayX", kRayLength, ArmPoints::Up);
-  MakeArm(world, line3, "RayB", kRayLength, ArmPoints::Up);
-  MakeStraightLine(world, line3);
-  MakeLabels(world, line3, kMissingAngleLabels[1], true);
-  MakeVertex(world, line3, "Vertex");
-
-  // 2: three angles around a point.
-  engine::SceneObject& round = ui::MakeNode(world, figures, "AroundAPoint");
-  ui::Place(round, {0, 190});
-  MakeSector(world, round, "GivenA", kSectorRadius, kGivenColour, engine::FillOrigin::RadialLeft, true);
-  MakeSector(world, round, "GivenB", kSectorRadius, engine::Color::Bytes(140, 210, 150, 150),
-             engine::FillOrigin::RadialLeft);
-  MakeSector(world, round, "Unknown", kSectorRadius, kUnknownColour, engine::FillOrigin::RadialRight);
-  MakeArm(world, round, "RayA", kRayLength, ArmPoints::Up);
-  MakeArm(world, round, "RayB", kRayLength, ArmPoints::Up);
-  MakeArm(world, round, "FixedRay", kRayLength, ArmPoints::Right).SetLocalEulerAngles({0, 0, 180});
-  MakeLabels(world, round, kMissingAngleLabels[2], true);
-  MakeVertex(world, round, "Vertex");
+  // 1: three angles on a straight line; 2: three angles around a point, b turning on from the
+  // fixed ray to -x.
+  MakeThreeAngles(world, figures, "ThreeOnALine", 100, engine::FillOrigin::RadialRight, kMissingAngleLabels[1]);
+  MakeThreeAngles(world, figures, "AroundAPoint", 190, engine::FillOrigin::RadialLeft, kMissingAngleLabels[2]);
 
   FinishKeypadPanel(world, parts, kDifficult2Buttons);
   EquipPanel<CMenu3_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(parts);
