@@ -28,6 +28,7 @@
 #include "drills/fractions/menu13_3/fraction_addition_levels.h"
 #include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
+#include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -53,6 +54,13 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {6, 1, 2, &menu06_1::BuildNomalModePanel},
+    {6, 1, 3, &menu06_1::BuildDifficultModePanel},
+    {6, 1, 4, &menu06_1::BuildDifficult1ModePanel},
+    {6, 1, 5, &menu06_1::BuildDifficult2ModePanel},
+    {6, 1, 6, &menu06_1::BuildDifficult3ModePanel},
+    {6, 1, 7, &menu06_1::BuildDifficult4ModePanel},
+    {6, 1, 8, &menu06_1::BuildDifficult5ModePanel},
     {7, 1, 1, &menu07_1::BuildEasyModePanel},
     {7, 1, 2, &menu07_1::BuildNomalModePanel},
     {7, 1, 3, &menu07_1::BuildDifficultModePanel},
