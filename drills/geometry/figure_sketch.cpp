@@ -28,7 +28,7 @@ void FigureSketch::Line(engine::Vec2 a, engine::Vec2 b, float width, engine::Col
   p.MoveTo(At(a));
   p.LineTo(At(b));
   for (float& d : dashes) d = Pixels(d);
-  m_canvas->Stroke(p, {.width = Pixels(width), .cap = engine::LineCap::Butt, .dashes = std::move(dashes)}, colour);
+  m_canvas->Stroke(p, engine::StrokeStyle(Pixels(width)).Cap(engine::LineCap::Butt).Dashes(std::move(dashes)), colour);
 }
 
 void FigureSketch::Polyline(const std::vector<engine::Vec2>& points, float width, engine::Color colour, bool closed) {
@@ -37,10 +37,7 @@ void FigureSketch::Polyline(const std::vector<engine::Vec2>& points, float width
   p.MoveTo(At(points.front()));
   for (size_t i = 1; i < points.size(); ++i) p.LineTo(At(points[i]));
   if (closed) p.Close();
-  engine::StrokeStyle style;
-  style.width = Pixels(width);
-  style.join = engine::LineJoin::Miter;
-  m_canvas->Stroke(p, style, colour);
+  m_canvas->Stroke(p, engine::StrokeStyle(Pixels(width)).Join(engine::LineJoin::Miter), colour);
 }
 
 void FigureSketch::FillPolygon(const std::vector<engine::Vec2>& points, engine::Color colour) {
@@ -72,10 +69,7 @@ void FigureSketch::Arc(engine::Vec2 centre, float radius, float from, float swee
                        engine::Color colour) {
   engine::PicturePath p;
   p.ArcTo(At(centre), Pixels(radius), -from, -(from + sweep));
-  engine::StrokeStyle style;
-  style.width = Pixels(width);
-  style.cap = engine::LineCap::Butt;
-  m_canvas->Stroke(p, style, colour);
+  m_canvas->Stroke(p, engine::StrokeStyle(Pixels(width)).Cap(engine::LineCap::Butt), colour);
 }
 
 void FigureSketch::Arrowhead(engine::Vec2 tip, float direction, float size, engine::Color colour) {
