@@ -49,6 +49,7 @@ struct KeypadShape {
   unsigned pointCells = 0b1;  // bit i: the point key types in cell i
   // Kept: a new question leaves the selection (and the frame) where the child left it.
   SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst;
+  CellLayout layout = {};
 };
 
 class KeypadMode : public DrillMode {

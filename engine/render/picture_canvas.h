@@ -10,8 +10,8 @@
 //
 // What figure drawings use beyond fills:
 //
-//   canvas.Stroke(ticks, {.width = 2, .cap = engine::LineCap::Butt}, engine::Color::Bytes(60, 50, 40));
-//   canvas.Stroke(tape, {.width = 3, .dashes = {8, 4}}, engine::Paint::Solid({0, 0, 0, 1}));
+//   canvas.Stroke(ticks, engine::StrokeStyle(2).Cap(engine::LineCap::Butt), engine::Color::Bytes(60, 50, 40));
+//   canvas.Stroke(tape, engine::StrokeStyle(3).Dashes({8, 4}), engine::Paint::Solid({0, 0, 0, 1}));
 //   canvas.Fill(sector, engine::Paint::Linear({0, 0}, {64, 0}, from, to));
 //   canvas.Clip(circle);  ...  canvas.ResetClip();       // clips nest by intersecting
 //
@@ -60,6 +60,25 @@ struct StrokeStyle {
   std::vector<float> dashes;
   float dashOffset = 0;
   float miterLimit = 4;
+
+  explicit StrokeStyle(float w = 1) : width(w) {}
+  StrokeStyle& Join(LineJoin j) {
+    join = j;
+    return *this;
+  }
+  StrokeStyle& Cap(LineCap c) {
+    cap = c;
+    return *this;
+  }
+  StrokeStyle& Dashes(std::vector<float> onOff, float offset = 0) {
+    dashes = std::move(onOff);
+    dashOffset = offset;
+    return *this;
+  }
+  StrokeStyle& MiterLimit(float limit) {
+    miterLimit = limit;
+    return *this;
+  }
 };
 
 class PictureCanvas {
