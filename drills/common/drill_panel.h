@@ -41,8 +41,8 @@ void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string na
 // An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
                                     engine::Vec2 at, engine::Vec2 size = {96, 112}, int fontSize = 80);
-// A choice of a choice level: a card with its caption text at child 0; it is one of the panel's
-// buttons.
+// A choice of a choice level: a card with its caption text at child 0 (the caller adds it to the
+// panel's buttons).
 engine::SceneObject& MakeChoice(engine::Engine& world, engine::SceneObject& group, std::string name,
                                 std::string caption, int fontSize, engine::Vec2 at, engine::Vec2 size);
 // The selection frame over the cell at `at`.
