@@ -16,6 +16,9 @@
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
 #include "drills/fractions/menu13_1/improper_fraction_modes.h"
+#include "drills/geometry/menu03_1/angle_size_modes.h"
+#include "drills/geometry/menu03_1/drawing_mode.h"
+#include "drills/geometry/menu03_1/protractor_mode.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -40,6 +43,11 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {1, 1, 4, &menu01_1::BuildDifficult1ModePanel},
     {1, 1, 5, &menu01_1::BuildDifficult2ModePanel},
     {1, 1, 6, &menu01_1::BuildDifficult3ModePanel},
+    {3, 1, 1, &menu03_1::BuildEasyModePanel},
+    {3, 1, 2, &menu03_1::BuildNomalModePanel},
+    {3, 1, 3, &menu03_1::BuildDifficultModePanel},
+    {3, 1, 4, &menu03_1::BuildDifficult1ModePanel},
+    {3, 1, 5, &menu03_1::BuildDifficult2ModePanel},
     {4, 1, 1, &menu04_1::BuildEasyModePanel},
     {4, 1, 2, &menu04_1::BuildNomalModePanel},
     {4, 1, 3, &menu04_1::BuildDifficultModePanel},
