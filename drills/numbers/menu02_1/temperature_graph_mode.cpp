@@ -2,6 +2,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
+#include "drills/common/list_at.h"
 #include "drills/common/number_forms.h"
 #include "drills/common/word_problems.h"
 #include "drills/numbers/menu02_1/graph_points.h"
@@ -25,11 +26,6 @@ int Offset(drills::DrillRandom& random, int k) {
 }
 
 float HeightOf(int temperature) { return (temperature - 16) * 23.45f - 176; }
-
-template <class T>
-T At(const std::vector<T>& list, int index, T fallback) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : fallback;
-}
 
 }  // namespace
 
@@ -79,18 +75,19 @@ void CMenu2_1ContentsSceneEasyMode::CrateQuestion() {
   m_nType = drills::DrawAvoiding(random, 0, 2, m_nType);
   if (m_nType == kTemperatureOfHour) {
     m_nQuestionNumber = random.Inclusive(0, kPoints - 1);
-    m_nAnswerNumber = At(m_nTempList, m_nQuestionNumber, 0);
+    m_nAnswerNumber = drills::ListAt(m_nTempList, m_nQuestionNumber, 0);
   } else {
     m_nQuestionNumber = kHighest;
-    m_nAnswerNumber = m_nType == kHighestTime ? At(m_nTimeList, kHighest, 1) : At(m_nTempList, kHighest, 0);
+    m_nAnswerNumber =
+        m_nType == kHighestTime ? drills::ListAt(m_nTimeList, kHighest, 1) : drills::ListAt(m_nTempList, kHighest, 0);
   }
 }
 
 void CMenu2_1ContentsSceneEasyMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
-  const std::string question = At<std::string>(m_strQuestionTextList, m_nType, "");
+  const std::string question = drills::ListAt<std::string>(m_strQuestionTextList, m_nType, "");
   if (m_nType == kTemperatureOfHour) {
-    const int hour = At(m_nTimeList, m_nQuestionNumber, 0);
+    const int hour = drills::ListAt(m_nTimeList, m_nQuestionNumber, 0);
     drills::SetTextAt(panel, {2, 0},
                       GetGozeGogo(hour) + drills::FillTokens(question, {{"1Number1", drills::Plain(hour)}}));
   } else {
