@@ -30,6 +30,7 @@
 #include "drills/fractions/menu13_3/fraction_addition_levels.h"
 #include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
+#include "drills/numbers/menu02_1/line_graph_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
@@ -56,6 +57,9 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {2, 1, 1, &menu02_1::BuildEasyModePanel},
+    {2, 1, 2, &menu02_1::BuildNomalModePanel},
+    {2, 1, 3, &menu02_1::BuildDifficultModePanel},
     {6, 1, 2, &menu06_1::BuildNomalModePanel},
     {6, 1, 3, &menu06_1::BuildDifficultModePanel},
     {6, 1, 4, &menu06_1::BuildDifficult1ModePanel},
