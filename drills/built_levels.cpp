@@ -19,6 +19,8 @@
 #include "drills/geometry/menu03_1/angle_size_modes.h"
 #include "drills/geometry/menu03_1/drawing_mode.h"
 #include "drills/geometry/menu03_1/protractor_mode.h"
+#include "drills/geometry/menu05_1/choice_levels.h"
+#include "drills/geometry/menu05_1/keypad_levels.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -87,6 +89,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 4, 2, &menu04_4::BuildNomalModePanel},
     {4, 4, 3, &menu04_4::BuildDifficultModePanel},
     {4, 4, 4, &menu04_4::BuildDifficult1ModePanel},
+    {5, 1, 1, &menu05_1::BuildEasyModePanel},
+    {5, 1, 2, &menu05_1::BuildNomalModePanel},
+    {5, 1, 3, &menu05_1::BuildDifficultModePanel},
+    {5, 1, 4, &menu05_1::BuildDifficult1ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
