@@ -34,6 +34,7 @@
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
 #include "drills/numbers/menu02_1/line_graph_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
+#include "drills/numbers/menu11_1/data_table_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -143,6 +144,8 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {10, 1, 2, &menu10_1::BuildNomalModePanel},
     {10, 1, 3, &menu10_1::BuildDifficultModePanel},
     {10, 1, 4, &menu10_1::BuildDifficult1ModePanel},
+    {11, 1, 1, &menu11_1::BuildEasyModePanel},
+    {11, 1, 2, &menu11_1::BuildNomalModePanel},
     {12, 1, 1, &menu12_1::BuildEasyModePanel},
     {12, 1, 2, &menu12_1::BuildNomalModePanel},
     {12, 1, 3, &menu12_1::BuildDifficultModePanel},
