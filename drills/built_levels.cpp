@@ -33,6 +33,7 @@
 #include "drills/numbers/menu02_1/line_graph_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "drills/numbers/menu11_1/data_table_levels.h"
+#include "drills/numbers/menu14_1/change_table_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -138,6 +139,9 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 4, 6, menu09_4::kBuildDifficult3ModePanel},
     {9, 4, 7, menu09_4::kBuildDifficult4ModePanel},
     {9, 4, 8, menu09_4::kBuildDifficult5ModePanel},
+    {14, 1, 1, &menu14_1::BuildEasyModePanel},
+    {14, 1, 2, &menu14_1::BuildNomalModePanel},
+    {14, 1, 3, &menu14_1::BuildDifficultModePanel},
     {11, 1, 1, &menu11_1::BuildEasyModePanel},
     {11, 1, 2, &menu11_1::BuildNomalModePanel},
     {12, 1, 1, &menu12_1::BuildEasyModePanel},

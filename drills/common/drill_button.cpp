@@ -136,6 +136,7 @@ void DrillButton::Correct(DrillMode& mode, bool marked) {
 
 void DrillButton::Confirm(DrillMode& mode) {
   if (m_spec->confirmRestsUnderHint && mode.m_bShowHint) return;
+  if (mode.ConfirmRefused()) return;
   CSoundManeger* sound = CSoundManeger::Instance();
   if (!mode.IsEntryComplete()) {
     sound->PlayWrong1();
