@@ -62,6 +62,7 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {2, 1, 1, &menu02_1::BuildEasyModePanel},
     {2, 1, 2, &menu02_1::BuildNomalModePanel},
     {2, 1, 3, &menu02_1::BuildDifficultModePanel},
+    {6, 1, 1, &menu06_1::BuildEasyModePanel},
     {6, 1, 2, &menu06_1::BuildNomalModePanel},
     {6, 1, 3, &menu06_1::BuildDifficultModePanel},
     {6, 1, 4, &menu06_1::BuildDifficult1ModePanel},

@@ -159,6 +159,7 @@ void DrillButton::CheckChoice(DrillMode& mode) {
     mode.SetQuestion();
     return;
   }
+  if (mode.ConfirmRefused()) return;
   if (!mode.IsEntryComplete()) {
     if (m_spec->choice.warningShake > 0)
       WarnWithShake({ChildAt(mode.Object(), {2})}, {.strength = m_spec->choice.warningShake});

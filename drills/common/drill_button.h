@@ -22,7 +22,8 @@
 //   where the level marks its choices, the mark (MaruBatuAnimationStart) plays after a right
 //   choice, before the next question, and after a counted wrong one; where the level warns, a
 //   check with nothing chosen sounds the warning and shakes the choices (panel child 2) instead,
-//   uncounted (warning_shake.h);
+//   uncounted (warning_shake.h), and what the level refuses (DrillMode::ConfirmRefused) it answers
+//   itself;
 // - a key of the level's own (a protractor key, a direction key) comes before all of these: its
 //   action goes to the mode's LevelKeyPressed, unless the hint shows and the key rests under it;
 //   a held key's pointer-up, wherever the pointer is let go, goes to LevelKeyReleased: at once
