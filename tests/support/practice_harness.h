@@ -25,7 +25,8 @@ namespace tests {
 
 class PracticeHarness {
  public:
-  PracticeHarness() {
+  PracticeHarness() : PracticeHarness(engine::Harness::Options{}) {}
+  explicit PracticeHarness(engine::Harness::Options options) : h(std::move(options)) {
     app::RegisterSystem(h.World());
     for (const char* next : {"SubMenuScene", "MainMenuScene"})
       h.World().RegisterScene(next, [this, next](engine::Engine&) { ++m_loads[next]; });

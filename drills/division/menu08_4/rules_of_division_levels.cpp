@@ -54,7 +54,7 @@ void BuildReduction(engine::Engine& world, engine::SceneObject& parent, const ch
   for (float x : {xs[0], xs[1]}) {
     engine::SceneObject& arrow = ui::MakeNode(world, hint, "Arrow");
     ui::Place(arrow, {x, 0});
-    engine::SceneObject& by = MakeFigureText(world, arrow, "By", 36, {110, 60}, {62, 0}, engine::TextAlign::MiddleLeft);
+    engine::SceneObject& by = MakeFigureText(world, arrow, "By", 36, {110, 60}, {85, 0}, engine::TextAlign::MiddleLeft);
     by.GetComponent<engine::Text>()->SetColor(kStrikeColour);
     if (fixedBy) by.GetComponent<engine::Text>()->SetText(fixedBy);
     MakeFigureText(world, arrow, "Down", 52, {60, 80}, {0, 0}).GetComponent<engine::Text>()->SetText("↓");
@@ -69,9 +69,9 @@ void BuildCell(engine::Engine& world, engine::SceneObject& panel, float y) {
 
 void BuildReductionPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const char* fixedBy) {
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 72, {640, 110}, {0, 390});
+  MakeFigureText(world, figure, "Question", 72, {kDrillSheetWidth - 40, 110}, {0, 390});
   BuildReduction(world, figure, "Hint", 30, fixedBy);
   BuildCell(world, panel, 265);
   BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
@@ -148,9 +148,9 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   BuildLongDivisionFigure(world, panel);
-  BuildCell(world, panel, -130);
+  BuildCell(world, panel, -115);
   BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
   EquipPanel<CMenu8_4ContentsSceneDifficultMode, kDifficultButtons>(parts);
 }
@@ -158,8 +158,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 40, {620, 200}, {0, 210}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
+  MakeFigureText(world, sheet, "Question", 40, {kDrillSheetWidth - 40, 200}, {0, 210}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   BuildReduction(world, figure, "Hint", -10, nullptr);
   BuildCell(world, panel, 175);
