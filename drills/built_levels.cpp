@@ -16,6 +16,9 @@
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
 #include "drills/fractions/menu13_1/improper_fraction_modes.h"
+#include "drills/geometry/menu03_1/angle_size_modes.h"
+#include "drills/geometry/menu03_1/drawing_mode.h"
+#include "drills/geometry/menu03_1/protractor_mode.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -25,6 +28,8 @@
 #include "drills/fractions/menu13_3/fraction_addition_levels.h"
 #include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
+#include "drills/numbers/menu02_1/line_graph_levels.h"
+#include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -38,6 +43,11 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {1, 1, 4, &menu01_1::BuildDifficult1ModePanel},
     {1, 1, 5, &menu01_1::BuildDifficult2ModePanel},
     {1, 1, 6, &menu01_1::BuildDifficult3ModePanel},
+    {3, 1, 1, &menu03_1::BuildEasyModePanel},
+    {3, 1, 2, &menu03_1::BuildNomalModePanel},
+    {3, 1, 3, &menu03_1::BuildDifficultModePanel},
+    {3, 1, 4, &menu03_1::BuildDifficult1ModePanel},
+    {3, 1, 5, &menu03_1::BuildDifficult2ModePanel},
     {4, 1, 1, &menu04_1::BuildEasyModePanel},
     {4, 1, 2, &menu04_1::BuildNomalModePanel},
     {4, 1, 3, &menu04_1::BuildDifficultModePanel},
@@ -45,6 +55,16 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {2, 1, 1, &menu02_1::BuildEasyModePanel},
+    {2, 1, 2, &menu02_1::BuildNomalModePanel},
+    {2, 1, 3, &menu02_1::BuildDifficultModePanel},
+    {6, 1, 2, &menu06_1::BuildNomalModePanel},
+    {6, 1, 3, &menu06_1::BuildDifficultModePanel},
+    {6, 1, 4, &menu06_1::BuildDifficult1ModePanel},
+    {6, 1, 5, &menu06_1::BuildDifficult2ModePanel},
+    {6, 1, 6, &menu06_1::BuildDifficult3ModePanel},
+    {6, 1, 7, &menu06_1::BuildDifficult4ModePanel},
+    {6, 1, 8, &menu06_1::BuildDifficult5ModePanel},
     {7, 1, 1, &menu07_1::BuildEasyModePanel},
     {7, 1, 2, &menu07_1::BuildNomalModePanel},
     {7, 1, 3, &menu07_1::BuildDifficultModePanel},

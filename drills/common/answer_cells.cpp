@@ -8,16 +8,28 @@ namespace drills {
 
 engine::SceneObject* AnswerCells::Cell(int cell) const {
   engine::SceneObject* group = m_group.Get();
-  return group && cell >= 0 && cell < m_count ? group->Child(cell) : nullptr;
+  return group && cell >= 0 && cell < m_count ? group->Child(m_layout.firstChild + cell) : nullptr;
 }
 
 std::string AnswerCells::Text(int cell) const {
   engine::SceneObject* c = Cell(cell);
-  return c ? TextAt(*c, {0}) : std::string();
+  if (!c) return {};
+  return m_layout.textOnCell ? TextAt(*c, {}) : TextAt(*c, {0});
 }
 
 void AnswerCells::SetText(int cell, const std::string& text) {
-  if (engine::SceneObject* c = Cell(cell)) SetTextAt(*c, {0}, text);
+  engine::SceneObject* c = Cell(cell);
+  if (!c) return;
+  if (m_layout.textOnCell)
+    SetTextAt(*c, {}, text);
+  else
+    SetTextAt(*c, {0}, text);
+}
+
+engine::Text* AnswerCells::TextOf(int cell) const {
+  engine::SceneObject* c = Cell(cell);
+  if (c && !m_layout.textOnCell) c = c->Child(0);
+  return c ? c->GetComponent<engine::Text>() : nullptr;
 }
 
 void AnswerCells::Clear() {
@@ -50,7 +62,7 @@ void AnswerCells::MoveWaku() {
   if (!frame || !target) return;
   // A frame still gliding to the previous cell turns to this one at once.
   engine::Tween::KillTarget(*frame);
-  constexpr float kSeconds = 0.2f;
+  const float kSeconds = m_layout.frameSeconds;
   switch (m_frame) {
     case FrameMove::WorldXY: engine::Tween::Move(*frame, target->Position(), kSeconds); break;
     case FrameMove::WorldX: engine::Tween::MoveX(*frame, target->Position().x, kSeconds); break;
@@ -58,7 +70,7 @@ void AnswerCells::MoveWaku() {
     case FrameMove::LocalXY: engine::Tween::LocalMove(*frame, target->LocalPosition(), kSeconds); break;
     case FrameMove::None: break;
   }
-  engine::Tween::Size(*frame, target->RectSize(), kSeconds);
+  if (m_layout.frameResizes) engine::Tween::Size(*frame, target->RectSize(), kSeconds);
 }
 
 void AnswerCells::TypeDigit(const std::string& digit) {
@@ -77,7 +89,7 @@ void AnswerCells::TypeDigit(const std::string& digit) {
 void AnswerCells::TypeKey(const std::string& key, EntryCap cap) {
   const std::string text = Text(m_nSelectNumber);
   SetText(m_nSelectNumber, Typed(text, key, cap));
-  if (!KeyReplaces(text, cap) && m_count > 1) Select((m_nSelectNumber + 1) % m_count);
+  if (!KeyReplaces(text, cap) && m_count > 1 && m_layout.keyMovesOn) Select((m_nSelectNumber + 1) % m_count);
 }
 
 }  // namespace drills

@@ -19,6 +19,10 @@
 // frame's y alone) and its rect size to the cell's. A grid without frame (one cell) only keeps its
 // text.
 //
+// A family may lay its cells out otherwise (CellLayout): from a later child of the group on, each
+// cell itself a text; a frame that glides in its own time and keeps its size; a keypad key that
+// keeps the selection where it is.
+//
 // A new question (StartQuestion) empties the cells and puts the selection back on the first cell
 // (cell 0 unless the cycle names another), unless the family keeps it: then the selection and the frame stay where the child left them, across
 // questions and across restarts of the level, for as long as the cells object (the mode) lives.
@@ -29,6 +33,7 @@
 #include "drills/common/keypad_entry.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
 
 namespace drills {
 
@@ -41,6 +46,14 @@ struct CellEntry {
   int next;
 };
 
+struct CellLayout {
+  int firstChild = 0;         // cell i is the group's child firstChild + i
+  bool textOnCell = false;    // the cell is its text (otherwise the text is its child 0)
+  float frameSeconds = 0.2f;  // the frame's glide
+  bool frameResizes = true;   // false: the frame keeps its size
+  bool keyMovesOn = true;     // an appended keypad key moves the selection to the next cell
+};
+
 struct EntryCycle {
   int first = 0;                     // the cell a new question starts on
   std::span<const CellEntry> cells;  // one per cell; empty: replace and move to the next cell
@@ -51,16 +64,19 @@ class AnswerCells {
   // The frame is the group's child after the cells unless `frameChild` says where it is.
   AnswerCells(engine::SceneObject& group, int cellCount, FrameMove frame = FrameMove::WorldXY,
               SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst, int frameChild = -1,
-              EntryCycle cycle = {})
+              EntryCycle cycle = {}, CellLayout layout = {})
       : m_group(group),
         m_count(cellCount),
         m_frame(frame),
         m_selection(selection),
-        m_frameChild(frameChild < 0 ? cellCount : frameChild),
-        m_cycle(cycle) {}
+        m_frameChild(frameChild < 0 ? layout.firstChild + cellCount : frameChild),
+        m_cycle(cycle),
+        m_layout(layout) {}
 
   std::string Text(int cell) const;
   void SetText(int cell, const std::string& text);
+  // The cell's text component; null for a cell outside the group.
+  engine::Text* TextOf(int cell) const;
   void Clear();
   // Whether each of the first `cells` cells holds some text.
   bool Filled(int cells) const;
@@ -84,6 +100,7 @@ class AnswerCells {
   SelectionAtNewQuestion m_selection;
   int m_frameChild;
   EntryCycle m_cycle;
+  CellLayout m_layout;
   int m_nSelectNumber = 0;
 };
 

@@ -133,14 +133,25 @@ void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSp
 }
 
 engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
-                                         ControlKeys keys) {
+                                         ControlKeys keys, EntryRow row) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
-  // Ten characters of an entry ("123456789.") fit the box.
-  engine::SceneObject& box = MakeAnswerCell(world, answers, "AnswerBox", {55, -120}, {440, 104});
+  // Ten characters of an entry ("123456789.") fit the full box.
+  constexpr float kBoxLeft = -165, kRowY = -120;
+  engine::SceneObject& box =
+      MakeAnswerCell(world, answers, "AnswerBox", {kBoxLeft + row.boxWidth / 2, kRowY}, {row.boxWidth, 104});
   box.Child(0)->GetComponent<engine::Text>()->SetFontSize(72);
+  const auto unit = [&] {
+    if (!row.unit) return;
+    MakeFigureText(world, answers, "UnitText", 40, {80, 80}, {kBoxLeft + row.boxWidth + 50, kRowY},
+                   engine::TextAlign::MiddleLeft)
+        .GetComponent<engine::Text>()
+        ->SetText(row.unit);
+  };
+  if (row.unitChild == 1) unit();
   engine::SceneObject& label =
-      MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-230, -120}, engine::TextAlign::MiddleCenter);
+      MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-230, kRowY}, engine::TextAlign::MiddleCenter);
   label.GetComponent<engine::Text>()->SetText("こたえ");
+  if (row.unitChild != 1) unit();
   BuildControls(world, parts, spec, keys);
   return box;
 }

@@ -47,8 +47,8 @@ void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string na
 // An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
                                     engine::Vec2 at, engine::Vec2 size = {96, 112}, int fontSize = 80);
-// A choice of a choice level: a card with its caption text at child 0; it is one of the panel's
-// buttons.
+// A choice of a choice level: a card with its caption text at child 0 (the caller adds it to the
+// panel's buttons).
 engine::SceneObject& MakeChoice(engine::Engine& world, engine::SceneObject& group, std::string name,
                                 std::string caption, int fontSize, engine::Vec2 at, engine::Vec2 size);
 // The selection frame over the cell at `at`.
@@ -64,10 +64,19 @@ struct ControlKeys {
 };
 
 void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
+// The entry row of a keypad level: how wide its box is (its left edge stays put) and the unit
+// written after the box ("cm", "°"), which stands among the row's children after the "こたえ"
+// label (child 2) or before it (child 1).
+struct EntryRow {
+  float boxWidth = 440;
+  const char* unit = nullptr;
+  int unitChild = 2;
+};
 // The answering part of a keypad level with one entry: panel child 2 "Answers" with the entry box
-// (2/0, its text 2/0/0) and its "こたえ" label, then BuildControls. Returns the entry box.
+// (2/0, its text 2/0/0), its "こたえ" label and the row's unit, then BuildControls. Returns the
+// entry box.
 engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
-                                         ControlKeys keys);
+                                         ControlKeys keys, EntryRow row = {});
 // The check button of a choice level as panel child 3, named after the level's next button, with
 // its caption at child 0. It needs children 0 to 2 made before it.
 void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec);

@@ -25,7 +25,7 @@
 // - confirm needs every cell filled; each cell must match its answer by the level's check
 //   (EntryMatches in keypad_entry.h);
 // - every change of the cells' texts ends in EntryChanged.
-// The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in levels of
+// The answer area is panel child 2 (or the one the level names): cells 0..n-1, each with its text at child 0, and in levels of
 // several cells the frame as child n unless the shape puts it elsewhere.
 #include <memory>
 #include <string>
@@ -49,6 +49,8 @@ struct KeypadShape {
   unsigned pointCells = 0b1;  // bit i: the point key types in cell i
   // Kept: a new question leaves the selection (and the frame) where the child left it.
   SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst;
+  CellLayout layout = {};
+  int answerGroup = 2;  // the panel child that holds the cells
 };
 
 class KeypadMode : public DrillMode {

@@ -31,6 +31,12 @@ std::string ColouredIf(std::string_view colour, std::string_view text) {
 
 std::string AnswerMark(std::string_view text) { return Coloured("#ff0000", text); }
 
+std::string DigitColoured(int number, int position, std::string_view colour) {
+  const std::string digits = Plain(number);
+  if (position < 0 || position >= static_cast<int>(digits.size())) return digits;
+  return digits.substr(0, position) + Coloured(colour, digits.substr(position, 1)) + digits.substr(position + 1);
+}
+
 std::string StackedFraction(int numerator, int denominator) {
   return Plain(numerator) + "\r\n" + Plain(denominator);
 }

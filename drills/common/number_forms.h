@@ -6,6 +6,7 @@
 //   drills::ParseNumber("<color=#ff0000>2</color>");   // nothing: not a number
 //   drills::StackedFraction(3, 5);               // "3\r\n5": numerator over denominator in one text
 //   drills::AnswerMark("7");                     // "<color=#ff0000>7</color>": a hint's answer
+//   drills::DigitColoured(6650, 2, "#ee22aa");   // "66<color=#ee22aa>5</color>0": the deciding digit
 //
 // Spaced form joins the decimal digits of a whole number (0 or more) by single blanks, so a value
 // up to 9 is its one digit. Notes of worked solutions use the glyphs below.
@@ -26,6 +27,9 @@ std::string Coloured(std::string_view colour, std::string_view text);
 std::string ColouredIf(std::string_view colour, std::string_view text);
 // The answer a hint writes into a cell, in red.
 std::string AnswerMark(std::string_view text);
+// The number's digits with the one at `position` (0 the leftmost) in the colour's tags; a position
+// outside the number colours nothing.
+std::string DigitColoured(int number, int position, std::string_view colour);
 // A fraction in one text of two lines: the numerator, a carriage return and a line feed, then the
 // denominator.
 std::string StackedFraction(int numerator, int denominator);

@@ -30,6 +30,12 @@ std::string Fill(std::string_view text, TemplateTokens tokens, int first, int se
   return out;
 }
 
+std::string FillTokens(std::string_view text, std::initializer_list<TokenValue> values) {
+  std::string out(text);
+  for (const TokenValue& v : values) ReplaceAll(out, v.token, v.value);
+  return out;
+}
+
 void WordProblemLists::Build(std::span<const WordProblem> table) {
   m_strQuestionList.assign(table.size(), {});
   m_strTaniList.assign(table.size(), {});

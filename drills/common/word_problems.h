@@ -5,10 +5,12 @@
 //   lists.Build(kTemplates);                                           // StartMode
 //   drills::Fill(lists.Question(index), drills::kNumberTokens, 72, 3);  // "72このクッキーを1人に3こ…"
 //   lists.Drop();                                                      // DestoryObject
+//   drills::FillTokens(text, {{"1Str1", "算数"}, {"1Num1", "12"}});      // any tokens, in this order
 //
 // Both token families are replaced everywhere in the text, numbers in plain form. A build replaces
 // what the lists held (never twice as long). Reading a dropped list or an index outside it (a
 // press that completes after the child left the level) gives "" with a log line, never a crash.
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +29,12 @@ std::string Fill(std::string_view text, TemplateTokens tokens, int first, int se
 std::string Fill(std::string_view text, TemplateTokens tokens, int first, int second, int third);
 // The same with numbers already written in their form ("2.35").
 std::string Fill(std::string_view text, TemplateTokens tokens, std::string_view first, std::string_view second);
+
+struct TokenValue {
+  std::string_view token, value;
+};
+// Each token replaced everywhere by its value, the pairs one after another.
+std::string FillTokens(std::string_view text, std::initializer_list<TokenValue> values);
 
 struct WordProblem {
   const char* text;

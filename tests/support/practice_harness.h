@@ -26,6 +26,7 @@ namespace tests {
 class PracticeHarness {
  public:
   PracticeHarness() : PracticeHarness(engine::Harness::Options{}) {}
+  // On a screen of another size, for instance.
   explicit PracticeHarness(engine::Harness::Options options) : h(std::move(options)) {
     app::RegisterSystem(h.World());
     for (const char* next : {"SubMenuScene", "MainMenuScene"})

@@ -31,7 +31,7 @@ void CMenu13_1ContentsSceneEasyMode::CrateQuestion() {
 void CMenu13_1ContentsSceneEasyMode::WriteQuestion() {
   drills::TickScale tape = Tape(Object());
   tape.ClearTicks();
-  // Whole units of the tape's 580, so the parts of 6 to 9 leave a sliver at the right end.
+  // Whole-numbered steps of the 580-long tape, so the parts of 6 to 9 leave a sliver at its right end.
   const float step = static_cast<float>(580 / m_nBunmo);
   tape.SetBarWidth(step * m_nBunsi);
   drills::SetTextAt(Object(), {1, 0, 1, 3, 0}, drills::Plain(m_nBunmo));

@@ -42,8 +42,8 @@ namespace drills::menu13_2 {
 namespace {
 
 constexpr CellSelector kChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}};
-constexpr float kFractionsY = 290;
-constexpr engine::Vec2 kChoiceSize{150, 170};
+constexpr float kFractionsY = 270;
+constexpr engine::Vec2 kChoiceSize{150, 150};
 
 }  // namespace
 
@@ -58,8 +58,8 @@ const DrillButtonSpec kNomalButtons = {.className = "CMenu13_2ContentsSceneNomal
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kNomalButtons, "大きいほうの分数をえらびましょう。");
   engine::SceneObject& question = ui::MakeNode(world, *parts.panel, "Figure");
-  BuildNumberLine(world, question, "Line1", {0, 110});
-  BuildNumberLine(world, question, "Line2", {0, -40});
+  BuildNumberLine(world, question, "Line1", {0, 75});
+  BuildNumberLine(world, question, "Line2", {0, -75});
   ui::MakeNode(world, question, "Free");
   MakeFigureText(world, question, "Sign", 72, {100, 120}, {0, kFractionsY});
 

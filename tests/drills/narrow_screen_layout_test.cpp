@@ -1,0 +1,124 @@
+// The number and chapter-12 panels on the narrowest screen (9:21, whose canvas is about 628 units
+// wide): over a run of questions, in the question and with its hint, every picture and every text
+// that shows lies within the canvas, and no text runs out of its own rect. A text is measured as
+// the painter lays it out with the app's font, so a line wider than its rect counts where its
+// glyphs go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "drills/common/drill_mode.h"
+#include "engine/render/sdl_font_set.h"
+#include "engine/render/sdl_glyph_cache.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/image.h"
+#include "tests/support/practice_harness.h"
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 2520;
+constexpr int kQuestions = 24;  // enough to meet every kind and type of these levels
+
+struct Level {
+  int chapter, unit, level;
+};
+constexpr Level kLevels[] = {
+    {1, 1, 1},  {1, 1, 2},  {1, 1, 3},  {1, 1, 4},  {1, 1, 5},  {1, 1, 6},  {7, 1, 1},  {7, 1, 2},  {7, 1, 3},
+    {7, 1, 4},  {7, 1, 5},  {7, 2, 1},  {7, 2, 2},  {7, 2, 3},  {7, 2, 4},  {12, 1, 1}, {12, 1, 2}, {12, 1, 3},
+    {12, 1, 4}, {12, 1, 5}, {12, 1, 6}, {12, 1, 7}, {12, 1, 8}, {12, 2, 1}, {12, 2, 2}, {12, 2, 3}, {12, 2, 4},
+    {12, 2, 5}, {12, 2, 6}, {12, 2, 7}, {12, 2, 8}, {12, 2, 9}, {12, 3, 1}, {12, 3, 2}, {12, 3, 3}};
+
+bool Shows(const engine::SceneObject& o) {
+  if (!o.ActiveInHierarchy()) return false;
+  for (const engine::SceneObject* a = &o; a; a = a->Parent())
+    if (a->LocalScale().x == 0 || a->LocalScale().y == 0) return false;
+  return true;
+}
+
+class NarrowScreen : public testing::TestWithParam<Level> {
+ protected:
+  void SetUp() override {
+    std::string error;
+    m_fonts = engine::SdlFontSet::Open(error);
+    ASSERT_NE(m_fonts, nullptr) << error;
+    m_glyphs = std::make_unique<engine::SdlGlyphCache>(*m_fonts);
+  }
+
+  // The x extent, in canvas units from the middle, of what the object draws; false when nothing.
+  bool Extent(const engine::SceneObject& o, float step, float& left, float& right) {
+    const engine::RectF r = o.Rect();
+    float from = r.x, to = r.x + r.width;
+    if (const auto* text = o.GetComponent<engine::Text>()) {
+      if (text->GetText().empty() || text->GetColor().a <= 0) return false;
+      const engine::TextLayout layout =
+          engine::LayOutText(text->Runs(), step, r.width * step, r.height * step, text->Wrap(), text->Alignment(),
+                             text->LineSpacing(), *m_glyphs, text->ShrinkToFit());
+      if (layout.glyphs.empty()) return false;
+      from = 1e9f, to = -1e9f;
+      for (const engine::LaidGlyph& g : layout.glyphs) {
+        from = std::min(from, r.x + g.x / step);
+        to = std::max(to, r.x + (g.x + g.advance) / step);
+      }
+      // A line that runs out of its own rect runs into what stands beside it.
+      EXPECT_TRUE(from >= r.x - 1 && to <= r.x + r.width + 1)
+          << o.Path() << " lays \"" << text->GetText() << "\" over " << from << ".." << to << " of its rect "
+          << r.x << ".." << r.x + r.width;
+    } else if (const auto* image = o.GetComponent<engine::Image>()) {
+      if (image->GetColor().a <= 0) return false;
+    } else {
+      return false;
+    }
+    const float a = o.TransformPoint({from, 0, 0}).x, b = o.TransformPoint({to, 0, 0}).x;
+    left = std::min(a, b), right = std::max(a, b);
+    return true;
+  }
+
+  void ExpectInside(engine::SceneObject& panel, float half, float step, const char* state) {
+    panel.Walk([&](engine::SceneObject& o) {
+      float left = 0, right = 0;
+      if (!Shows(o) || !Extent(o, step, left, right)) return;
+      const engine::Text* text = o.GetComponent<engine::Text>();
+      EXPECT_TRUE(left >= -half - 0.5f && right <= half + 0.5f)
+          << state << ": " << o.Path() << " spans x " << left << ".." << right << " of ±" << half
+          << (text ? " with \"" + text->GetText() + "\"" : std::string());
+    });
+  }
+
+  std::unique_ptr<engine::SdlFontSet> m_fonts;
+  std::unique_ptr<engine::SdlGlyphCache> m_glyphs;
+};
+
+TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
+  const Level level = GetParam();
+  engine::Harness::Options options;
+  options.width = kWidth;
+  options.height = kHeight;
+  tests::PracticeHarness p(std::move(options));
+  const std::string prefix = "Menu" + std::to_string(level.chapter) + "_" + std::to_string(level.unit) + "_";
+  for (int l = 1; l < level.level; ++l) p.h.Settings().SetInt(prefix + std::to_string(l) + "_Unlock", 1);
+  p.Open(level.chapter, level.unit);
+  p.StartLevel(level.level);
+  engine::SceneObject& panel = *p.Panel(level.level);
+  auto& mode = *panel.GetComponent<drills::DrillMode>();
+  const float canvas = p.Named("Canvas")->RectSize().x, step = kWidth / canvas;
+  for (int q = 0; q < kQuestions; ++q) {
+    if (q > 0) mode.SetQuestion();
+    p.h.Wait(0.3);
+    ExpectInside(panel, canvas / 2, step, "question");
+    mode.ShowHint();
+    p.h.Wait(0.5);
+    ExpectInside(panel, canvas / 2, step, "hint");
+    if (HasFailure()) break;
+  }
+}
+
+std::string LevelName(const testing::TestParamInfo<Level>& info) {
+  return "Unit" + std::to_string(info.param.chapter) + "_" + std::to_string(info.param.unit) + "Level" +
+         std::to_string(info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberAndChapterTwelveLevels, NarrowScreen, testing::ValuesIn(kLevels), LevelName);
+
+}  // namespace
