@@ -75,7 +75,8 @@ class DivisionLayout : public testing::TestWithParam<Level> {
     constexpr float kScale = 2;  // pixels per unit, for whole-pixel sizes close to the canvas's
     const engine::RectF r = o.Rect();
     const engine::TextLayout laid = engine::LayOutText(text.Runs(), kScale, r.width * kScale, r.height * kScale,
-                                                       text.Wrap(), text.Alignment(), text.LineSpacing(), *s_glyphs);
+                                                       text.Wrap(), text.Alignment(), text.LineSpacing(), *s_glyphs,
+                                                       text.ShrinkToFit());
     bool any = false;
     Box local{1e9f, 1e9f, -1e9f, -1e9f};
     for (const engine::LaidGlyph& g : laid.glyphs) {
@@ -154,10 +155,7 @@ TEST_P(DivisionLayout, QuestionsAndHintsFitTheNarrowestCanvas) {
   options.width = 1080;
   options.height = 2520;
   tests::PracticeHarness p(std::move(options));
-  const std::string prefix = "Menu" + std::to_string(l.chapter) + "_" + std::to_string(l.unit) + "_";
-  for (int before = 1; before < l.level; ++before) p.h.Settings().SetInt(prefix + std::to_string(before) + "_Unlock", 1);
-  p.Open(l.chapter, l.unit);
-  p.StartLevel(l.level);
+  p.OpenLevel(l.chapter, l.unit, l.level);
   engine::SceneObject& panel = *p.Panel(l.level);
   auto& mode = *panel.GetComponent<drills::DrillMode>();
   // A few questions, each asked and then hinted.
