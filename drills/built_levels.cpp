@@ -19,6 +19,8 @@
 #include "drills/geometry/menu03_1/angle_size_modes.h"
 #include "drills/geometry/menu03_1/drawing_mode.h"
 #include "drills/geometry/menu03_1/protractor_mode.h"
+#include "drills/geometry/menu05_1/choice_levels.h"
+#include "drills/geometry/menu05_1/keypad_levels.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -30,6 +32,7 @@
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
 #include "drills/numbers/menu02_1/line_graph_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
+#include "drills/numbers/menu11_1/data_table_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -86,6 +89,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 4, 2, &menu04_4::BuildNomalModePanel},
     {4, 4, 3, &menu04_4::BuildDifficultModePanel},
     {4, 4, 4, &menu04_4::BuildDifficult1ModePanel},
+    {5, 1, 1, &menu05_1::BuildEasyModePanel},
+    {5, 1, 2, &menu05_1::BuildNomalModePanel},
+    {5, 1, 3, &menu05_1::BuildDifficultModePanel},
+    {5, 1, 4, &menu05_1::BuildDifficult1ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
@@ -131,6 +138,8 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 4, 6, menu09_4::kBuildDifficult3ModePanel},
     {9, 4, 7, menu09_4::kBuildDifficult4ModePanel},
     {9, 4, 8, menu09_4::kBuildDifficult5ModePanel},
+    {11, 1, 1, &menu11_1::BuildEasyModePanel},
+    {11, 1, 2, &menu11_1::BuildNomalModePanel},
     {12, 1, 1, &menu12_1::BuildEasyModePanel},
     {12, 1, 2, &menu12_1::BuildNomalModePanel},
     {12, 1, 3, &menu12_1::BuildDifficultModePanel},

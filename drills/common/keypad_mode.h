@@ -88,10 +88,10 @@ class KeypadMode : public DrillMode {
   // After every change of the cells' texts (a key, an editing key, emptied, the answer written):
   // levels that show the entry a second time follow it here.
   virtual void EntryChanged() {}
-
- private:
+  // The cells, made on first use once the panel exists.
   AnswerCells& Cells() const;
 
+ private:
   KeypadShape m_shape;
   mutable std::unique_ptr<AnswerCells> m_cells;  // made on first use, once the panel exists
 };
