@@ -21,6 +21,8 @@
 #include "drills/geometry/menu03_1/protractor_mode.h"
 #include "drills/geometry/menu05_1/choice_levels.h"
 #include "drills/geometry/menu05_1/keypad_levels.h"
+#include "drills/geometry/menu10_1/area_levels.h"
+#include "drills/geometry/menu10_1/area_units_mode.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -138,6 +140,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 4, 6, menu09_4::kBuildDifficult3ModePanel},
     {9, 4, 7, menu09_4::kBuildDifficult4ModePanel},
     {9, 4, 8, menu09_4::kBuildDifficult5ModePanel},
+    {10, 1, 1, &menu10_1::BuildEasyModePanel},
+    {10, 1, 2, &menu10_1::BuildNomalModePanel},
+    {10, 1, 3, &menu10_1::BuildDifficultModePanel},
+    {10, 1, 4, &menu10_1::BuildDifficult1ModePanel},
     {11, 1, 1, &menu11_1::BuildEasyModePanel},
     {11, 1, 2, &menu11_1::BuildNomalModePanel},
     {12, 1, 1, &menu12_1::BuildEasyModePanel},

@@ -36,8 +36,8 @@ void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords
   for (int i = 0; i < 2; ++i)
     MakeFigureText(world, hint, "HintText", 44, {300, 64}, {110, 120 - 70.0f * i}, engine::TextAlign::MiddleLeft);
   for (int i = 0; i < 2; ++i)
-    Caption(world, hint, words.hintCaptions[i], 40, {240, 64}, {-60 - 120, 120 - 70.0f * i},
-            engine::TextAlign::MiddleRight);
+    Caption(world, hint, words.hintCaptions[i], 36, {240, 64}, {-60 - 120, 120 - 70.0f * i},
+            engine::TextAlign::MiddleRight);  // six characters keep clear of the sheet's edge
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});
   Caption(world, answers, "こたえ", 44, {160, 80}, {-220, kAnswerY}, engine::TextAlign::MiddleRight);
