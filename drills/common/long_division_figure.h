@@ -10,6 +10,9 @@
 //   figure.Build(world, panel);
 //   figure.ColumnX(0);   // the ones column: the last quotient cell stands over it
 //
+// A figure may set its worked rows some columns left of the dividend's ones (the division of
+// 18400 by 800 worked as 184 by 8), and leave out the notes.
+//
 // The rows are right-aligned on the ones column's right edge in the figure's one font size; the
 // app's font draws digits and blanks half a font size wide, so spaced digits ("8 0 2") stand in
 // columns one font size apart. The bar, the rules and the bracket span the dividend's columns.
@@ -28,10 +31,12 @@ struct FigureGeometry {
 
 struct FigureShape {
   int columns;        // the dividend's digits
-  int divisorDigits;  // what the divisor's text must hold
+  int divisorDigits;  // the characters the divisor's text holds
   int steps;          // of the worked solution: the quotient's digits
   bool lastDifference = true;  // a row under the last product (an exact one-step division has none)
   bool quotientRow = false;    // the quotient above the dividend (word problems)
+  bool notes = true;           // a note beside each product and each difference
+  int solutionShift = 0;       // columns the worked rows and the quotient stand left of the dividend's ones
 };
 
 class LongDivisionFigure {
@@ -46,13 +51,18 @@ class LongDivisionFigure {
   float RowY(int row) const { return m_g.dividendY - row * m_g.pitch; }
   // Where the quotient stands above the dividend (its cells, or its row).
   float QuotientY() const { return m_g.dividendY + 1.25f * m_g.font; }
+  // The right edge of the divisor's text.
+  float DivisorRight() const { return BracketX() - 0.17f * m_g.font; }
   const FigureGeometry& Geometry() const { return m_g; }
 
  private:
-  engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, const char* name, float y) const;
+  // A row right-aligned on `right`.
+  engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, const char* name, float y,
+                           float right) const;
   void Note(engine::Engine& world, engine::SceneObject& parent, const char* name, float y) const;
   void RuleUnder(engine::Engine& world, engine::SceneObject& parent, float rowY) const;
   float BracketX() const;
+  float SolutionRight() const;
 
   FigureGeometry m_g;
   FigureShape m_shape;

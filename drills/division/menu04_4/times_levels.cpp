@@ -10,7 +10,6 @@ namespace {
 
 constexpr CellSelector kBaseCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
 constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 constexpr float kAnswersY = 190;
 constexpr engine::Vec2 kDigitCell{88, 96};
@@ -122,7 +121,7 @@ const DrillButtonSpec kDifficult1Buttons = {"CMenu4_4ContentsSceneDifficult1Mode
                                             "Difficult1Mode",
                                             "Difficult1NextButton",
                                             {},
-                                            "すべてクリアしました。",
+                                            kAllCleared,
                                             true,
                                             "KakuninnButton",
                                             kEraser};

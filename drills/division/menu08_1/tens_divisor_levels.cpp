@@ -18,7 +18,6 @@ constexpr WordProblem kMoneyProblems[] = {
 constexpr CellSelector kCells[] = {{"AnswerNumber", 0}, {"AmariNumber", 1}};
 constexpr EditingKey kEasyKeys[] = {{"EraserButton", EditAction::Erase}, {"BackSpaceButton", EditAction::BackSpace}};
 constexpr EditingKey kCellKeys[] = {{"EraserButton", EditAction::Erase}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 constexpr int kMaxGroups = 6, kMaxTilesPerGroup = 6;
 constexpr float kCellsY = 90;
 const engine::Color kGroupColour = engine::Color::Bytes(255, 244, 214);
@@ -60,7 +59,7 @@ const DrillButtonSpec kNomalButtons = {
     "KakuninnButton", kCellKeys};
 const DrillButtonSpec kDifficultButtons = {
     "CMenu8_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kCells,
-    "すべてクリアしました。", true, "KakuninnButton", kCellKeys};
+    kAllCleared, true, "KakuninnButton", kCellKeys};
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
