@@ -132,7 +132,11 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
   constexpr float kBoxLeft = -165, kRowY = -120;
   engine::SceneObject& box =
       MakeAnswerCell(world, answers, "AnswerBox", {kBoxLeft + row.boxWidth / 2, kRowY}, {row.boxWidth, 104});
-  box.Child(0)->GetComponent<engine::Text>()->SetFontSize(72);
+  engine::Text& entry = *box.Child(0)->GetComponent<engine::Text>();
+  entry.SetFontSize(72);
+  // Longer entries (the chapter-12 keypad appends without end after a point, and under the hint
+  // behind the red answer) stay on one line in the box, set smaller.
+  entry.SetShrinkToFit(true);
   const auto unit = [&] {
     if (!row.unit) return;
     MakeFigureText(world, answers, "UnitText", 40, {80, 80}, {kBoxLeft + row.boxWidth + 50, kRowY},

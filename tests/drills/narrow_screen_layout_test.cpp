@@ -2,7 +2,7 @@
 // wide): over a run of questions, in the question and with its hint, every picture and every text
 // that shows lies within the canvas, and no text runs out of its own rect. A text is measured as
 // the painter lays it out with the app's font, so a line wider than its rect counts where its
-// glyphs go.
+// glyphs go. A chapter-12 entry, which may grow without end, stays on one line in its box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,15 +46,21 @@ class NarrowScreen : public testing::TestWithParam<Level> {
     m_glyphs = std::make_unique<engine::SdlGlyphCache>(*m_fonts);
   }
 
+  // The text as the painter lays it out at `step` pixels per canvas unit.
+  engine::TextLayout Laid(const engine::SceneObject& o, float step) {
+    const engine::RectF r = o.Rect();
+    const engine::Text& text = *o.GetComponent<engine::Text>();
+    return engine::LayOutText(text.Runs(), step, r.width * step, r.height * step, text.Wrap(), text.Alignment(),
+                              text.LineSpacing(), *m_glyphs, text.ShrinkToFit());
+  }
+
   // The x extent, in canvas units from the middle, of what the object draws; false when nothing.
   bool Extent(const engine::SceneObject& o, float step, float& left, float& right) {
     const engine::RectF r = o.Rect();
     float from = r.x, to = r.x + r.width;
     if (const auto* text = o.GetComponent<engine::Text>()) {
       if (text->GetText().empty() || text->GetColor().a <= 0) return false;
-      const engine::TextLayout layout =
-          engine::LayOutText(text->Runs(), step, r.width * step, r.height * step, text->Wrap(), text->Alignment(),
-                             text->LineSpacing(), *m_glyphs, text->ShrinkToFit());
+      const engine::TextLayout layout = Laid(o, step);
       if (layout.glyphs.empty()) return false;
       from = 1e9f, to = -1e9f;
       for (const engine::LaidGlyph& g : layout.glyphs) {
@@ -111,6 +117,45 @@ TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
     p.h.Wait(0.5);
     ExpectInside(panel, canvas / 2, step, "hint");
     if (HasFailure()) break;
+  }
+}
+
+// The chapter-12 keypad appends digits without end after a point, and behind the red answer under
+// the hint: the entry stays one line inside its box.
+TEST_F(NarrowScreen, ALongChapterTwelveEntryStaysInItsBox) {
+  for (const Level level : {Level{12, 1, 1}, Level{12, 2, 6}}) {
+    SCOPED_TRACE(level.level);
+    engine::Harness::Options options;
+    options.width = kWidth;
+    options.height = kHeight;
+    tests::PracticeHarness p(std::move(options));
+    for (int l = 1; l < level.level; ++l)
+      p.h.Settings().SetInt("Menu12_" + std::to_string(level.unit) + "_" + std::to_string(l) + "_Unlock", 1);
+    p.Open(level.chapter, level.unit);
+    p.StartLevel(level.level);
+    engine::SceneObject& panel = *p.Panel(level.level);
+    const auto key = [&](const char* name) {
+      ASSERT_TRUE(p.h.Tap(panel.FindPath(std::string("Keypad/") + name)->Path())) << p.h.Error();
+      p.h.Wait(0.25);
+    };
+    engine::SceneObject* entry = panel.FindPath("Answers/AnswerBox/Text");
+    int cap = 6;
+    if (!entry) {  // the remainder cell
+      ASSERT_TRUE(p.h.Tap(panel.FindPath("Answers/AmariAnswerText")->Path()));
+      p.h.Wait(0.25);
+      entry = panel.FindPath("Answers/AmariAnswerText/Text");
+      cap = 4;
+    }
+    // A full entry, the point, then ten digits more.
+    for (int i = 0; i < cap; ++i) key("1");
+    key("Ten_button");
+    for (int i = 0; i < 10; ++i) key("2");
+    const float step = kWidth / p.Named("Canvas")->RectSize().x;
+    const engine::TextLayout layout = Laid(*entry, step);
+    ASSERT_EQ(layout.glyphs.size(), cap + 11u);
+    EXPECT_EQ(layout.glyphs.front().baseline, layout.glyphs.back().baseline) << "the entry broke into lines";
+    EXPECT_LE(layout.width, entry->Rect().width * step + 0.5f);
+    EXPECT_LE(layout.height, entry->Rect().height * step + 0.5f);
   }
 }
 

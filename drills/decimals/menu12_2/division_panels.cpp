@@ -127,8 +127,11 @@ void BuildRemainderCells(engine::Engine& world, PanelParts& parts) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   constexpr float y = -120;
   constexpr engine::Vec2 quotientAt{-105, y}, quotientSize{130, 104};
-  parts.buttons.push_back(&MakeAnswerCell(world, answers, "ShouAnswerText", quotientAt, quotientSize));
-  parts.buttons.push_back(&MakeAnswerCell(world, answers, "AmariAnswerText", {190, y}, {200, 104}));
+  for (engine::SceneObject* cell : {&MakeAnswerCell(world, answers, "ShouAnswerText", quotientAt, quotientSize),
+                                    &MakeAnswerCell(world, answers, "AmariAnswerText", {190, y}, {200, 104})}) {
+    cell->Child(0)->GetComponent<engine::Text>()->SetShrinkToFit(true);  // digits typed under the hint pile up
+    parts.buttons.push_back(cell);
+  }
   MakeFigureText(world, answers, "AnswerLabel", 36, {110, 80}, {-235, y}).GetComponent<engine::Text>()->SetText("こたえ");
   MakeFigureText(world, answers, "AmariLabel", 36, {110, 80}, {20, y}).GetComponent<engine::Text>()->SetText("あまり");
   MakeFrame(world, answers, quotientAt, quotientSize);
