@@ -23,6 +23,8 @@
 #include "drills/geometry/menu05_1/keypad_levels.h"
 #include "drills/geometry/menu10_1/area_levels.h"
 #include "drills/geometry/menu10_1/area_units_mode.h"
+#include "drills/geometry/menu15_1/edge_grid_levels.h"
+#include "drills/geometry/menu15_1/solid_levels.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -185,6 +187,12 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {12, 3, 1, &menu12_3::BuildEasyModePanel},
     {12, 3, 2, &menu12_3::BuildNomalModePanel},
     {12, 3, 3, &menu12_3::BuildDifficultModePanel},
+    {15, 1, 1, &menu15_1::BuildEasyModePanel},
+    {15, 1, 2, &menu15_1::BuildNomalModePanel},
+    {15, 1, 3, &menu15_1::BuildDifficultModePanel},
+    {15, 1, 4, &menu15_1::BuildDifficult1ModePanel},
+    {15, 1, 5, &menu15_1::BuildDifficult2ModePanel},
+    {15, 1, 6, &menu15_1::BuildDifficult3ModePanel},
 };
 
 }  // namespace
