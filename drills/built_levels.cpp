@@ -23,6 +23,8 @@
 #include "drills/geometry/menu05_1/keypad_levels.h"
 #include "drills/geometry/menu10_1/area_levels.h"
 #include "drills/geometry/menu10_1/area_units_mode.h"
+#include "drills/geometry/menu15_1/edge_grid_levels.h"
+#include "drills/geometry/menu15_1/solid_levels.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -35,6 +37,7 @@
 #include "drills/numbers/menu02_1/line_graph_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "drills/numbers/menu11_1/data_table_levels.h"
+#include "drills/numbers/menu14_1/change_table_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -63,6 +66,7 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {2, 1, 1, &menu02_1::BuildEasyModePanel},
     {2, 1, 2, &menu02_1::BuildNomalModePanel},
     {2, 1, 3, &menu02_1::BuildDifficultModePanel},
+    {6, 1, 1, &menu06_1::BuildEasyModePanel},
     {6, 1, 2, &menu06_1::BuildNomalModePanel},
     {6, 1, 3, &menu06_1::BuildDifficultModePanel},
     {6, 1, 4, &menu06_1::BuildDifficult1ModePanel},
@@ -144,6 +148,9 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {10, 1, 2, &menu10_1::BuildNomalModePanel},
     {10, 1, 3, &menu10_1::BuildDifficultModePanel},
     {10, 1, 4, &menu10_1::BuildDifficult1ModePanel},
+    {14, 1, 1, &menu14_1::BuildEasyModePanel},
+    {14, 1, 2, &menu14_1::BuildNomalModePanel},
+    {14, 1, 3, &menu14_1::BuildDifficultModePanel},
     {11, 1, 1, &menu11_1::BuildEasyModePanel},
     {11, 1, 2, &menu11_1::BuildNomalModePanel},
     {12, 1, 1, &menu12_1::BuildEasyModePanel},
@@ -185,6 +192,12 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {12, 3, 1, &menu12_3::BuildEasyModePanel},
     {12, 3, 2, &menu12_3::BuildNomalModePanel},
     {12, 3, 3, &menu12_3::BuildDifficultModePanel},
+    {15, 1, 1, &menu15_1::BuildEasyModePanel},
+    {15, 1, 2, &menu15_1::BuildNomalModePanel},
+    {15, 1, 3, &menu15_1::BuildDifficultModePanel},
+    {15, 1, 4, &menu15_1::BuildDifficult1ModePanel},
+    {15, 1, 5, &menu15_1::BuildDifficult2ModePanel},
+    {15, 1, 6, &menu15_1::BuildDifficult3ModePanel},
 };
 
 }  // namespace

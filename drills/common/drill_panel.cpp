@@ -75,6 +75,13 @@ engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& paren
   return sheet;
 }
 
+static_assert(kDrillSheetWidth + 20 <= ui::kNarrowestCanvasWidth);
+
+engine::SceneObject& MakeDrillSheet(engine::Engine& world, engine::SceneObject& panel) {
+  return MakeSheet(world, panel, "Sheet", {kDrillSheetWidth, kDrillSheetTop - kDrillSheetBottom},
+                   {0, (kDrillSheetTop + kDrillSheetBottom) / 2});
+}
+
 engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                     int fontSize, engine::Vec2 size, engine::Vec2 at, engine::TextAlign align,
                                     bool wrap) {

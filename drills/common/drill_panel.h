@@ -32,6 +32,12 @@ PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, con
 // A white sheet behind a figure or a question; it takes no presses.
 engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                engine::Vec2 size, engine::Vec2 at);
+// The white sheet (panel child 0) behind the question and the figure of a level whose keys stand
+// below them: narrower than the narrowest canvas (ui::kNarrowestCanvasWidth) by a margin, so
+// neither it nor what stands on it is cut at the sides of a 9:21 screen.
+inline constexpr float kDrillSheetWidth = 600;
+inline constexpr float kDrillSheetTop = 460.5f, kDrillSheetBottom = -184.5f;
+engine::SceneObject& MakeDrillSheet(engine::Engine& world, engine::SceneObject& panel);
 // A text that wraps in its rect (a question sentence) or stays on one line.
 engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                     int fontSize, engine::Vec2 size, engine::Vec2 at,

@@ -40,7 +40,7 @@ void ExpectWithinTheNarrowestCanvas(tests::DrillLevel& level, const std::string&
 }
 
 TEST(GeometryLayout, EveryLevelFitsTheNarrowestCanvasWithAndWithoutItsHint) {
-  for (const auto& [chapter, unit] : {std::pair{3, 1}, std::pair{5, 1}, std::pair{10, 1}}) {
+  for (const auto& [chapter, unit] : {std::pair{3, 1}, std::pair{5, 1}, std::pair{10, 1}, std::pair{15, 1}}) {
     for (int l = 1; l <= framework::FindUnit(chapter, unit)->LevelCount(); ++l) {
       SCOPED_TRACE(std::to_string(chapter) + "_" + std::to_string(unit) + " level " + std::to_string(l));
       tests::DrillLevel level(chapter, unit, l, {});

@@ -112,10 +112,7 @@ TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
   options.width = kWidth;
   options.height = kHeight;
   tests::PracticeHarness p(std::move(options));
-  const std::string prefix = "Menu" + std::to_string(level.chapter) + "_" + std::to_string(level.unit) + "_";
-  for (int l = 1; l < level.level; ++l) p.h.Settings().SetInt(prefix + std::to_string(l) + "_Unlock", 1);
-  p.Open(level.chapter, level.unit);
-  p.StartLevel(level.level);
+  p.OpenLevel(level.chapter, level.unit, level.level);
   engine::SceneObject& panel = *p.Panel(level.level);
   auto& mode = *panel.GetComponent<drills::DrillMode>();
   const float canvas = p.Named("Canvas")->RectSize().x, step = kWidth / canvas;

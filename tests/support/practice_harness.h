@@ -41,6 +41,14 @@ class PracticeHarness {
     h.Wait(1.0 + engine::Harness::kFrame);
   }
 
+  // Opens the unit with the levels before `level` complete and starts `level`.
+  void OpenLevel(int chapter, int unit, int level) {
+    const std::string prefix = "Menu" + std::to_string(chapter) + "_" + std::to_string(unit) + "_";
+    for (int before = 1; before < level; ++before) h.Settings().SetInt(prefix + std::to_string(before) + "_Unlock", 1);
+    Open(chapter, unit);
+    StartLevel(level);
+  }
+
   engine::SceneObject* Named(std::string_view name) { return h.World().FindObject(name); }
   std::string PathOf(std::string_view name) {
     engine::SceneObject* o = Named(name);
