@@ -7,7 +7,7 @@ namespace drills {
 PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                              const std::string& sentence) {
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kFractionSheetSize, kFractionSheetAt);
+  engine::SceneObject& sheet = MakeDrillSheet(world, *parts.panel);
   MakeFigureText(world, sheet, "Question", 36, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
                  true)
       .GetComponent<engine::Text>()

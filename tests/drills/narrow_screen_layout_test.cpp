@@ -1,8 +1,9 @@
-// The number and chapter-12 panels on the narrowest screen (9:21, whose canvas is about 628 units
-// wide): over a run of questions, in the question and with its hint, every picture and every text
-// that shows lies within the canvas, and no text runs out of its own rect. A text is measured as
-// the painter lays it out with the app's font, so a line wider than its rect counts where its
-// glyphs go. A chapter-12 entry, which may grow without end, stays on one line in its box.
+// The number, decimal and fraction panels on the narrowest screen (9:21, whose canvas is about 628
+// units wide): over a run of questions, in the question and with its hint, every picture and every
+// text that shows lies within the canvas, and no text runs out of its own rect, sideways or in
+// height. A text is measured as the painter lays it out with the app's font, so a line wider than
+// its rect counts where its glyphs go. A chapter-12 entry, which may grow without end, stays on one
+// line in its box. On a small phone nothing of these panels reaches under the banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,10 +138,7 @@ TEST_P(NarrowScreen, NothingReachesUnderTheBannerOnASmallPhone) {
   options.width = kSmallWidth;
   options.height = kSmallHeight;
   tests::PracticeHarness p(std::move(options));
-  const std::string prefix = "Menu" + std::to_string(level.chapter) + "_" + std::to_string(level.unit) + "_";
-  for (int l = 1; l < level.level; ++l) p.h.Settings().SetInt(prefix + std::to_string(l) + "_Unlock", 1);
-  p.Open(level.chapter, level.unit);
-  p.StartLevel(level.level);
+  p.OpenLevel(level.chapter, level.unit, level.level);
   const auto banner = p.h.World().Ads().VisibleBanner();
   ASSERT_NE(banner, nullptr);
   const float bannerTop = engine::BannerRect(*banner, kSmallWidth, kSmallHeight).y0;

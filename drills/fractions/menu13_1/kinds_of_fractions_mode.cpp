@@ -54,7 +54,7 @@ const DrillButtonSpec kDifficultButtons = {.className = "CMenu13_1ContentsSceneD
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", kFractionSheetSize, kFractionSheetAt);
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
   MakeFigureText(world, sheet, "Question", 38, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
                  true)
       .GetComponent<engine::Text>()
