@@ -103,18 +103,25 @@ class NarrowScreen : public testing::TestWithParam<Level> {
     });
   }
 
+  // The level of the test's parameter, started on a screen of this size.
+  std::unique_ptr<tests::PracticeHarness> OpenOnScreen(int width, int height) {
+    const Level level = GetParam();
+    engine::Harness::Options options;
+    options.width = width;
+    options.height = height;
+    auto p = std::make_unique<tests::PracticeHarness>(std::move(options));
+    p->OpenLevel(level.chapter, level.unit, level.level);
+    return p;
+  }
+
   std::unique_ptr<engine::SdlFontSet> m_fonts;
   std::unique_ptr<engine::SdlGlyphCache> m_glyphs;
 };
 
 TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
-  const Level level = GetParam();
-  engine::Harness::Options options;
-  options.width = kWidth;
-  options.height = kHeight;
-  tests::PracticeHarness p(std::move(options));
-  p.OpenLevel(level.chapter, level.unit, level.level);
-  engine::SceneObject& panel = *p.Panel(level.level);
+  const std::unique_ptr<tests::PracticeHarness> harness = OpenOnScreen(kWidth, kHeight);
+  tests::PracticeHarness& p = *harness;
+  engine::SceneObject& panel = *p.Panel(GetParam().level);
   auto& mode = *panel.GetComponent<drills::DrillMode>();
   const float canvas = p.Named("Canvas")->RectSize().x, step = kWidth / canvas;
   for (int q = 0; q < kQuestions; ++q) {
@@ -133,17 +140,13 @@ TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
 // under it, so the confirm and next buttons can be pressed all over.
 TEST_P(NarrowScreen, NothingReachesUnderTheBannerOnASmallPhone) {
   constexpr int kSmallWidth = 540, kSmallHeight = 960;
-  const Level level = GetParam();
-  engine::Harness::Options options;
-  options.width = kSmallWidth;
-  options.height = kSmallHeight;
-  tests::PracticeHarness p(std::move(options));
-  p.OpenLevel(level.chapter, level.unit, level.level);
+  const std::unique_ptr<tests::PracticeHarness> harness = OpenOnScreen(kSmallWidth, kSmallHeight);
+  tests::PracticeHarness& p = *harness;
   const auto banner = p.h.World().Ads().VisibleBanner();
   ASSERT_NE(banner, nullptr);
   const float bannerTop = engine::BannerRect(*banner, kSmallWidth, kSmallHeight).y0;
   const float step = kSmallWidth / p.Named("Canvas")->RectSize().x;
-  engine::SceneObject& panel = *p.Panel(level.level);
+  engine::SceneObject& panel = *p.Panel(GetParam().level);
   auto& mode = *panel.GetComponent<drills::DrillMode>();
   const auto expectAbove = [&](const char* state) {
     panel.Walk([&](engine::SceneObject& o) {
