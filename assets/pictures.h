@@ -11,7 +11,8 @@
 // behind the congratulation panel), "Object/sparkle". White pictures are meant to be tinted with
 // the image colour: "Object/reset_icon", "Object/settings_icon", "Object/back_arrow",
 // "Object/arrow_left", "Object/arrow_right", "Object/rounded_rect" (buttons and panels; corners of
-// 20 canvas units, less on small rects), "Object/circle_fill" (an ellipse filling the rect).
+// 20 canvas units, less on small rects), "Object/circle_fill" (an ellipse filling the rect), and the
+// counted shapes "Object/shape_tranangle", "Object/shape_rect", "Object/shape_circle".
 // Icons and marks are drawn in the largest centred square of their rect, so they never stretch.
 namespace assets {
 
@@ -20,7 +21,7 @@ void RegisterPictures();
 namespace detail {
 void RegisterMarkPictures();   // circle, cross, stars, light, sparkle
 void RegisterIconPictures();   // pencil, eraser, locks, reset, settings, arrows
-void RegisterShapePictures();  // rounded_rect, circle_fill
+void RegisterShapePictures();  // rounded_rect, circle_fill, the counted shapes
 }  // namespace detail
 
 }  // namespace assets

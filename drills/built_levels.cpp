@@ -16,6 +16,15 @@
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "drills/division/menu08_4/rules_of_division_levels.h"
 #include "drills/fractions/menu13_1/improper_fraction_modes.h"
+#include "drills/geometry/menu03_1/angle_size_modes.h"
+#include "drills/geometry/menu03_1/drawing_mode.h"
+#include "drills/geometry/menu03_1/protractor_mode.h"
+#include "drills/geometry/menu05_1/choice_levels.h"
+#include "drills/geometry/menu05_1/keypad_levels.h"
+#include "drills/geometry/menu10_1/area_levels.h"
+#include "drills/geometry/menu10_1/area_units_mode.h"
+#include "drills/geometry/menu15_1/edge_grid_levels.h"
+#include "drills/geometry/menu15_1/solid_levels.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "drills/fractions/menu13_1/scale_mixed_number_mode.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
@@ -25,7 +34,10 @@
 #include "drills/fractions/menu13_3/fraction_addition_levels.h"
 #include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
+#include "drills/numbers/menu02_1/line_graph_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
+#include "drills/numbers/menu11_1/data_table_levels.h"
+#include "drills/numbers/menu14_1/change_table_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -39,6 +51,11 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {1, 1, 4, &menu01_1::BuildDifficult1ModePanel},
     {1, 1, 5, &menu01_1::BuildDifficult2ModePanel},
     {1, 1, 6, &menu01_1::BuildDifficult3ModePanel},
+    {3, 1, 1, &menu03_1::BuildEasyModePanel},
+    {3, 1, 2, &menu03_1::BuildNomalModePanel},
+    {3, 1, 3, &menu03_1::BuildDifficultModePanel},
+    {3, 1, 4, &menu03_1::BuildDifficult1ModePanel},
+    {3, 1, 5, &menu03_1::BuildDifficult2ModePanel},
     {4, 1, 1, &menu04_1::BuildEasyModePanel},
     {4, 1, 2, &menu04_1::BuildNomalModePanel},
     {4, 1, 3, &menu04_1::BuildDifficultModePanel},
@@ -46,6 +63,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 2, 2, menu04_2::kBuildNomalModePanel},
     {4, 2, 3, menu04_2::kBuildDifficultModePanel},
     {4, 2, 4, menu04_2::kBuildDifficult1ModePanel},
+    {2, 1, 1, &menu02_1::BuildEasyModePanel},
+    {2, 1, 2, &menu02_1::BuildNomalModePanel},
+    {2, 1, 3, &menu02_1::BuildDifficultModePanel},
+    {6, 1, 1, &menu06_1::BuildEasyModePanel},
     {6, 1, 2, &menu06_1::BuildNomalModePanel},
     {6, 1, 3, &menu06_1::BuildDifficultModePanel},
     {6, 1, 4, &menu06_1::BuildDifficult1ModePanel},
@@ -74,6 +95,10 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {4, 4, 2, &menu04_4::BuildNomalModePanel},
     {4, 4, 3, &menu04_4::BuildDifficultModePanel},
     {4, 4, 4, &menu04_4::BuildDifficult1ModePanel},
+    {5, 1, 1, &menu05_1::BuildEasyModePanel},
+    {5, 1, 2, &menu05_1::BuildNomalModePanel},
+    {5, 1, 3, &menu05_1::BuildDifficultModePanel},
+    {5, 1, 4, &menu05_1::BuildDifficult1ModePanel},
     {8, 2, 1, menu08_2::kBuildEasyModePanel},
     {8, 2, 2, menu08_2::kBuildNomalModePanel},
     {8, 2, 3, menu08_2::kBuildDifficultModePanel},
@@ -119,6 +144,15 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {9, 4, 6, menu09_4::kBuildDifficult3ModePanel},
     {9, 4, 7, menu09_4::kBuildDifficult4ModePanel},
     {9, 4, 8, menu09_4::kBuildDifficult5ModePanel},
+    {10, 1, 1, &menu10_1::BuildEasyModePanel},
+    {10, 1, 2, &menu10_1::BuildNomalModePanel},
+    {10, 1, 3, &menu10_1::BuildDifficultModePanel},
+    {10, 1, 4, &menu10_1::BuildDifficult1ModePanel},
+    {14, 1, 1, &menu14_1::BuildEasyModePanel},
+    {14, 1, 2, &menu14_1::BuildNomalModePanel},
+    {14, 1, 3, &menu14_1::BuildDifficultModePanel},
+    {11, 1, 1, &menu11_1::BuildEasyModePanel},
+    {11, 1, 2, &menu11_1::BuildNomalModePanel},
     {12, 1, 1, &menu12_1::BuildEasyModePanel},
     {12, 1, 2, &menu12_1::BuildNomalModePanel},
     {12, 1, 3, &menu12_1::BuildDifficultModePanel},
@@ -158,6 +192,12 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {12, 3, 1, &menu12_3::BuildEasyModePanel},
     {12, 3, 2, &menu12_3::BuildNomalModePanel},
     {12, 3, 3, &menu12_3::BuildDifficultModePanel},
+    {15, 1, 1, &menu15_1::BuildEasyModePanel},
+    {15, 1, 2, &menu15_1::BuildNomalModePanel},
+    {15, 1, 3, &menu15_1::BuildDifficultModePanel},
+    {15, 1, 4, &menu15_1::BuildDifficult1ModePanel},
+    {15, 1, 5, &menu15_1::BuildDifficult2ModePanel},
+    {15, 1, 6, &menu15_1::BuildDifficult3ModePanel},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/text.h"
 #include "framework/level_menu_builder.h"
 #include "framework/level_select_buttons.h"
 #include "framework/practice_back_key.h"
@@ -36,7 +37,8 @@ void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<cons
 }
 
 // The back button at the bar's left end; the title fills what lies between it and the drawing
-// button with the stars at the right end, however wide the bar.
+// button with the stars at the right end, however wide the bar, on one line: a long title is set
+// smaller on a narrow bar rather than broken mid-word.
 void BuildTopBarItems(engine::Engine& world, const UnitDef& unit, const shell::PracticeSharedObjects& shared,
                       const std::shared_ptr<PressLatch>& latch) {
   constexpr float kBackSize = 96, kMargin = 6, kGap = 4, kTitleHeight = 130;
@@ -46,6 +48,7 @@ void BuildTopBarItems(engine::Engine& world, const UnitDef& unit, const shell::P
   back.AddComponent<LevelSelectButtons>(unit, latch);
   engine::SceneObject& title =
       ui::MakeText(world, *shared.topBar, "ModeNameText", "", 44, {0, 0}, engine::TextAlign::MiddleCenter);
+  title.GetComponent<engine::Text>()->SetShrinkToFit(true);
   title.SetAnchors({0, 0.5f}, {1, 0.5f});
   title.SetOffsetMin({kMargin + kBackSize + kGap, -kTitleHeight / 2});
   title.SetOffsetMax({-(shared.rightItemsWidth + kGap), kTitleHeight / 2});

@@ -5,8 +5,8 @@
 // question), "TopBar" (142 high across the top edge: the framework's back button at its left end
 // and "ModeNameText" after it, "FreeDrawButton" and the star panel in its right kRightItemsWidth),
 // the congratulation dialog, then the title curtain that CFadeScreenManager hangs there on first
-// use. On screens taller than 2:1 this canvas narrows to about 595 units (9:21); the title then
-// keeps about 200 of them, four or five characters on a line.
+// use. On screens taller than 2:1 this canvas narrows to about 628 units (9:21); the title then
+// keeps about 240 of them, and a longer title is set smaller to stay on one line.
 // "AdmobManager" is a root of its own.
 #include "shell/practice_shared_objects.h"
 

@@ -42,7 +42,23 @@ void DrillButton::OnStart() {
   m_MenuEventScript = controller ? controller->GetComponent<framework::PracticeSceneController>() : nullptr;
   if (modeObject && !m_MenuModeScript)
     engine::LogError(std::string(m_spec->className) + ": no drill mode on " + m_spec->modeObject);
-  Object().AddComponent<engine::EventTrigger>().AddPointerDown([this](const engine::PointerEvent&) { Press(); });
+  auto& trigger = Object().AddComponent<engine::EventTrigger>();
+  trigger.AddPointerDown([this](const engine::PointerEvent&) { Press(); });
+  if (HeldKey()) trigger.AddPointerUp([this](const engine::PointerEvent&) { Release(); });
+}
+
+const LevelKey* DrillButton::HeldKey() const {
+  for (const LevelKey& key : m_spec->levelKeys)
+    if (key.held && Is(Object().Name(), key.name)) return &key;
+  return nullptr;
+}
+
+void DrillButton::Release() {
+  if (m_bActionPending) {
+    m_bReleasedEarly = true;
+    return;
+  }
+  if (DrillMode* mode = m_MenuModeScript.Get()) mode->LevelKeyReleased(HeldKey()->action, false);
 }
 
 void DrillButton::Press() {
@@ -53,10 +69,18 @@ void DrillButton::Press() {
   shell::PlayPressAnimation(Object(), *this, engine::GuardedCall(*this, &DrillButton::ClickAnimationComplete));
   CSoundManeger::Instance()->PlayClick(2);
   m_latch->m_bIsAnimation = true;
+  m_bActionPending = true;
+  m_bReleasedEarly = false;
 }
 
 void DrillButton::ClickAnimationComplete() {
-  if (DrillMode* mode = m_MenuModeScript.Get()) Act(*mode);
+  m_bActionPending = false;
+  DrillMode* mode = m_MenuModeScript.Get();
+  if (mode) Act(*mode);
+  // A tap let go before its action: the mode hears of the release after the action.
+  if (mode && m_bReleasedEarly)
+    if (const LevelKey* key = HeldKey()) mode->LevelKeyReleased(key->action, true);
+  m_bReleasedEarly = false;
   m_latch->m_bIsAnimation = false;
 }
 
@@ -112,6 +136,7 @@ void DrillButton::Correct(DrillMode& mode, bool marked) {
 
 void DrillButton::Confirm(DrillMode& mode) {
   if (m_spec->confirmRestsUnderHint && mode.m_bShowHint) return;
+  if (mode.ConfirmRefused()) return;
   CSoundManeger* sound = CSoundManeger::Instance();
   if (!mode.IsEntryComplete()) {
     sound->PlayWrong1();
@@ -134,6 +159,7 @@ void DrillButton::CheckChoice(DrillMode& mode) {
     mode.SetQuestion();
     return;
   }
+  if (mode.ConfirmRefused()) return;
   if (!mode.IsEntryComplete()) {
     if (m_spec->choice.warningShake > 0)
       WarnWithShake({ChildAt(mode.Object(), {2})}, {.strength = m_spec->choice.warningShake});

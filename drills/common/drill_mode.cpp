@@ -7,12 +7,6 @@
 #include "shell/managers/unlock_state_manager.h"
 
 namespace drills {
-namespace {
-
-constexpr int kAnsweringControls = 3, kNextQuestionButton = 4;
-
-}  // namespace
-
 void DrillMode::OnStart() {
   m_nFalseCount = 0;
   m_bShowHint = false;
@@ -30,13 +24,13 @@ void DrillMode::EnterLevel(int level) {
 }
 
 void DrillMode::ShowAnsweringControls(const ControlSwap& swap) {
-  ScaleChild(kAnsweringControls, 1, swap.controlsBack, 0);
-  ScaleChild(kNextQuestionButton, 0, swap.nextHide, 0);
+  ScaleChild(swap.controls, 1, swap.controlsBack, 0);
+  ScaleChild(swap.next, 0, swap.nextHide, 0);
 }
 
 void DrillMode::ShowNextQuestionButton(const ControlSwap& swap) {
-  ScaleChild(kAnsweringControls, 0, 0.1f, swap.controlsHideDelay);
-  ScaleChild(kNextQuestionButton, 1, 0.1f, swap.nextShowDelay);
+  ScaleChild(swap.controls, 0, 0.1f, swap.controlsHideDelay);
+  ScaleChild(swap.next, 1, 0.1f, swap.nextShowDelay);
 }
 
 void DrillMode::ScaleChild(int child, float scale, float seconds, float delay) {

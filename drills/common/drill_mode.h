@@ -6,7 +6,7 @@
 //   mode.UseRandom(std::make_unique<drills::ScriptedDrillRandom>(values));   // tests force draws
 //
 // The panel (the mode's own object) keeps the shared layout: child 3 holds the answering controls
-// and child 4 the next-question button. Showing either first stops the other's pending tweens, so
+// and child 4 the next-question button (a level may name two others). Showing either first stops the other's pending tweens, so
 // a press bounce or an earlier show never undoes it.
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@ struct ControlSwap {
   float controlsHideDelay = 0;  // the hint: child 3 shrinks in 0.1 s after this delay
   float nextShowDelay = 0.1f;   // the hint: child 4 grows in 0.1 s after this delay
   float nextHide = 0;           // a new question: child 4 shrinks in this long (0: at once)
+  int controls = 3, next = 4;   // the panel children that trade places
 };
 
 class DrillMode : public framework::PracticeMode {
@@ -34,6 +35,10 @@ class DrillMode : public framework::PracticeMode {
   virtual bool CheckAnswer() const = 0;
   // Empties the entry after a first or second wrong answer.
   virtual void ResetEntry() = 0;
+  // A level's own refusal of a confirm or a choice's check, before its entry is looked at (a
+  // missing operator, nothing chosen): the level sounds and shows it; nothing is counted. Most
+  // levels refuse nothing.
+  virtual bool ConfirmRefused() { return false; }
   virtual void ShowHint() = 0;
   virtual void SetAnswerText(const std::string& strNumber) = 0;
   virtual void SetSelectNumber(int nNumber) = 0;
@@ -45,6 +50,9 @@ class DrillMode : public framework::PracticeMode {
   virtual void PointClicked() {}
   // A key of the level's own (DrillButtonSpec::levelKeys); levels without any do nothing.
   virtual void LevelKeyPressed(int /*action*/) {}
+  // The pointer let go of a held level key (LevelKey::held), whatever the flags: after its action
+  // ran, or, `beforeItsAction`, at its action, which then came after the release.
+  virtual void LevelKeyReleased(int /*action*/, bool /*beforeItsAction*/) {}
   // The circle (right) or cross (wrong) over a judged choice; levels without a mark show none.
   virtual void MaruBatuAnimationStart(bool /*bMaru*/) {}
 

@@ -10,13 +10,16 @@ const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
 const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
 const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kEditKeyColour = engine::Color::Bytes(255, 236, 200);
-constexpr float kConfirmY = -484, kUpperKeysY = -252, kLowerKeysY = -366;
+// The wide buttons keep clear of the banner, which on a small phone stands 108 units over the
+// canvas's bottom edge (at -532).
+constexpr float kUpperKeysY = -252, kLowerKeysY = -366;
+constexpr engine::Vec2 kWideButtonSize{380, 100}, kWideButtonAt{0, -478};
 
 engine::SceneObject& MakeWideButton(engine::Engine& world, engine::SceneObject& parent, const char* name,
                                     const std::string& label) {
   engine::SceneObject& button =
-      ui::MakeImage(world, parent, name, {380, 104}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(button, {0, kConfirmY});
+      ui::MakeImage(world, parent, name, kWideButtonSize, ui::kButtonColour, "Object/rounded_rect");
+  ui::Place(button, kWideButtonAt);
   ui::MakeLabel(world, button, "Text", label, 48);
   return button;
 }
@@ -70,6 +73,13 @@ engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& paren
   sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
   ui::Place(sheet, at);
   return sheet;
+}
+
+static_assert(kDrillSheetWidth + 20 <= ui::kNarrowestCanvasWidth);
+
+engine::SceneObject& MakeDrillSheet(engine::Engine& world, engine::SceneObject& panel) {
+  return MakeSheet(world, panel, "Sheet", {kDrillSheetWidth, kDrillSheetTop - kDrillSheetBottom},
+                   {0, (kDrillSheetTop + kDrillSheetBottom) / 2});
 }
 
 engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
@@ -126,14 +136,29 @@ void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSp
 }
 
 engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
-                                         ControlKeys keys) {
+                                         ControlKeys keys, EntryRow row) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
-  // Ten characters of an entry ("123456789.") fit the box.
-  engine::SceneObject& box = MakeAnswerCell(world, answers, "AnswerBox", {55, -120}, {440, 104});
-  box.Child(0)->GetComponent<engine::Text>()->SetFontSize(72);
+  // Ten characters of an entry ("123456789.") fit the full box.
+  constexpr float kBoxLeft = -165, kRowY = -120;
+  engine::SceneObject& box =
+      MakeAnswerCell(world, answers, "AnswerBox", {kBoxLeft + row.boxWidth / 2, kRowY}, {row.boxWidth, 104});
+  engine::Text& entry = *box.Child(0)->GetComponent<engine::Text>();
+  entry.SetFontSize(72);
+  // Longer entries (the chapter-12 keypad appends without end after a point, and under the hint
+  // behind the red answer) stay on one line in the box, set smaller.
+  entry.SetShrinkToFit(true);
+  const auto unit = [&] {
+    if (!row.unit) return;
+    MakeFigureText(world, answers, "UnitText", 40, {80, 80}, {kBoxLeft + row.boxWidth + 50, kRowY},
+                   engine::TextAlign::MiddleLeft)
+        .GetComponent<engine::Text>()
+        ->SetText(row.unit);
+  };
+  if (row.unitChild == 1) unit();
   engine::SceneObject& label =
-      MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-230, -120}, engine::TextAlign::MiddleCenter);
+      MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-230, kRowY}, engine::TextAlign::MiddleCenter);
   label.GetComponent<engine::Text>()->SetText("こたえ");
+  if (row.unitChild != 1) unit();
   BuildControls(world, parts, spec, keys);
   return box;
 }

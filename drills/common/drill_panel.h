@@ -32,6 +32,12 @@ PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, con
 // A white sheet behind a figure or a question; it takes no presses.
 engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                engine::Vec2 size, engine::Vec2 at);
+// The white sheet (panel child 0) behind the question and the figure of a level whose keys stand
+// below them: narrower than the narrowest canvas (ui::kNarrowestCanvasWidth) by a margin, so
+// neither it nor what stands on it is cut at the sides of a 9:21 screen.
+inline constexpr float kDrillSheetWidth = 600;
+inline constexpr float kDrillSheetTop = 460.5f, kDrillSheetBottom = -184.5f;
+engine::SceneObject& MakeDrillSheet(engine::Engine& world, engine::SceneObject& panel);
 // A text that wraps in its rect (a question sentence) or stays on one line.
 engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                     int fontSize, engine::Vec2 size, engine::Vec2 at,
@@ -58,10 +64,19 @@ struct ControlKeys {
 };
 
 void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, ControlKeys keys);
+// The entry row of a keypad level: how wide its box is (its left edge stays put) and the unit
+// written after the box ("cm", "°"), which stands among the row's children after the "こたえ"
+// label (child 2) or before it (child 1).
+struct EntryRow {
+  float boxWidth = 440;
+  const char* unit = nullptr;
+  int unitChild = 2;
+};
 // The answering part of a keypad level with one entry: panel child 2 "Answers" with the entry box
-// (2/0, its text 2/0/0) and its "こたえ" label, then BuildControls. Returns the entry box.
+// (2/0, its text 2/0/0), its "こたえ" label and the row's unit, then BuildControls. Returns the
+// entry box.
 engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec,
-                                         ControlKeys keys);
+                                         ControlKeys keys, EntryRow row = {});
 // The check button of a choice level as panel child 3, named after the level's next button, with
 // its caption at child 0. It needs children 0 to 2 made before it.
 void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec);

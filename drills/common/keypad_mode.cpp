@@ -8,7 +8,7 @@ namespace drills {
 
 AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
-    engine::SceneObject* group = ChildAt(Object(), {2});
+    engine::SceneObject* group = ChildAt(Object(), {m_shape.answerGroup});
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
                                             m_shape.selection, m_shape.frameChild, m_shape.entry, m_shape.layout);
   }

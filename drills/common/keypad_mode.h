@@ -25,7 +25,7 @@
 // - confirm needs every cell filled; each cell must match its answer by the level's check
 //   (EntryMatches in keypad_entry.h);
 // - every change of the cells' texts ends in EntryChanged.
-// The answer area is panel child 2: cells 0..n-1, each with its text at child 0, and in levels of
+// The answer area is panel child 2 (or the one the level names): cells 0..n-1, each with its text at child 0, and in levels of
 // several cells the frame as child n unless the shape puts it elsewhere.
 #include <memory>
 #include <string>
@@ -50,6 +50,7 @@ struct KeypadShape {
   // Kept: a new question leaves the selection (and the frame) where the child left it.
   SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst;
   CellLayout layout = {};
+  int answerGroup = 2;  // the panel child that holds the cells
 };
 
 class KeypadMode : public DrillMode {
@@ -87,10 +88,10 @@ class KeypadMode : public DrillMode {
   // After every change of the cells' texts (a key, an editing key, emptied, the answer written):
   // levels that show the entry a second time follow it here.
   virtual void EntryChanged() {}
-
- private:
+  // The cells, made on first use once the panel exists.
   AnswerCells& Cells() const;
 
+ private:
   KeypadShape m_shape;
   mutable std::unique_ptr<AnswerCells> m_cells;  // made on first use, once the panel exists
 };

@@ -3,197 +3,138 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/drill_panel.h"
 #include "shell/ui_kit.h"
 
 namespace drills {
 namespace {
 
-// Where a figure stands and how large its digits are; a column is one font size wide.
-struct FigureGeometry {
-  int font;
-  float pitch;         // from one row to the next
-  float columnsRight;  // the right edge of the ones column
-  float dividendY;
-  int noteFont;
-  float noteWidth;
-  float remainderX;  // figure levels: the remainder cell, right of the quotient cells
-};
+constexpr float kGap = 6;
+// "あまり" between the quotient cells and the remainder cells.
+constexpr int kFigureLabelFont = 30;
+constexpr float kFigureLabelWidth = 3 * kFigureLabelFont + 12;
+// A word problem: the sentence from the sheet's top, the cells in a row under it.
+constexpr int kSentenceFont = 32;
+constexpr float kSentenceHeight = 150, kWordCellsY = 283;
+constexpr engine::Vec2 kWordCell{68, 88};
+constexpr int kWordCellFont = 64, kWordLabelFont = 36;
+constexpr float kAmariWidth = 112, kUnitWidth = 76, kWideUnitWidth = 120;
 
-constexpr FigureGeometry kTwoColumns{100, 98, 60, 260, 44, 270, 282};
-constexpr FigureGeometry kThreeColumns{72, 74, 40, 312, 38, 240, 266};
-constexpr FigureGeometry kTwoColumnProblem{66, 66, 0, 118, 36, 250, 0};
-constexpr FigureGeometry kThreeColumnProblem{52, 51, 0, 146, 32, 230, 0};
+// Geometries of units 4_2 and 4_3 (a one-digit divisor), by the quotient's digits; a word
+// problem's figure is smaller, under its sentence and its row of cells.
+constexpr FigureGeometry kTwoColumns{100, 94, 40, 260, 44, 270};
+constexpr FigureGeometry kThreeColumns{72, 74, 40, 312, 38, 240};
+constexpr FigureGeometry kTwoColumnProblem{66, 64, 0, 124, 36, 250};
+constexpr FigureGeometry kThreeColumnProblem{48, 50, 0, 150, 30, 230};
 
-constexpr float kProblemCellsY = 275;
-constexpr engine::Vec2 kProblemCell{68, 88};
-constexpr int kUnitFont = 36;
-
-const FigureGeometry& GeometryOf(const LongDivisionLevel& level) {
-  const bool problem = !level.problems.empty();
-  if (level.quotientDigits == 3) return problem ? kThreeColumnProblem : kThreeColumns;
-  return problem ? kTwoColumnProblem : kTwoColumns;
-}
-
-class FigureBuilder {
- public:
-  FigureBuilder(engine::Engine& world, const FigureGeometry& g, int columns) : m_world(world), m_g(g), m_k(columns) {}
-
-  float RowY(int row) const { return m_g.dividendY - row * m_g.pitch; }
-  float ColumnX(int column) const { return m_g.columnsRight - m_g.font * (0.25f + column); }
-
-  // A row of digits right-aligned on the ones column.
-  void Row(engine::SceneObject& parent, const char* name, float y) const {
-    const float width = (m_k + 1.0f) * m_g.font;
-    MakeFigureText(m_world, parent, name, m_g.font, {width, 1.1f * m_g.font}, {m_g.columnsRight - width / 2, y},
-                   engine::TextAlign::MiddleRight);
-  }
-  void Note(engine::SceneObject& parent, const char* name, float y) const {
-    const float left = m_g.columnsRight + 0.3f * m_g.font;
-    MakeFigureText(m_world, parent, name, m_g.noteFont, {m_g.noteWidth, 0.8f * m_g.font}, {left + m_g.noteWidth / 2, y},
-                   engine::TextAlign::MiddleLeft);
-  }
-  // The line under a product, across the figure's columns.
-  void Rule(engine::SceneObject& parent, float productY) const {
-    const float width = (m_k - 0.1f) * m_g.font, right = m_g.columnsRight + 0.12f * m_g.font;
-    MakeRule(m_world, parent, "Rule", {right - width / 2, productY - m_g.pitch / 2}, {width, 0.05f * m_g.font});
-  }
-
-  // The dividend under its bar, and the divisor left of the bracket.
-  void DivisionBox(engine::SceneObject& figure) const {
-    engine::SceneObject& box = ui::MakeNode(m_world, figure, "DivisionBox");
-    Row(box, "Dividend", m_g.dividendY);
-    const float divisorRight = m_g.columnsRight - (m_k - 0.05f) * m_g.font, divisorWidth = 1.4f * m_g.font;
-    MakeFigureText(m_world, box, "Divisor", m_g.font, {divisorWidth, 1.1f * m_g.font},
-                   {divisorRight - divisorWidth / 2, m_g.dividendY}, engine::TextAlign::MiddleRight);
-    const float left = m_g.columnsRight - (m_k - 0.22f) * m_g.font, right = m_g.columnsRight + 0.12f * m_g.font;
-    const float top = m_g.dividendY + 0.64f * m_g.font, thickness = 0.06f * m_g.font;
-    MakeRule(m_world, box, "Bar", {(left + right) / 2, top}, {right - left, thickness});
-    MakeRule(m_world, box, "Bracket", {left, top - 0.6f * m_g.font}, {thickness, 1.2f * m_g.font});
-  }
-
-  // Step 0: product and note; steps 1..k-1: the difference before the step, the step's product,
-  // the subtraction note, the product note; then the last difference and, in a word problem, the
-  // quotient above the dividend.
-  void Solution(engine::SceneObject& figure, bool withQuotient) const {
-    engine::SceneObject& solution = ui::MakeNode(m_world, figure, "Solution");
-    solution.SetLocalScale({0, 0, 0});
-    static const char* const kSteps[] = {"FirstStep", "SecondStep", "ThirdStep"};
-    engine::SceneObject& first = ui::MakeNode(m_world, solution, kSteps[0]);
-    Row(first, "Product", RowY(1));
-    Note(first, "Note", RowY(1));
-    Rule(first, RowY(1));
-    for (int i = 1; i < m_k; ++i) {
-      engine::SceneObject& step = ui::MakeNode(m_world, solution, kSteps[i]);
-      const float differenceY = RowY(2 * i), productY = RowY(2 * i + 1);
-      Row(step, "Difference", differenceY);
-      Row(step, "Product", productY);
-      Note(step, "SubtractionNote", differenceY);
-      Note(step, "Note", productY);
-      Rule(step, productY);
-    }
-    Row(solution, "Remainder", RowY(2 * m_k));
-    if (withQuotient) Row(solution, "Quotient", m_g.dividendY + 1.2f * m_g.font);
-  }
-
- private:
-  engine::Engine& m_world;
-  const FigureGeometry& m_g;
-  int m_k;
-};
-
-// Every cell of these levels has its selector, which names it.
-const char* CellName(const DrillButtonSpec& spec, int cell) {
+// A cell named after its selector is also a button; one without a selector only shows its digit.
+void Cell(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec, int cell,
+          engine::Vec2 at, engine::Vec2 size, int font) {
   const CellSelector* selector = SelectorOf(spec, cell);
-  return selector ? selector->name : "AnswerCell";
+  engine::SceneObject& made = MakeAnswerCell(world, answers, selector ? selector->name : "Answer", at, size, font);
+  if (selector) parts.buttons.push_back(&made);
 }
 
-engine::SceneObject& UnitText(engine::Engine& world, engine::SceneObject& group, const char* name, float width, float x,
-                              const char* text = "") {
-  engine::SceneObject& t =
-      MakeFigureText(world, group, name, kUnitFont, {width, 80}, {x, kProblemCellsY}, engine::TextAlign::MiddleLeft);
-  t.GetComponent<engine::Text>()->SetText(text);
-  return t;
+void Label(engine::Engine& world, engine::SceneObject& answers, const char* name, int font, float width, float x,
+           float y, const char* text = "") {
+  MakeFigureText(world, answers, name, font, {width, 80}, {x, y}, engine::TextAlign::MiddleLeft)
+      .GetComponent<engine::Text>()
+      ->SetText(text);
 }
 
-// Figure levels: the quotient cells over the dividend's columns, the remainder cell to the right.
-void FigureCells(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec,
-                 const LongDivisionLevel& level, const FigureGeometry& g, const FigureBuilder& figure) {
-  const int k = level.quotientDigits;
-  const float y = g.dividendY + 1.3f * g.font;
-  const engine::Vec2 size{0.96f * g.font, 1.12f * g.font};
-  const int font = static_cast<int>(0.8f * g.font);
-  for (int i = 0; i < k; ++i)
-    parts.buttons.push_back(
-        &MakeAnswerCell(world, answers, CellName(spec, i), {figure.ColumnX(k - 1 - i), y}, size, font));
-  if (level.hasRemainder)
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, CellName(spec, k), {g.remainderX, y}, size, font));
-  MakeFrame(world, answers, {figure.ColumnX(k - 1), y}, size);
-  if (level.hasRemainder) {
-    engine::SceneObject& label = ui::MakeText(world, answers, "AmariLabel", "あまり", 40, {130, 60});
-    ui::Place(label, {g.remainderX - 0.4f * g.font - 75, y});
+// Over the figure: the quotient cells over the quotient's columns, the last over the ones, then
+// "あまり" and the remainder cells.
+void FigureAnswers(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec,
+                   const LongDivisionPanelShape& shape, const LongDivisionFigure& figure) {
+  const float font = figure.Geometry().font, y = figure.QuotientY();
+  const engine::Vec2 size{0.84f * font, 1.04f * font};
+  const int k = shape.quotientCells, cellFont = static_cast<int>(0.8f * font);
+  const float labelLeft = figure.ColumnX(0) + size.x / 2 + kGap;
+  const float firstRemainder = labelLeft + kFigureLabelWidth + kGap + size.x / 2;
+  for (int i = 0; i < k; ++i) Cell(world, answers, parts, spec, i, {figure.ColumnX(k - 1 - i), y}, size, cellFont);
+  for (int i = 0; i < shape.remainderCells; ++i)
+    Cell(world, answers, parts, spec, k + i, {firstRemainder + i * (size.x + kGap), y}, size, cellFont);
+  if (shape.frame) MakeFrame(world, answers, {figure.ColumnX(k - 1), y}, size);
+  if (shape.remainderCells)
+    Label(world, answers, "AmariLabel", kFigureLabelFont, kFigureLabelWidth, labelLeft + kFigureLabelWidth / 2, y,
+          "あまり");
+}
+
+// A word problem's row, centred: the quotient cells and the unit word, then "あまり", the
+// remainder cells and the unit word again.
+void WordAnswers(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec,
+                 const LongDivisionPanelShape& shape) {
+  const int k = shape.quotientCells, r = shape.remainderCells;
+  const float unitWidth = !shape.unitWords ? 0 : r ? kUnitWidth : kWideUnitWidth;
+  // Left to right: what stands in the row and how wide it is.
+  std::vector<float> widths(k, kWordCell.x);
+  if (shape.unitWords) widths.push_back(unitWidth);
+  if (r) {
+    widths.push_back(kAmariWidth);
+    widths.insert(widths.end(), r, kWordCell.x);
+    if (shape.unitWords) widths.push_back(unitWidth);
   }
-}
-
-// Word problems: one row under the sentence, centred: the quotient cells and the unit word, then
-// "あまり", the remainder cell and the unit word again.
-void ProblemCells(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec,
-                  const LongDivisionLevel& level) {
-  const int k = level.quotientDigits;
-  constexpr float kGap = 6, kUnitWidth = 76, kWideUnitWidth = 120, kAmariWidth = 112;
-  const float unitWidth = level.hasRemainder ? kUnitWidth : kWideUnitWidth;
-  const float quotientWidth = k * kProblemCell.x + (k - 1) * kGap;
-  float width = quotientWidth + 2 * kGap + unitWidth;
-  if (level.hasRemainder) width += kAmariWidth + kProblemCell.x + unitWidth + 4 * kGap;
-  float x = -width / 2;
-  std::vector<float> cellX;
-  for (int i = 0; i < k; ++i, x += kProblemCell.x + kGap) cellX.push_back(x + kProblemCell.x / 2);
-  const float unitX = x + kGap + unitWidth / 2;
-  x += 2 * kGap + unitWidth;
-  const float amariX = x + kAmariWidth / 2, remainderX = amariX + kAmariWidth / 2 + kGap + kProblemCell.x / 2;
-  const float secondUnitX = remainderX + kProblemCell.x / 2 + 2 * kGap + unitWidth / 2;
-  for (int i = 0; i < k; ++i)
-    parts.buttons.push_back(
-        &MakeAnswerCell(world, answers, CellName(spec, i), {cellX[i], kProblemCellsY}, kProblemCell, 64));
-  if (level.hasRemainder)
-    parts.buttons.push_back(
-        &MakeAnswerCell(world, answers, CellName(spec, k), {remainderX, kProblemCellsY}, kProblemCell, 64));
-  MakeFrame(world, answers, {cellX[0], kProblemCellsY}, kProblemCell);
-  if (!level.hasRemainder) {
-    UnitText(world, answers, "Tani", unitWidth, unitX);
-    return;
+  float total = -kGap;
+  for (float w : widths) total += w + kGap;
+  std::vector<float> centres;
+  for (float x = -total / 2; float w : widths) {
+    centres.push_back(x + w / 2);
+    x += w + kGap;
   }
-  UnitText(world, answers, "AmariLabel", kAmariWidth, amariX, "あまり");
-  UnitText(world, answers, "Tani", unitWidth, unitX);
-  UnitText(world, answers, "AmariTani", unitWidth, secondUnitX);
+  const auto at = [&](size_t item) { return engine::Vec2{centres[item], kWordCellsY}; };
+  const size_t unit = k, amari = k + (shape.unitWords ? 1 : 0);
+  for (int i = 0; i < k; ++i) Cell(world, answers, parts, spec, i, at(i), kWordCell, kWordCellFont);
+  for (int i = 0; i < r; ++i) Cell(world, answers, parts, spec, k + i, at(amari + 1 + i), kWordCell, kWordCellFont);
+  if (shape.frame) MakeFrame(world, answers, at(0), kWordCell);
+  const auto label = [&](const char* name, size_t item, float width, const char* text = "") {
+    Label(world, answers, name, kWordLabelFont, width, centres[item], kWordCellsY, text);
+  };
+  if (r) label("AmariLabel", amari, kAmariWidth, "あまり");
+  if (shape.unitWords) label("Tani", unit, unitWidth);
+  if (shape.unitWords && r) label("AmariTani", amari + 1 + r, unitWidth);
 }
 
 }  // namespace
 
-PanelParts BuildLongDivisionObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                                    const LongDivisionLevel& level) {
-  const bool problem = !level.problems.empty();
-  const FigureGeometry& g = GeometryOf(level);
-  const FigureBuilder figure(world, g, level.quotientDigits);
+PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
+                                         const LongDivisionPanelShape& shape) {
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  // 0: the sheet behind the figure; a word problem's sentence is its child 0.
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  if (problem) MakeFigureText(world, sheet, "Question", 36, {590, 136}, {0, 254}, engine::TextAlign::MiddleLeft, true);
-  // 1: the division and its worked solution.
-  engine::SceneObject& figureGroup = ui::MakeNode(world, panel, "Figure");
-  figure.DivisionBox(figureGroup);
-  if (problem) figureGroup.Child(0)->SetLocalScale({0, 0, 0});
-  figure.Solution(figureGroup, problem);
+  // 0: the sheet, with a word problem's sentence at its top.
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
+  if (shape.words) {
+    const float top = kDrillSheetTop - 20 - sheet.AnchoredPosition().y;
+    MakeFigureText(world, sheet, "MondaiText", kSentenceFont, {kDrillSheetWidth - 40, kSentenceHeight},
+                   {0, top - kSentenceHeight / 2}, engine::TextAlign::UpperLeft, true);
+  }
+  // 1: the division and its worked solution; a word problem shows the division with the hint only.
+  const LongDivisionFigure figure(shape.geometry, shape.figure);
+  engine::SceneObject& figureGroup = figure.Build(world, panel);
+  if (shape.words) figureGroup.Child(0)->SetLocalScale({0, 0, 0});
   // 2: the answer cells, then the frame over cell 0, then their labels.
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  if (problem)
-    ProblemCells(world, answers, parts, spec, level);
+  if (shape.words)
+    WordAnswers(world, answers, parts, spec, shape);
   else
-    FigureCells(world, answers, parts, spec, level, g, figure);
-  // 3 and 4: confirm, and the next button in its place once the hint shows; 5: the digit keys.
-  BuildControls(world, parts, spec, {.keysHideWithHint = false});
+    FigureAnswers(world, answers, parts, spec, shape, figure);
+  // 3 and 4: confirm (with the keys, where they hide with the hint), and the next button in its
+  // place once the hint shows; 5: the keys that type under the hint.
+  BuildControls(world, parts, spec, {.keysHideWithHint = shape.keysHideWithHint});
   return parts;
+}
+
+LongDivisionPanelShape PanelShapeOf(const LongDivisionLevel& level) {
+  const bool words = !level.problems.empty();
+  const int k = level.quotientDigits;
+  const FigureGeometry& geometry =
+      k == 3 ? (words ? kThreeColumnProblem : kThreeColumns) : (words ? kTwoColumnProblem : kTwoColumns);
+  return {.geometry = geometry,
+          .figure = {.columns = k, .divisorDigits = 1, .steps = k, .quotientRow = words},
+          .quotientCells = k,
+          .remainderCells = level.hasRemainder ? 1 : 0,
+          .words = words,
+          .unitWords = words,
+          .frame = true,
+          .keysHideWithHint = false};
 }
 
 }  // namespace drills

@@ -1,32 +1,49 @@
 #pragma once
-// The panel of a long-division level of units 4_2 and 4_3, laid out for the 720 x 1280 portrait
-// reference: the division figure with its hidden worked solution, the answer cells (which are also
-// their selectors, named after the level's selectors) under the frame, the confirm and next
-// buttons, and the digit keys "0" to "9". A word problem puts its sentence at the top of the sheet
-// and the cells in a row under it with the unit words, and the whole figure, with the quotient
-// above the dividend, hides until the hint.
+// The panel of a long-division level (units 4_2, 4_3, 8_2 and 8_3), laid out for the 720 x 1280
+// portrait reference: 0 the sheet, with a word problem's sentence as its child 0; 1 the division
+// figure with its hidden worked solution (long_division_figure.h); 2 the answer cells (which are
+// also their selectors, named after the level's selectors) with the frame after them and then
+// their labels; 3 and 4 the confirm and next buttons; the digit keys "0" to "9" in child 3 where
+// they hide with the hint, else in child 5.
 //
 //   BuildLongDivisionPanel<kNomalLevel, kNomalButtons>(world, canvas);   // a framework::LevelPanelBuilder
 //
-// The figure's texts are right-aligned in one font size, so spaced digits stand in columns one em
-// apart (the app's font draws digits and blanks half an em wide); the quotient cells of a figure
-// level stand over those columns. The digit keys lie outside child 3, so they still type while the
-// hint shows.
+// Over a figure the quotient cells stand over the quotient's columns, "あまり" and the remainder
+// cells to their right. A word problem has its cells in a row under the sentence, centred, with
+// the unit word after the quotient and after the remainder where the level names one (2/3 without
+// a remainder; else 2/4 "あまり", 2/5 and 2/6 the unit words), and its figure, with the quotient
+// above the dividend, hides until the hint. Everything stays on the sheet, which fits the
+// narrowest canvas.
 #include "drills/common/drill_button.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/long_division_figure.h"
 #include "drills/common/long_division_mode.h"
 #include "engine/scene/engine.h"
 
 namespace drills {
 
+struct LongDivisionPanelShape {
+  FigureGeometry geometry;
+  FigureShape figure;
+  int quotientCells, remainderCells;
+  bool words;      // a sentence, and the cells in a row under it
+  bool unitWords;  // the row names the unit after the quotient (and after the remainder)
+  bool frame;      // a selection frame after the cells
+  bool keysHideWithHint;
+};
+
 // The panel's objects, named after the level's mode and buttons, as the last child of `canvas`.
-PanelParts BuildLongDivisionObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                                    const LongDivisionLevel& level);
+PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
+                                         const LongDivisionPanelShape& shape);
+
+// Units 4_2 and 4_3: a one-digit divisor, one step per quotient digit, the keys typing under the hint.
+LongDivisionPanelShape PanelShapeOf(const LongDivisionLevel& level);
 
 // The level's panel with its mode class and, on every button, its button class.
 template <const LongDivisionLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildLongDivisionPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<LongDivisionLevelMode<kLevel>, kButtons>(BuildLongDivisionObjects(world, canvas, kButtons, kLevel));
+  EquipPanel<LongDivisionLevelMode<kLevel>, kButtons>(
+      BuildLongDivisionPanelObjects(world, canvas, kButtons, PanelShapeOf(kLevel)));
 }
 
 }  // namespace drills

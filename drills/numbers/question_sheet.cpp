@@ -13,7 +13,7 @@ engine::SceneObject& MakeQuestionSheet(engine::Engine& world, engine::SceneObjec
 
 engine::SceneObject& AddSheetCaption(engine::Engine& world, engine::SceneObject& sheet, const char* text) {
   engine::SceneObject& caption =
-      MakeFigureText(world, sheet, "Caption", 36, {kSheetTextWidth, 60}, {0, 300}, engine::TextAlign::MiddleLeft);
+      MakeFigureText(world, sheet, "Caption", 34, {kSheetTextWidth, 60}, {0, 300}, engine::TextAlign::MiddleLeft);
   caption.GetComponent<engine::Text>()->SetText(text);
   return caption;
 }

@@ -31,6 +31,7 @@ const TextImages::Image& TextImages::ForText(uint64_t serial, const Text& text, 
   quick.Add(text.Revision());
   quick.Add(std::array<float, 3>{step, width, height});
   quick.Add(text.Wrap());
+  quick.Add(text.ShrinkToFit());
   quick.Add(text.Alignment());
   quick.Add(text.LineSpacing());
   quick.Add(m_glyphs.Generation());
@@ -55,12 +56,13 @@ const TextImages::Image& TextImages::ForText(uint64_t serial, const Text& text, 
   h.Add(width);
   h.Add(height);
   h.Add(text.Wrap());
+  h.Add(text.ShrinkToFit());
   h.Add(text.Alignment());
   h.Add(text.LineSpacing());
   h.Add(m_glyphs.Generation());
   if (image.look != h.Value()) {
     Compose(image, runs, colours, step, width, height, text.Wrap(), static_cast<int>(text.Alignment()),
-            text.LineSpacing());
+            text.LineSpacing(), text.ShrinkToFit());
     image.look = h.Value();
   }
   return image;
@@ -77,18 +79,18 @@ const TextImages::Image& TextImages::ForLabel(std::string_view text, Color colou
   image.lastUsed = m_frame;
   if (image.look != h.Value()) {
     const std::vector<TextRun> runs{{std::string(text), opaque, pixelSize, false}};
-    Compose(image, runs, {opaque}, 1, 0, 0, false, static_cast<int>(TextAlign::MiddleCenter), 1);
+    Compose(image, runs, {opaque}, 1, 0, 0, false, static_cast<int>(TextAlign::MiddleCenter), 1, false);
     image.look = h.Value();
   }
   return image;
 }
 
 void TextImages::Compose(Image& image, const std::vector<TextRun>& runs, const std::vector<Color>& colours, float step,
-                         float width, float height, bool wrap, int alignment, float lineSpacing) {
+                         float width, float height, bool wrap, int alignment, float lineSpacing, bool shrinkToFit) {
   Release(image);
   image.width = image.height = 0;
-  const TextLayout layout =
-      LayOutText(runs, step, width, height, wrap, static_cast<TextAlign>(alignment), lineSpacing, m_glyphs);
+  const TextLayout layout = LayOutText(runs, step, width, height, wrap, static_cast<TextAlign>(alignment), lineSpacing,
+                                       m_glyphs, shrinkToFit);
   struct Placed {
     const SdlGlyphCache::Glyph* glyph;
     int x, y, run;

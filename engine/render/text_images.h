@@ -11,9 +11,9 @@
 // pixels; its place is its ink's top left, relative to the rect's top left (y down), and may lie
 // outside the rect. It is drawn opaque: the text's own alpha, which its tagged runs share, is the
 // caller's to apply, so a fade repaints nothing. It is composed again when its runs, their
-// colours, the step, the rect, the alignment, the spacing or wrapping change. Glyphs sit on whole
-// pixels, so text stays crisp. A label (adverts, a box's faces) is a one-line text centred on its
-// place. Images unused for 120 frames are dropped at EndFrame().
+// colours, the step, the rect, the alignment, the spacing, wrapping or shrinking change. Glyphs
+// sit on whole pixels, so text stays crisp. A label (adverts, a box's faces) is a one-line text
+// centred on its place. Images unused for 120 frames are dropped at EndFrame().
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -49,7 +49,7 @@ class TextImages {
 
  private:
   void Compose(Image& image, const std::vector<TextRun>& runs, const std::vector<Color>& colours, float step,
-               float width, float height, bool wrap, int alignment, float lineSpacing);
+               float width, float height, bool wrap, int alignment, float lineSpacing, bool shrinkToFit);
 
   SdlGlyphCache& m_glyphs;
   std::unordered_map<uint64_t, Image> m_texts;   // by the text component's serial

@@ -47,8 +47,10 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
-TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, float rectWidth, float rectHeight, bool wrap,
-                      TextAlign align, float lineSpacing, GlyphMetrics& metrics) {
+namespace {
+
+TextLayout LayOutAtScale(const std::vector<TextRun>& runs, float scale, float rectWidth, float rectHeight, bool wrap,
+                         TextAlign align, float lineSpacing, GlyphMetrics& metrics) {
   TextLayout out;
   std::vector<Line> lines(1);
   auto open = [&](int size) {
@@ -101,6 +103,26 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, float rectW
       out.glyphs[g].baseline = baseline;
     }
     top += l.skip * lineSpacing;
+  }
+  return out;
+}
+
+}  // namespace
+
+TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, float rectWidth, float rectHeight, bool wrap,
+                      TextAlign align, float lineSpacing, GlyphMetrics& metrics, bool shrinkToFit) {
+  if (!shrinkToFit) return LayOutAtScale(runs, scale, rectWidth, rectHeight, wrap, align, lineSpacing, metrics);
+  TextLayout out = LayOutAtScale(runs, scale, rectWidth, rectHeight, false, align, lineSpacing, metrics);
+  const auto over = [&] {
+    return (rectWidth > 0 && out.width > rectWidth + 0.01f) || (rectHeight > 0 && out.height > rectHeight + 0.01f);
+  };
+  // Sizes are whole pixels, so the first guess may still be a little over: a few smaller steps.
+  for (int attempt = 0; attempt < 8 && over(); ++attempt) {
+    float factor = 1;
+    if (rectWidth > 0 && out.width > rectWidth) factor = std::min(factor, rectWidth / out.width);
+    if (rectHeight > 0 && out.height > rectHeight) factor = std::min(factor, rectHeight / out.height);
+    scale *= factor * (attempt == 0 ? 1.0f : 0.97f);
+    out = LayOutAtScale(runs, scale, rectWidth, rectHeight, false, align, lineSpacing, metrics);
   }
   return out;
 }

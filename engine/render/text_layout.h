@@ -9,7 +9,9 @@
 // pixels, and glyph places are relative to its top-left corner, y down. A line is as high as the
 // tallest line skip of its runs, times the line spacing. A character that must not begin a line
 // ("、", "。", closing brackets, small kana) takes the character before it down with it.
-// Lines beyond the rect's height still come out.
+// Lines beyond the rect's height still come out. With shrinkToFit the text is not wrapped and, when
+// its block is wider or taller than a rect of some size, is laid out at a smaller scale at which it
+// fits.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +43,7 @@ struct TextLayout {
 };
 
 TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, float rectWidth, float rectHeight, bool wrap,
-                      TextAlign align, float lineSpacing, GlyphMetrics& metrics);
+                      TextAlign align, float lineSpacing, GlyphMetrics& metrics, bool shrinkToFit = false);
 
 // Code points of UTF-8 text; a malformed byte stands for U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

@@ -6,6 +6,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/line_renderer.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ ScreenRect ClipOf(Engine& world, const SceneObject& o, const Affine& m, float pp
     s.y1 = std::max(s.y1, map.ToScreenY(c.y));
   }
   return s;
+}
+
+bool BeneathSiblings(const SceneObject& o) {
+  const LineRenderer* line = o.GetComponent<LineRenderer>();
+  return line && line->DrawsBeneathSiblings();
 }
 
 }  // namespace
@@ -65,7 +71,12 @@ void DrawListBuilder::Visit(SceneObject& o, const Affine& parent, float alpha, b
   for (const auto& comp : o.Components())
     if (comp->Draws() && comp->Enabled())
       m_layers[layer].items.push_back({&o, comp.get(), m, alpha, ppu, hittable, clipped, clip});
-  for (int i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), m, alpha, hittable, clipped, clip, ppu, layer);
+  // Lines that draw beneath their siblings first, then the rest in hierarchy order.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < o.ChildCount(); ++i) {
+      SceneObject& child = *o.Child(i);
+      if (BeneathSiblings(child) == (pass == 0)) Visit(child, m, alpha, hittable, clipped, clip, ppu, layer);
+    }
 }
 
 const std::vector<DrawItem>& DrawListBuilder::Build(Engine& world) {

@@ -6,6 +6,7 @@
 // Alpha multiplies down through canvas groups; a canvas group that does not block raycasts makes
 // its subtree unhittable. A clipping canvas limits its subtree to its rect.
 // Objects outside any canvas are drawn with the main canvas "Canvas" (free-drawing strokes).
+// Within one parent, children whose line renderer draws beneath its siblings come first.
 #include <vector>
 
 #include "engine/scene/component.h"

@@ -8,8 +8,10 @@
 //   line.SetPositionCount(2); line.SetPosition(1, {10, 20, 3});
 //
 // Positions are world coordinates (canvas units); z is ignored when drawing. The line is drawn
-// in its canvas (or the main canvas "Canvas" when it has none), over what its canvas drew before it.
-// Switching the component off hides the line.
+// in its canvas (or the main canvas "Canvas" when it has none), over what its canvas drew before it;
+// a line set to draw beneath its siblings is drawn before its parent's other children, so the
+// points of a graph stand on their line whatever their order. Switching the component off hides
+// the line.
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,8 @@ class LineRenderer final : public Component {
   void SetCapVertices(int n) { SetDrawn(m_capVertices, n); }
   Color GetColor() const { return m_color; }
   void SetColor(Color c) { SetDrawn(m_color, c); }
+  bool DrawsBeneathSiblings() const { return m_beneathSiblings; }
+  void SetDrawsBeneathSiblings(bool on) { SetDrawn(m_beneathSiblings, on); }
 
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<LineRenderer>(*this); }
@@ -51,6 +55,7 @@ class LineRenderer final : public Component {
   float m_startWidth = 1, m_endWidth = 1;
   int m_cornerVertices = 0, m_capVertices = 0;
   Color m_color{0, 0, 0, 1};
+  bool m_beneathSiblings = false;
 };
 
 }  // namespace engine

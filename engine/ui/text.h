@@ -7,7 +7,9 @@
 //   t.SetAlignment(engine::TextAlign::MiddleCenter);
 //
 // The text wraps by character at the rect's width unless wrapping is off; lines beyond the rect's
-// height still show. Runs() is parsed once per change of text, colour or size.
+// height still show. A text that shrinks to fit stays on its lines (no wrapping) and, when they are
+// wider or taller than the rect, is set smaller until they fit. Runs() is parsed once per change
+// of text, colour or size.
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ class Text final : public Graphic {
   void SetRichText(bool on);
   bool Wrap() const { return m_wrap; }
   void SetWrap(bool on) { SetDrawn(m_wrap, on); }
+  bool ShrinkToFit() const { return m_shrinkToFit; }
+  void SetShrinkToFit(bool on) { SetDrawn(m_shrinkToFit, on); }
   // The runs to draw, with the base colour and size applied.
   const std::vector<TextRun>& Runs() const;
   // Changes whenever what Runs() returns changes (renderers cache their layout by it).
@@ -53,6 +57,7 @@ class Text final : public Graphic {
   float m_lineSpacing = 1;
   bool m_richText = true;
   bool m_wrap = true;
+  bool m_shrinkToFit = false;
   mutable std::vector<TextRun> m_runs;
   mutable Color m_runsColor{-1, -1, -1, -1};
   mutable int m_runsSize = -1;

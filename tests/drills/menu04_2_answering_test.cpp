@@ -27,7 +27,7 @@ TEST(Menu04_2Answering, DigitsFillTheCellsInTurnUnderTheFrame) {
   EXPECT_EQ(level.Mode().SelectNumber(), 2);
   level.p.h.Wait(0.2);
   EXPECT_EQ(FramePosition(level), CellPosition(level, 2));
-  EXPECT_EQ(level.p.Panel(2)->Child(2)->Child(3)->RectSize().x, 96);
+  EXPECT_EQ(level.p.Panel(2)->Child(2)->Child(3)->RectSize(), level.p.Panel(2)->Child(2)->Child(2)->RectSize());
 }
 
 TEST(Menu04_2Answering, CountsOnlyCompleteWrongEntriesAndShowsTheHintAtTheThird) {

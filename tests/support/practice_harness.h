@@ -25,7 +25,9 @@ namespace tests {
 
 class PracticeHarness {
  public:
-  PracticeHarness() {
+  PracticeHarness() : PracticeHarness(engine::Harness::Options{}) {}
+  // On a screen of another size, for instance.
+  explicit PracticeHarness(engine::Harness::Options options) : h(std::move(options)) {
     app::RegisterSystem(h.World());
     for (const char* next : {"SubMenuScene", "MainMenuScene"})
       h.World().RegisterScene(next, [this, next](engine::Engine&) { ++m_loads[next]; });
@@ -37,6 +39,14 @@ class PracticeHarness {
     ASSERT_NE(m_unit, nullptr);
     h.Load(framework::SceneName(*m_unit));
     h.Wait(1.0 + engine::Harness::kFrame);
+  }
+
+  // Opens the unit with the levels before `level` complete and starts `level`.
+  void OpenLevel(int chapter, int unit, int level) {
+    const std::string prefix = "Menu" + std::to_string(chapter) + "_" + std::to_string(unit) + "_";
+    for (int before = 1; before < level; ++before) h.Settings().SetInt(prefix + std::to_string(before) + "_Unlock", 1);
+    Open(chapter, unit);
+    StartLevel(level);
   }
 
   engine::SceneObject* Named(std::string_view name) { return h.World().FindObject(name); }

@@ -16,7 +16,7 @@ constexpr ColumnGrid kColumn{.right = 110, .top = 400, .pitch = 80, .fontSize = 
 constexpr ColumnGrid kRowHintColumn{.right = 70, .top = 270, .pitch = 76, .fontSize = 64};
 constexpr ColumnGrid kWordProblemColumn{.right = 90, .top = 230, .pitch = 62, .fontSize = 56};
 constexpr int kRuleColumns = 7;
-constexpr engine::Vec2 kSheetSize{680, 645}, kSheetAt{0, 138};
+constexpr engine::Vec2 kSheetSize{600, 645}, kSheetAt{0, 138};
 
 // The hint's texts by child index; rules and the sign are fixed.
 constexpr FigurePiece kRowHint[] = {{Piece::Row, 0}, {Piece::Row, 1}, {Piece::Rule, 1}, {Piece::Row, 2}};
@@ -54,7 +54,7 @@ PanelParts BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const 
 }
 
 void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
-  MakeFigureText(world, figure, "Question", 72, {640, 100}, {0, 400});
+  MakeFigureText(world, figure, "Question", 72, {560, 100}, {0, 400});
   engine::SceneObject& hint = BuildHint(world, figure, kRowHintColumn, kRowHint);
   MakeTimesSign(world, hint, kRowHintColumn, 1, 4);
 }
@@ -67,7 +67,7 @@ void ProductFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObj
 void NoteFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
   BuildColumn(world, figure);
   engine::SceneObject& hint = BuildHint(world, figure, kColumn, kProductRow);
-  MakeFigureText(world, hint, "Note", 36, {640, 100}, {0, 20});
+  MakeFigureText(world, hint, "Note", 36, {560, 100}, {0, 20});
 }
 
 void TwoPartialsFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
@@ -81,7 +81,7 @@ void ProductRowFigure(engine::Engine& world, engine::SceneObject&, engine::Scene
 }
 
 void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure) {
-  MakeFigureText(world, sheet, "Question", 38, {620, 170}, {0, 220}, engine::TextAlign::MiddleLeft, true);
+  MakeFigureText(world, sheet, "Question", 38, {560, 170}, {0, 220}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& hint = BuildHint(world, figure, kWordProblemColumn, kWholeColumn);
   MakeTimesSign(world, hint, kWordProblemColumn, 1, kRuleColumns - 1);
 }

@@ -10,7 +10,7 @@
 namespace drills::menu12_2 {
 namespace {
 
-constexpr engine::Vec2 kSheetSize{680, 645}, kSheetAt{0, 138};
+constexpr engine::Vec2 kSheetSize{600, 645}, kSheetAt{0, 138};
 // Rows from the quotient (row 0) and the dividend (row 1) down; the grid and the dividend's width.
 constexpr ColumnGrid kTwoStepGrid{.right = 110, .top = 400, .pitch = 68, .fontSize = 64};
 constexpr ColumnGrid kRowHintGrid{.right = 90, .top = 300, .pitch = 66, .fontSize = 60};
@@ -68,7 +68,7 @@ PanelParts BuildEntryPanel(engine::Engine& world, engine::SceneObject& canvas, c
 }
 
 void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
-  MakeFigureText(world, figure, "Question", 72, {640, 100}, {0, 400});
+  MakeFigureText(world, figure, "Question", 72, {560, 100}, {0, 400});
   // 0 the divisor, 1 the dividend, 2 the quotient, 3 the product; then the bracket, rule and zero.
   engine::SceneObject& hint = Hidden(ui::MakeNode(world, figure, "Steps"));
   MakeDivisorRow(world, hint, kRowHintGrid, kColumns);
@@ -114,7 +114,7 @@ void SolutionFigure(engine::Engine& world, engine::SceneObject&, engine::SceneOb
 }
 
 void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure) {
-  MakeFigureText(world, sheet, "Question", 36, {620, 150}, {0, 245}, engine::TextAlign::MiddleLeft, true);
+  MakeFigureText(world, sheet, "Question", 36, {560, 150}, {0, 245}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& solution =
       Hidden(BuildDivision(world, figure, "Solution", kWordProblemGrid, kThreeStepDivision, kWideColumns));
   ui::Place(solution, kWordProblemSolutionAt);
@@ -126,11 +126,14 @@ void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine
 void BuildRemainderCells(engine::Engine& world, PanelParts& parts) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   constexpr float y = -120;
-  constexpr engine::Vec2 quotientAt{-110, y}, quotientSize{150, 104};
-  parts.buttons.push_back(&MakeAnswerCell(world, answers, "ShouAnswerText", quotientAt, quotientSize));
-  parts.buttons.push_back(&MakeAnswerCell(world, answers, "AmariAnswerText", {200, y}, {220, 104}));
-  MakeFigureText(world, answers, "AnswerLabel", 40, {130, 80}, {-260, y}).GetComponent<engine::Text>()->SetText("こたえ");
-  MakeFigureText(world, answers, "AmariLabel", 40, {120, 80}, {30, y}).GetComponent<engine::Text>()->SetText("あまり");
+  constexpr engine::Vec2 quotientAt{-105, y}, quotientSize{130, 104};
+  for (engine::SceneObject* cell : {&MakeAnswerCell(world, answers, "ShouAnswerText", quotientAt, quotientSize),
+                                    &MakeAnswerCell(world, answers, "AmariAnswerText", {190, y}, {200, 104})}) {
+    cell->Child(0)->GetComponent<engine::Text>()->SetShrinkToFit(true);  // digits typed under the hint pile up
+    parts.buttons.push_back(cell);
+  }
+  MakeFigureText(world, answers, "AnswerLabel", 36, {110, 80}, {-235, y}).GetComponent<engine::Text>()->SetText("こたえ");
+  MakeFigureText(world, answers, "AmariLabel", 36, {110, 80}, {20, y}).GetComponent<engine::Text>()->SetText("あまり");
   MakeFrame(world, answers, quotientAt, quotientSize);
 }
 

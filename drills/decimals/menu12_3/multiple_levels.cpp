@@ -15,8 +15,8 @@ constexpr int kColumns = 4;
 
 void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec, PanelParts& parts) {
   parts = MakeModePanel(world, canvas, spec.modeObject);
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 48, {640, 90}, {0, 250});
+  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {600, 645}, {0, 138});
+  MakeFigureText(world, sheet, "Question", 42, {560, 90}, {0, 250});
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   MakeDivisionFrame(world, figure, kDivision, kColumns).SetLocalScale({0, 0, 0});
   engine::SceneObject& working = ui::MakeNode(world, figure, "Working");

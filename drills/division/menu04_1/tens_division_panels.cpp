@@ -43,7 +43,7 @@ void BuildFixedQuestionPanel(engine::Engine& world, engine::SceneObject& canvas,
                              PanelParts& parts) {
   parts = MakeModePanel(world, canvas, spec.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   // "800 ÷ 2 = [   ]" stays within the narrowest canvas.
   MakeFigureText(world, figure, "Question", 72, {400, 120}, {-180, kQuestionY}, engine::TextAlign::MiddleRight);
@@ -73,8 +73,8 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 44, {620, 300}, {0, 150}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
+  MakeFigureText(world, sheet, "Question", 44, {kDrillSheetWidth - 40, 300}, {0, 150}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   MakeFigureText(world, hint, "Formula", 72, {600, 100}, {0, -70});

@@ -99,7 +99,7 @@ const DrillButtonSpec kDifficult3Buttons = {"CMenu4_2ContentsSceneDifficult3Mode
                                             "Difficult3Mode",
                                             "Difficult3NextButton",
                                             kQuotientAndRemainderCells,
-                                            "すべてクリアしました。",
+                                            kAllCleared,
                                             true};
 
 }  // namespace drills::menu04_2

@@ -33,7 +33,6 @@ constexpr CellSelector kQuotientAndRemainderCells[] = {
 // The word problems' remainder cell carries this name.
 constexpr CellSelector kProblemQuotientAndRemainderCells[] = {
     {"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}, {"AnariAnswer", 3}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 // A level of divisors 2..8 and quotient candidates from 111..299, at most 10,001 of them tested.
 constexpr LongDivisionLevel Level(const char* className, int level, bool (*keeps)(int, int), bool hasRemainder,
@@ -99,6 +98,6 @@ const DrillButtonSpec kDifficult2Buttons = {
     kProblemQuotientAndRemainderCells,           kNextLevelOpens,  true};
 const DrillButtonSpec kDifficult3Buttons = {
     "CMenu4_3ContentsSceneDifficult3ModeButton", "Difficult3Mode",         "Difficult3NextButton",
-    kProblemQuotientAndRemainderCells,           "すべてクリアしました。", true};
+    kProblemQuotientAndRemainderCells,           kAllCleared, true};
 
 }  // namespace drills::menu04_3

@@ -10,7 +10,6 @@ namespace {
 
 constexpr CellSelector kBaseCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
 constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 
 constexpr float kAnswersY = 190;
 constexpr engine::Vec2 kDigitCell{88, 96};
@@ -48,8 +47,8 @@ void BuildTape(engine::Engine& world, engine::SceneObject& hint) {
 PanelParts BuildTapePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 36, {590, 220}, {0, 215}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
+  MakeFigureText(world, sheet, "Question", 36, {kDrillSheetWidth - 40, 220}, {0, 215}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   ui::Place(hint, {0, -80});
@@ -79,9 +78,9 @@ PanelParts BuildMentalPanel(engine::Engine& world, engine::SceneObject& canvas, 
   constexpr float kStemX = -228;
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 72, {360, 100}, {-140, kQuestionY}, engine::TextAlign::MiddleRight);
+  MakeFigureText(world, figure, "Question", 72, {360, 100}, {-170, kQuestionY}, engine::TextAlign::MiddleRight);
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   engine::SceneObject& split = ui::MakeNode(world, hint, "Parts");
   for (auto [name, y] : {std::pair{"Upper", kUpperY}, std::pair{"Lower", kLowerY}})
@@ -93,9 +92,9 @@ PanelParts BuildMentalPanel(engine::Engine& world, engine::SceneObject& canvas, 
     MakeFigureText(world, hint, name, 52, {400, 80}, {kLinesRight - 200, y}, engine::TextAlign::MiddleRight);
   MakeRule(world, hint, "Rule", {kLinesRight - 175, (kLowerY + kSumY) / 2}, {350, 4});
   hint.SetLocalScale({0, 0, 0});
-  MakeFigureText(world, figure, "Equals", 72, {60, 100}, {76, kQuestionY}).GetComponent<engine::Text>()->SetText("＝");
+  MakeFigureText(world, figure, "Equals", 72, {60, 100}, {46, kQuestionY}).GetComponent<engine::Text>()->SetText("＝");
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  MakeAnswerCell(world, answers, "AnswerCell", {210, kQuestionY}, {184, 110}, 64);
+  MakeAnswerCell(world, answers, "AnswerCell", {188, kQuestionY}, {200, 110}, 64);
   BuildControls(world, parts, spec, {.keysHideWithHint = false, .eraser = "EraserButton"});
   return parts;
 }
@@ -122,7 +121,7 @@ const DrillButtonSpec kDifficult1Buttons = {"CMenu4_4ContentsSceneDifficult1Mode
                                             "Difficult1Mode",
                                             "Difficult1NextButton",
                                             {},
-                                            "すべてクリアしました。",
+                                            kAllCleared,
                                             true,
                                             "KakuninnButton",
                                             kEraser};

@@ -18,7 +18,6 @@ constexpr WordProblem kMoneyProblems[] = {
 constexpr CellSelector kCells[] = {{"AnswerNumber", 0}, {"AmariNumber", 1}};
 constexpr EditingKey kEasyKeys[] = {{"EraserButton", EditAction::Erase}, {"BackSpaceButton", EditAction::BackSpace}};
 constexpr EditingKey kCellKeys[] = {{"EraserButton", EditAction::Erase}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 constexpr int kMaxGroups = 6, kMaxTilesPerGroup = 6;
 constexpr float kCellsY = 90;
 const engine::Color kGroupColour = engine::Color::Bytes(255, 244, 214);
@@ -60,20 +59,20 @@ const DrillButtonSpec kNomalButtons = {
     "KakuninnButton", kCellKeys};
 const DrillButtonSpec kDifficultButtons = {
     "CMenu8_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kCells,
-    "すべてクリアしました。", true, "KakuninnButton", kCellKeys};
+    kAllCleared, true, "KakuninnButton", kCellKeys};
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 64, {400, 120}, {-210, 360}, engine::TextAlign::MiddleRight);
+  MakeFigureText(world, figure, "Question", 64, {400, 120}, {-198, 360}, engine::TextAlign::MiddleRight);
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   ui::Place(hint, {0, 60});
   BuildTensPicture(world, hint);
-  MakeFigureText(world, figure, "Equals", 64, {60, 120}, {30, 360}).GetComponent<engine::Text>()->SetText("=");
+  MakeFigureText(world, figure, "Equals", 64, {60, 120}, {42, 360}).GetComponent<engine::Text>()->SetText("=");
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  MakeAnswerCell(world, answers, "AnswerCell", {170, 360}, {180, 120});
+  MakeAnswerCell(world, answers, "AnswerCell", {182, 360}, {180, 120});
   BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
   EquipPanel<CMenu8_1ContentsSceneEasyMode, kEasyButtons>(parts);
 }
@@ -81,7 +80,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   MakeFigureText(world, figure, "Question", 90, {600, 130}, {0, 330});
   BuildRemainderCells(world, panel, parts);
@@ -92,8 +91,8 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 44, {620, 260}, {0, 170}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
+  MakeFigureText(world, sheet, "Question", 44, {kDrillSheetWidth - 40, 260}, {0, 170}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   MakeFigureText(world, figure, "Formula", 72, {600, 100}, {0, -70});
   BuildRemainderCells(world, panel, parts);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drills/common/drill_panel.h"
+#include "drills/common/long_division_figure.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu08_4 {
@@ -23,18 +24,13 @@ constexpr LoopRange kHundredsLoops[] = {{2, 9}, {1, 9}};
 constexpr LoopRange kLongLoops[] = {{3, 9}, {2, 5}, {2, 9}};
 
 constexpr EditingKey kKeys[] = {{"BackSpaceButton", EditAction::BackSpace}, {"EraserButton", EditAction::Erase}};
-constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
-constexpr int kFigureFont = 72;
-constexpr float kColumn = 72;  // a digit and a blank
-constexpr float kOnesRight = 104;  // right edge of the reduced dividend's ones column (level 3)
-const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kStrikeColour = engine::Color::Bytes(230, 60, 60);
 
-engine::SceneObject& Line(engine::Engine& world, engine::SceneObject& parent, const char* name, engine::Vec2 at,
-                          engine::Vec2 size, engine::Color colour = kRuleColour) {
-  engine::SceneObject& line = ui::MakePicture(world, parent, name, size, colour, "");
+// A red stroke through a zero of the division, shown with the hint.
+void Strike(engine::Engine& world, engine::SceneObject& hint, engine::Vec2 at) {
+  engine::SceneObject& line = ui::MakePicture(world, hint, "Strike", {6, 70}, kStrikeColour, "");
   ui::Place(line, at);
-  return line;
+  line.SetLocalEulerAngles({0, 0, -30});
 }
 
 // The scaled division over the reduced one, an arrow with its "÷ c" from each scaled number down
@@ -54,7 +50,7 @@ void BuildReduction(engine::Engine& world, engine::SceneObject& parent, const ch
   for (float x : {xs[0], xs[1]}) {
     engine::SceneObject& arrow = ui::MakeNode(world, hint, "Arrow");
     ui::Place(arrow, {x, 0});
-    engine::SceneObject& by = MakeFigureText(world, arrow, "By", 36, {110, 60}, {62, 0}, engine::TextAlign::MiddleLeft);
+    engine::SceneObject& by = MakeFigureText(world, arrow, "By", 36, {110, 60}, {85, 0}, engine::TextAlign::MiddleLeft);
     by.GetComponent<engine::Text>()->SetColor(kStrikeColour);
     if (fixedBy) by.GetComponent<engine::Text>()->SetText(fixedBy);
     MakeFigureText(world, arrow, "Down", 52, {60, 80}, {0, 0}).GetComponent<engine::Text>()->SetText("↓");
@@ -69,47 +65,30 @@ void BuildCell(engine::Engine& world, engine::SceneObject& panel, float y) {
 
 void BuildReductionPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const char* fixedBy) {
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 72, {640, 110}, {0, 390});
+  MakeFigureText(world, figure, "Question", 72, {kDrillSheetWidth - 40, 110}, {0, 390});
   BuildReduction(world, figure, "Hint", 30, fixedBy);
   BuildCell(world, panel, 265);
   BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
 }
 
-engine::SceneObject& Digits(engine::Engine& world, engine::SceneObject& parent, const char* name, float right,
-                            float y) {
-  return MakeFigureText(world, parent, name, kFigureFont, {400, 90}, {right - 200, y}, engine::TextAlign::MiddleRight);
-}
-
 // Level 3: the division of d00 into a five-digit number, and the long division of the numbers
 // without their two zeros (struck through with the hint) right-aligned under the dividend's
-// hundreds column.
+// hundreds column; its last row is always 0.
 void BuildLongDivisionFigure(engine::Engine& world, engine::SceneObject& panel) {
-  constexpr float kDividendY = 320, kDividendRight = kOnesRight + 2 * kColumn;
-  constexpr float kBracketX = kDividendRight - 4.5f * kColumn - 10;  // nine characters of half a column
-  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  engine::SceneObject& question = ui::MakeNode(world, figure, "Question");
-  Digits(world, question, "Dividend", kDividendRight, kDividendY);
-  Digits(world, question, "Divisor", kBracketX - 14, kDividendY);
-  Line(world, question, "Bar", {(kBracketX + kDividendRight) / 2, kDividendY + 48}, {kDividendRight - kBracketX + 10, 5});
-  Line(world, question, "Bracket", {kBracketX, kDividendY}, {5, 96});
-
-  engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
-  engine::SceneObject& first = ui::MakeNode(world, hint, "FirstStep");
-  Digits(world, first, "Product", kOnesRight, kDividendY - 84);
-  Line(world, first, "Rule", {kOnesRight - 1.5f * kColumn + 18, kDividendY - 128}, {3 * kColumn, 4});
-  engine::SceneObject& second = ui::MakeNode(world, hint, "SecondStep");
-  Digits(world, second, "Difference", kOnesRight, kDividendY - 168);
-  Digits(world, second, "Product", kOnesRight, kDividendY - 252);
-  Line(world, second, "Rule", {kOnesRight - 1.5f * kColumn + 18, kDividendY - 296}, {3 * kColumn, 4});
-  Digits(world, hint, "Remainder", kOnesRight, kDividendY - 336).GetComponent<engine::Text>()->SetText("0");
-  Digits(world, hint, "Quotient", kOnesRight, kDividendY + 92);
+  const LongDivisionFigure figure({.font = 72, .pitch = 84, .right = 260, .dividendY = 320, .noteFont = 0},
+                                  {.columns = 5,
+                                   .divisorDigits = 5,
+                                   .steps = 2,
+                                   .quotientRow = true,
+                                   .notes = false,
+                                   .solutionShift = 2});
+  engine::SceneObject& hint = *figure.Build(world, panel).Child(1);
+  hint.Child(2)->GetComponent<engine::Text>()->SetText("0");
   // The two zeros of the dividend and of the divisor, struck through.
-  for (float x : {kDividendRight - 18, kDividendRight - 18 - kColumn, kBracketX - 32, kBracketX - 32 - kColumn})
-    Line(world, hint, "Strike", {x, kDividendY}, {6, 70}, kStrikeColour)
-        .SetLocalEulerAngles({0, 0, -30});
-  hint.SetLocalScale({0, 0, 0});
+  const float divisorOnes = figure.DivisorRight() - 18;
+  for (float x : {figure.ColumnX(0), figure.ColumnX(1), divisorOnes, divisorOnes - 72}) Strike(world, hint, {x, 320});
 }
 
 }  // namespace
@@ -130,7 +109,7 @@ const DrillButtonSpec kNomalButtons = {"CMenu8_4ContentsSceneNomalModeButton", "
 const DrillButtonSpec kDifficultButtons = {"CMenu8_4ContentsSceneDifficultModeButton", "DifficultMode",
                                            "DifficultNextButton", {}, kNextLevelOpens, true, "KakuninnButton", kKeys};
 const DrillButtonSpec kDifficult1Buttons = {"CMenu8_4ContentsSceneDifficult1ModeButton", "Difficult1Mode",
-                                            "Difficult1NextButton", {}, "すべてクリアしました。", true,
+                                            "Difficult1NextButton", {}, kAllCleared, true,
                                             "KakuninnButton", kKeys};
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
@@ -148,9 +127,9 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
+  MakeDrillSheet(world, panel);
   BuildLongDivisionFigure(world, panel);
-  BuildCell(world, panel, -130);
+  BuildCell(world, panel, -115);
   BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
   EquipPanel<CMenu8_4ContentsSceneDifficultMode, kDifficultButtons>(parts);
 }
@@ -158,8 +137,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 40, {620, 200}, {0, 210}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
+  MakeFigureText(world, sheet, "Question", 40, {kDrillSheetWidth - 40, 200}, {0, 210}, engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   BuildReduction(world, figure, "Hint", -10, nullptr);
   BuildCell(world, panel, 175);

@@ -31,13 +31,13 @@ void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords
   MakeFigureText(world, sheet, "Sentence", 36, {numbers::kSheetTextWidth, 230}, {0, 215}, engine::TextAlign::UpperLeft,
                  true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 48, {numbers::kSheetTextWidth, 80}, {0, 205});
+  MakeFigureText(world, figure, "Expression", 44, {numbers::kSheetTextWidth, 80}, {0, 205});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   for (int i = 0; i < 2; ++i)
     MakeFigureText(world, hint, "HintText", 44, {300, 64}, {110, 120 - 70.0f * i}, engine::TextAlign::MiddleLeft);
   for (int i = 0; i < 2; ++i)
-    Caption(world, hint, words.hintCaptions[i], 40, {240, 64}, {-60 - 120, 120 - 70.0f * i},
-            engine::TextAlign::MiddleRight);
+    Caption(world, hint, words.hintCaptions[i], 36, {240, 64}, {-60 - 120, 120 - 70.0f * i},
+            engine::TextAlign::MiddleRight);  // six characters keep clear of the sheet's edge
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});
   Caption(world, answers, "こたえ", 44, {160, 80}, {-220, kAnswerY}, engine::TextAlign::MiddleRight);
@@ -49,7 +49,7 @@ void BuildExpression(engine::Engine& world, PanelParts& parts) {
   engine::SceneObject& panel = *parts.panel;
   numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "つぎの計算をしましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 56, {numbers::kSheetTextWidth, 100}, {0, 300});
+  MakeFigureText(world, figure, "Expression", 48, {numbers::kSheetTextWidth, 100}, {0, 300});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   engine::SceneObject& text = MakeFigureText(world, hint, "HintText", 46, {numbers::kSheetTextWidth, 150}, {0, 140});
   text.GetComponent<engine::Text>()->SetLineSpacing(1.3f);

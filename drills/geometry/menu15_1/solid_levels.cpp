@@ -1,0 +1,248 @@
+#include "drills/geometry/menu15_1/solid_levels.h"
+
+#include "drills/common/child_path.h"
+#include "drills/common/drill_draws.h"
+#include "drills/common/drill_panel.h"
+#include "drills/common/number_forms.h"
+#include "drills/common/word_problems.h"
+#include "drills/geometry/geometry_buttons.h"
+#include "drills/geometry/menu15_1/solid_figures.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu15_1 {
+
+const std::array<NamingQuestion, 7> kNamingQuestions = {{
+    {"下の図形のように長方形だけで囲まれた形をなんというのかえらびましょう。", 0, 0},
+    {"下の図形のように長方形と正方形で囲まれた形をなんというのかえらびましょう。", 0, 1},
+    {"下の図形のように正方形だけで囲まれた形をなんというのかえらびましょう。", 1, 2},
+    {"下の図形のように青い数字の部分をなんというのかえらびましょう。", 2, 2},
+    {"下の図形のように黒い点の部分をなんというのかえらびましょう。", 3, 2},
+    {"下の図形のように赤い線の部分をなんというのかえらびましょう。", 4, 2},
+    {"直方体や立方体は、まわりが平らな面で囲まれています。平らな面のことをなんというのかえらびましょう。", 5, 2},
+}};
+const std::array<const char*, 6> kNamingChoices = {"直方体", "立方体", "面", "頂点", "辺", "平面"};
+
+const std::array<const char*, 5> kFeatureTemplates = {
+    "1Num1の面（めん）の数はいくつでしょう？", "1Num1の辺（へん）の数はいくつでしょう？",
+    "1Num1の頂点（ちょうてん）の数はいくつでしょう？", "1Num1は形も大きさも同じ面は何組ありますか。",
+    "1Num1は長さの等しい辺は何組ありますか。"};
+
+const std::array<FoldingQuestion, 7> kFoldingQuestions = {{
+    {"直方体の展開図を組み立てます。点④と重なる点はどれですか。", 6},
+    {"直方体の展開図を組み立てます。点⑪と重なる点はどれですか。", 9},
+    {"直方体の展開図を組み立てます。点⑦と重なる点は点①とあとどれですか。", 3},
+    {"直方体の展開図を組み立てます。点⑧と重なる点は点⑫とあとどれですか。", 14},
+    {"直方体の展開図を組み立てます。辺⑥⑦と重なる辺は辺③とあとどれですか。", 4},
+    {"直方体の展開図を組み立てます。辺⑧⑨と重なる辺は辺⑪とあとどれですか。", 12},
+    {"直方体の展開図を組み立てます。辺⑦⑧と重なる辺は辺①とあとどれですか。", 14},
+}};
+
+int FeatureAnswer(int n, bool cube) {
+  if (n >= 3) return cube ? 1 : 3;
+  return kFeatureAnswers[n];
+}
+
+namespace {
+
+// Levels 2 and 4: two digits, and the answering keys and the next button trade places together.
+KeypadShape TwoDigits() {
+  return {.cells = 1,
+          .cap = {2},
+          .redAnswer = true,
+          .swap = {.controlsBack = 0.1f, .controlsHideDelay = 0, .nextShowDelay = 0, .nextHide = 0.1f}};
+}
+
+}  // namespace
+}  // namespace drills::menu15_1
+
+using namespace drills::menu15_1;
+
+CMenu15_1ContentsSceneEasyMode::CMenu15_1ContentsSceneEasyMode()
+    : ChoiceMode({.choices = 6, .firstChoice = -1, .noChoice = drills::NoChoiceFrame::Hidden}) {}
+
+void CMenu15_1ContentsSceneEasyMode::BuildLists() {
+  m_strMondaiList.clear();
+  for (const NamingQuestion& q : kNamingQuestions) m_strMondaiList.push_back(q.text);
+}
+
+void CMenu15_1ContentsSceneEasyMode::CrateQuestion() {
+  m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 6, m_nMondaiNumber);
+  const NamingQuestion& q = kNamingQuestions[m_nMondaiNumber];
+  m_nAnswerNumber = q.answer;
+  m_nMondaiType = q.shape;
+  drills::SetTextAt(Object(), {0, 0}, q.text);
+  if (engine::SceneObject* box = drills::ChildAt(Object(), {1, 0}))
+    SpinBox(*box, q.shape == 0 ? kCuboidScale : q.shape == 1 ? kTwoSquareScale : kCubeScale);
+}
+
+CMenu15_1ContentsSceneNomalMode::CMenu15_1ContentsSceneNomalMode() : KeypadMode(TwoDigits()) {}
+
+void CMenu15_1ContentsSceneNomalMode::BuildLists() {
+  m_strMondaiList.assign(kFeatureTemplates.begin(), kFeatureTemplates.end());
+  m_nAnswerList.assign(kFeatureAnswers.begin(), kFeatureAnswers.end());
+}
+
+void CMenu15_1ContentsSceneNomalMode::DestoryObject() {
+  m_strMondaiList.clear();
+  m_nAnswerList.clear();
+}
+
+void CMenu15_1ContentsSceneNomalMode::CrateQuestion() {
+  m_bShapeType = !m_bShapeType;
+  m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 4, m_nMondaiNumber);
+}
+
+void CMenu15_1ContentsSceneNomalMode::WriteQuestion() {
+  const char* shape = m_bShapeType ? "<color=#ff0000>立方体</color>" : "<color=#ff0000>直方体</color>";
+  drills::SetTextAt(Object(), {0, 0}, drills::FillTokens(kFeatureTemplates[m_nMondaiNumber], {{"1Num1", shape}}));
+  if (engine::SceneObject* box = drills::ChildAt(Object(), {1, 0}))
+    SpinBox(*box, m_bShapeType ? kCubeScale : kCuboidScale);
+}
+
+std::string CMenu15_1ContentsSceneNomalMode::AnswerText(int) const {
+  return drills::Plain(FeatureAnswer(m_nMondaiNumber, m_bShapeType));
+}
+
+CMenu15_1ContentsSceneDifficultMode::CMenu15_1ContentsSceneDifficultMode()
+    : ChoiceMode({.choices = 2,
+                  .frame = drills::FrameMove::WorldXY,
+                  .firstChoice = -1,
+                  .noChoice = drills::NoChoiceFrame::Hidden}) {}
+
+void CMenu15_1ContentsSceneDifficultMode::BuildLists() {
+  m_nAnswerList.assign(kNetAnswers.begin(), kNetAnswers.end());
+}
+
+void CMenu15_1ContentsSceneDifficultMode::CrateQuestion() {
+  m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 4, m_nMondaiNumber);
+  m_nAnswerNumber = kNetAnswers[m_nMondaiNumber];
+  if (engine::SceneObject* nets = drills::ChildAt(Object(), {1, 0})) drills::ShowOnlyChild(*nets, m_nMondaiNumber, 5);
+}
+
+CMenu15_1ContentsSceneDifficult1Mode::CMenu15_1ContentsSceneDifficult1Mode() : KeypadMode(TwoDigits()) {}
+
+void CMenu15_1ContentsSceneDifficult1Mode::BuildLists() {
+  m_strMondaiList.clear();
+  m_nAnswerList.clear();
+  for (const FoldingQuestion& q : kFoldingQuestions) {
+    m_strMondaiList.push_back(q.text);
+    m_nAnswerList.push_back(q.answer);
+  }
+}
+
+void CMenu15_1ContentsSceneDifficult1Mode::DestoryObject() {
+  m_strMondaiList.clear();
+  m_nAnswerList.clear();
+}
+
+void CMenu15_1ContentsSceneDifficult1Mode::CrateQuestion() {
+  m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 6, m_nMondaiNumber);
+}
+
+void CMenu15_1ContentsSceneDifficult1Mode::WriteQuestion() {
+  drills::SetTextAt(Object(), {0, 0}, kFoldingQuestions[m_nMondaiNumber].text);
+}
+
+std::string CMenu15_1ContentsSceneDifficult1Mode::AnswerText(int) const {
+  return drills::Plain(kFoldingQuestions[m_nMondaiNumber].answer);
+}
+
+namespace drills::menu15_1 {
+namespace {
+
+constexpr CellSelector kSixChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}, {"AnswerText3", 2},
+                                        {"AnswerText4", 3}, {"AnswerText5", 4}, {"AnswerText6", 5}};
+constexpr CellSelector kTwoChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}};
+constexpr ChoiceCheck kWarnedCheck = {.checks = true, .warningShake = 0.5f};
+constexpr float kChoicesY = -170;
+
+engine::SceneObject& MakeQuestion(engine::Engine& world, PanelParts& parts, const char* text = nullptr) {
+  engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
+  engine::SceneObject& t =
+      MakeFigureText(world, head, "Text", 32, {620, 130}, {0, 430}, engine::TextAlign::MiddleLeft, true);
+  if (text) t.GetComponent<engine::Text>()->SetText(text);
+  return head;
+}
+
+engine::SceneObject& MakeBoxFigure(engine::Engine& world, PanelParts& parts, float y) {
+  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
+  ui::Place(figure, {0, y});
+  MakeSpinningBox(world, figure);
+  return figure;
+}
+
+}  // namespace
+
+const DrillButtonSpec kEasyButtons = {.className = "CMenu15_1ContentsSceneEasyModeButton",
+                                      .modeObject = "EasyMode",
+                                      .nextButton = "EasyNextButton",
+                                      .selectors = kSixChoices,
+                                      .message = kNextLevelOpens,
+                                      .digitsTypeDuringHint = false,
+                                      .choice = kWarnedCheck};
+const DrillButtonSpec kNomalButtons = geometry::KeypadButtons(
+    "CMenu15_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens, kEraser_Button);
+const DrillButtonSpec kDifficultButtons = {.className = "CMenu15_1ContentsSceneDifficultModeButton",
+                                           .modeObject = "DifficultMode",
+                                           .nextButton = "DifficultNextButton",
+                                           .selectors = kTwoChoices,
+                                           .message = kNextLevelOpens,
+                                           .digitsTypeDuringHint = false,
+                                           .choice = kWarnedCheck};
+const DrillButtonSpec kDifficult1Buttons =
+    geometry::KeypadButtons("CMenu15_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton",
+                            kNextLevelOpens, kEraser_Button);
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  MakeQuestion(world, parts);
+  MakeBoxFigure(world, parts, 170);
+  engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
+  ui::Place(choices, {0, kChoicesY});
+  for (int k = 0; k < 6; ++k) {
+    const engine::Vec2 at{(k % 3 - 1) * 200.0f, k < 3 ? 55.0f : -55.0f};
+    parts.buttons.push_back(&MakeChoice(world, choices, kSixChoices[k].name, kNamingChoices[k], 40, at, {180, 90}));
+  }
+  MakeFrame(world, choices, {-200, 55}, {180, 90});
+  BuildCheckButton(world, parts, kEasyButtons);
+  EquipPanel<CMenu15_1ContentsSceneEasyMode, kEasyButtons>(parts);
+}
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  MakeQuestion(world, parts);
+  MakeBoxFigure(world, parts, 170);
+  BuildEntryAnswering(world, parts, kNomalButtons, {.keysHideWithHint = true, .eraser = "Eraser_Button"},
+                      {.boxWidth = 200});
+  EquipPanel<CMenu15_1ContentsSceneNomalMode, kNomalButtons>(parts);
+}
+
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  RegisterSolidPictures();
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  MakeQuestion(world, parts, "この展開図を組み立てると、立方体ができますか。");
+  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
+  engine::SceneObject& nets = ui::MakeNode(world, figure, "Nets");
+  ui::Place(nets, {0, 190});
+  for (int n = 0; n < 5; ++n) MakeNetPicture(world, nets, n);
+  engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
+  ui::Place(choices, {0, kChoicesY + 40});
+  parts.buttons.push_back(&MakeChoice(world, choices, "AnswerText1", "できる", 44, {-140, 0}, {240, 110}));
+  parts.buttons.push_back(&MakeChoice(world, choices, "AnswerText2", "できない", 44, {140, 0}, {240, 110}));
+  MakeFrame(world, choices, {-140, 0}, {240, 110});
+  BuildCheckButton(world, parts, kDifficultButtons);
+  EquipPanel<CMenu15_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
+}
+
+void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  RegisterSolidPictures();
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  MakeQuestion(world, parts);
+  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
+  ui::Place(MakeCuboidNet(world, figure), {0, 175});
+  BuildEntryAnswering(world, parts, kDifficult1Buttons, {.keysHideWithHint = true, .eraser = "Eraser_Button"},
+                      {.boxWidth = 200});
+  EquipPanel<CMenu15_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
+}
+
+}  // namespace drills::menu15_1

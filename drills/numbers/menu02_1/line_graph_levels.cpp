@@ -1,0 +1,248 @@
+// Unit 2_1's button tables and panels, laid out for the 720 x 1280 portrait reference and within
+// the narrowest canvas (628 wide). Each graph is drawn from the scales its level checks: level 1
+// puts 16 °C at y −176 and 23.45 units a degree, levels 2 and 3 put 5 °C at −196 and 15 units a
+// degree; the points' x are the hours' and months' columns, and the lines draw beneath the points.
+#include "drills/numbers/menu02_1/line_graph_levels.h"
+
+#include <tuple>
+
+#include "drills/common/drill_panel.h"
+#include "drills/numbers/menu02_1/graph_points.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu02_1 {
+
+const MonthlyMeansLevel kNomalLevel = {"CMenu2_1ContentsSceneNomalMode", 2, 1,
+                                       "年東京の年間へんきん気温を折れ線ぐらふにあらわしましょう。",
+                                       "<size=24>度</size>"};
+const MonthlyMeansLevel kDifficultLevel = {"CMenu2_1ContentsSceneDifficultMode", 3, 2,
+                                           "年東京とシドニーの年間へいきん気温(きおん)を折れ線グラフに表しましょう。",
+                                           "<size=20>度</size>"};
+
+namespace {
+
+constexpr LevelKey kGraphKeys[] = {
+    {"LeftButton", kLeftKey},          {"RightButton", kRightKey},
+    {"UpButton", kUpKey, false, true}, {"DownButton", kDownKey, false, true},
+    {"ToukyouButton", kTokyoKey},      {"SidoniButton", kSydneyKey},
+};
+
+const engine::Color kGridColour = engine::Color::Bytes(210, 220, 235);
+const engine::Color kGridMajorColour = engine::Color::Bytes(150, 165, 190);
+const engine::Color kTodayColour = engine::Color::Bytes(40, 110, 220);
+const engine::Color kTokyoColour = engine::Color::Bytes(230, 40, 40);
+const engine::Color kSydneyColour = engine::Color::Bytes(35, 127, 58);
+const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
+const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
+
+// Level 1: the ten hours 52 apart, the plot's origin at world y 160.
+constexpr int kHours = 10;
+constexpr float kHourLeft = -234, kHourPitch = 52, kDayPlotY = 160;
+constexpr int kHourNames[kHours] = {8, 9, 10, 11, 12, 1, 2, 3, 4, 5};
+float DayY(int t) { return (t - 16) * 23.45f - 176; }
+
+// Levels 2 and 3: the twelve months 48 apart, the plot's origin at world y 78.
+constexpr int kMonths = 12;
+constexpr float kMonthLeft = -264, kMonthPitch = 48, kYearPlotY = 78;
+float YearY(int t) { return (t - 5) * 15.0f - 196; }
+
+engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, const std::string& text, int fontSize,
+                           engine::Vec2 size, engine::Vec2 at, engine::Color colour = ui::kTextColour) {
+  engine::SceneObject& t = MakeFigureText(world, parent, "Label", fontSize, size, at);
+  auto* component = t.GetComponent<engine::Text>();
+  component->SetText(text);
+  component->SetColor(colour);
+  return t;
+}
+
+engine::SceneObject& Rule(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, engine::Vec2 size,
+                          engine::Color colour) {
+  engine::SceneObject& r = ui::MakePicture(world, parent, "Grid", size, colour, "");
+  ui::Place(r, at);
+  return r;
+}
+
+// A point container at the plot's origin: `count` points at the given x, then the line.
+engine::SceneObject& Points(engine::Engine& world, engine::SceneObject& plot, const char* name, int count, float left,
+                            float pitch, float y, engine::Color colour) {
+  engine::SceneObject& container = ui::MakeNode(world, plot, name);
+  for (int k = 0; k < count; ++k) {
+    engine::SceneObject& point = ui::MakePicture(world, container, "Point", {18, 18}, colour, "Object/circle_fill");
+    point.SetLocalPosition({left + pitch * k, y, kPointZ});
+  }
+  engine::SceneObject& lineObject = ui::MakeNode(world, container, "Line");
+  auto& line = lineObject.AddComponent<engine::LineRenderer>();
+  line.SetPositionCount(count);
+  line.SetWidths(4, 4);
+  line.SetCornerVertices(4);
+  line.SetCapVertices(4);
+  line.SetColor(colour);
+  line.SetDrawsBeneathSiblings(true);
+  line.SetEnabled(false);  // shown while the level runs
+  return container;
+}
+
+engine::SceneObject& Key(engine::Engine& world, engine::SceneObject& parent, const char* name, const char* label,
+                         engine::Vec2 at, engine::Vec2 size, PanelParts& parts) {
+  engine::SceneObject& key = ui::MakeImage(world, parent, name, size, kKeyColour, "Object/rounded_rect");
+  ui::Place(key, at);
+  ui::MakeLabel(world, key, "Text", label, 48, kKeyTextColour);
+  parts.buttons.push_back(&key);
+  return key;
+}
+
+// The question on a sheet at the top, its text at child 0.
+void QuestionSheet(engine::Engine& world, engine::SceneObject& parent, float y, float height, int fontSize) {
+  engine::SceneObject& sheet = MakeSheet(world, parent, "Question", {600, height}, {0, y});
+  MakeFigureText(world, sheet, "Text", fontSize, {570, height - 10}, {0, 0}, engine::TextAlign::MiddleLeft, true);
+}
+
+}  // namespace
+
+const DrillButtonSpec kEasyButtons = {.className = "CMenu2_1ContentsSceneEasyModeButton",
+                                      .modeObject = "EasyMode",
+                                      .nextButton = "EasyNextButton",
+                                      .selectors = {},
+                                      .message = kNextLevelOpens,
+                                      .digitsTypeDuringHint = false,
+                                      .editingKeys = kEraser_Button,
+                                      .confirmRestsUnderHint = true};
+const DrillButtonSpec kNomalButtons = {.className = "CMenu2_1ContentsSceneNomalModeButton",
+                                       .modeObject = "NomalMode",
+                                       .nextButton = "NomalNextButton",
+                                       .selectors = {},
+                                       .message = kNextLevelOpens,
+                                       .digitsTypeDuringHint = false,
+                                       .choice = {.checks = true, .hintAtWrong = 3},
+                                       .levelKeys = kGraphKeys};
+const DrillButtonSpec kDifficultButtons = {.className = "CMenu2_1ContentsSceneDifficultModeButton",
+                                           .modeObject = "DifficultMode",
+                                           .nextButton = "DifficultNextButton",
+                                           .selectors = {},
+                                           .message = kAllCleared,
+                                           .digitsTypeDuringHint = false,
+                                           .choice = {.checks = true, .hintAtWrong = 3},
+                                           .levelKeys = kGraphKeys};
+
+// Level 1: 0 the graph's sheet; 1 the graph (1/0 the plot, its child 0 the points); 2 the
+// question; 3 the answer row; 4 the keys and the confirm button; 5 the next button.
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  MakeSheet(world, panel, "Sheet", {600, 470}, {0, kDayPlotY + 5});
+  engine::SceneObject& graph = ui::MakeNode(world, panel, "Graph");
+  engine::SceneObject& plot = ui::MakeNode(world, graph, "Plot");
+  ui::Place(plot, {0, kDayPlotY});
+  Points(world, plot, "Points", kHours, kHourLeft, kHourPitch, DayY(16), kTodayColour);
+  const float right = kHourLeft + kHourPitch * (kHours - 1) + 20;
+  for (int t = 16; t <= 31; ++t) {
+    Rule(world, plot, {(kHourLeft - 20 + right) / 2, DayY(t)}, {right - kHourLeft + 20, t % 2 == 0 ? 2.0f : 1.0f},
+         t % 2 == 0 ? kGridMajorColour : kGridColour);
+    if (t % 2 == 0) Label(world, plot, std::to_string(t), 22, {40, 30}, {-272, DayY(t)});
+  }
+  for (int k = 0; k < kHours; ++k) {
+    const float x = kHourLeft + kHourPitch * k;
+    Rule(world, plot, {x, 0}, {1, DayY(31) - DayY(16)}, kGridColour);
+    Label(world, plot, std::to_string(kHourNames[k]), 24, {50, 30}, {x, DayY(16) - 26});
+  }
+  Label(world, plot, "午前", 24, {200, 30}, {kHourLeft + 1.5f * kHourPitch, DayY(16) - 56});
+  Label(world, plot, "午後", 24, {200, 30}, {kHourLeft + 6.5f * kHourPitch, DayY(16) - 56});
+  Label(world, plot, "(度)", 22, {60, 30}, {-272, DayY(31) + 28});
+  Label(world, plot, "(時)", 22, {60, 30}, {right + 12, DayY(16) - 26});
+  QuestionSheet(world, panel, 445, 90, 34);
+
+  constexpr float kRowY = -150;
+  engine::SceneObject& row = ui::MakeNode(world, panel, "AnswerRow");
+  MakeAnswerCell(world, row, "AnswerBox", {20, kRowY}, {150, 90}, 64);
+  MakeFigureText(world, row, "Gozen", 40, {110, 80}, {-125, kRowY});
+  MakeFigureText(world, row, "Tani", 40, {80, 80}, {140, kRowY});
+  Label(world, row, "こたえ", 36, {120, 80}, {-250, kRowY});
+  BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true, .eraser = "Eraser_Button"});
+  EquipPanel<CMenu2_1ContentsSceneEasyMode, kEasyButtons>(parts);
+}
+
+namespace {
+
+// Levels 2 and 3: 0 the sheet behind the question, the table and the graph, the question its text;
+// 1 the graph (1/0 the plot with the point containers first; level 3's selectors 1/1 and 1/2); 2
+// the table (2/0 its values, 2/1 the month names); 3 the month frame; 4 the check button; 5 the
+// direction keys.
+template <class Mode, const DrillButtonSpec& kButtons>
+void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int lines) {
+  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  constexpr float kSheetTop = 495, kSheetBottom = -160;
+  engine::SceneObject& sheet =
+      MakeSheet(world, panel, "Sheet", {600, kSheetTop - kSheetBottom}, {0, (kSheetTop + kSheetBottom) / 2});
+  MakeFigureText(world, sheet, "Question", 28, {570, 72}, {0, (kSheetTop - kSheetBottom) / 2 - 43},
+                 engine::TextAlign::MiddleLeft, true);
+
+  engine::SceneObject& graph = ui::MakeNode(world, panel, "Graph");
+  engine::SceneObject& plot = ui::MakeNode(world, graph, "Plot");
+  ui::Place(plot, {0, kYearPlotY});
+  Points(world, plot, "Tokyo", kMonths, kMonthLeft, kMonthPitch, YearY(5), kTokyoColour);
+  if (lines > 1) Points(world, plot, "Sydney", kMonths, kMonthLeft, kMonthPitch, YearY(5), kSydneyColour);
+  const float right = kMonthLeft + kMonthPitch * (kMonths - 1) + 16;
+  for (int t = 5; t <= 31; ++t)
+    Rule(world, plot, {(kMonthLeft - 16 + right) / 2, YearY(t)}, {right - kMonthLeft + 16, t % 5 == 0 ? 2.0f : 1.0f},
+         t % 5 == 0 ? kGridMajorColour : kGridColour);
+  for (int t = 5; t <= 30; t += 5) Label(world, plot, std::to_string(t), 20, {34, 26}, {-284, YearY(t)});
+  for (int m = 0; m < kMonths; ++m) {
+    const float x = kMonthLeft + kMonthPitch * m;
+    Rule(world, plot, {x, (YearY(5) + YearY(31)) / 2}, {1, YearY(31) - YearY(5)}, kGridColour);
+    Label(world, plot, std::to_string(m + 1), 22, {44, 28}, {x, YearY(5) - 22});
+  }
+  Label(world, plot, "(度)", 20, {50, 26}, {-282, YearY(31) + 20});
+  Label(world, plot, "(月)", 20, {50, 26}, {right - 6, YearY(5) - 46});
+  if (lines > 1)
+    for (auto [name, caption, x] :
+         {std::tuple{"ToukyouButton", "東京", -150.0f}, std::tuple{"SidoniButton", "シドニー", 150.0f}}) {
+      engine::SceneObject& selector = ui::MakeImage(world, graph, name, {240, 86}, {1, 1, 1, 1}, "Object/rounded_rect");
+      ui::Place(selector, {x, -370});
+      ui::MakeLabel(world, selector, "Text", caption, 40, ui::kTextColour);
+      parts.buttons.push_back(&selector);
+    }
+
+  engine::SceneObject& table = ui::MakeNode(world, panel, "Table");
+  engine::SceneObject& values = ui::MakeNode(world, table, "Values");
+  const float top = lines > 1 ? 362 : 352;
+  for (int line = 0; line < lines; ++line) {
+    engine::SceneObject& row = lines > 1 ? ui::MakeNode(world, values, line == 0 ? "Tokyo" : "Sydney") : values;
+    for (int m = 0; m < kMonths; ++m)
+      Label(world, row, "", 22, {kMonthPitch, 30}, {kMonthLeft + kMonthPitch * m, top - 30 * line},
+            line == 0 ? kTokyoColour : kSydneyColour);
+  }
+  engine::SceneObject& names = ui::MakeNode(world, table, "Months");
+  for (int m = 0; m < kMonths; ++m)
+    Label(world, names, std::to_string(m + 1) + "月", 20, {kMonthPitch, 28}, {kMonthLeft + kMonthPitch * m, top + 30});
+
+  engine::SceneObject& frames = ui::MakeNode(world, panel, "Frames");
+  MakeFrame(world, frames, {kMonthLeft, kYearPlotY + (YearY(5) + YearY(31)) / 2},
+            {kMonthPitch, YearY(31) - YearY(5) + 24});
+
+  engine::SceneObject& check =
+      ui::MakeImage(world, panel, kButtons.nextButton, {380, 104}, ui::kButtonColour, "Object/rounded_rect");
+  ui::Place(check, {0, -484});
+  ui::MakeLabel(world, check, "Text", "かくにん", 48);
+  parts.buttons.push_back(&check);
+
+  engine::SceneObject& keys = ui::MakeNode(world, panel, "Keys");
+  constexpr float kKeysY = -255;
+  Key(world, keys, "LeftButton", "←", {-230, kKeysY}, {120, 110}, parts);
+  Key(world, keys, "UpButton", "↑", {-75, kKeysY}, {150, 120}, parts);
+  Key(world, keys, "DownButton", "↓", {75, kKeysY}, {150, 120}, parts);
+  Key(world, keys, "RightButton", "→", {230, kKeysY}, {120, 110}, parts);
+  EquipPanel<Mode, kButtons>(parts);
+}
+
+}  // namespace
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  BuildYearPanel<CMenu2_1ContentsSceneNomalMode, kNomalButtons>(world, canvas, 1);
+}
+
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  BuildYearPanel<CMenu2_1ContentsSceneDifficultMode, kDifficultButtons>(world, canvas, 2);
+}
+
+}  // namespace drills::menu02_1

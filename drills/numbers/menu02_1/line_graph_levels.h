@@ -1,0 +1,26 @@
+#pragma once
+// Unit 2_1, "折れ線グラフと表": the button tables and panels of its three levels, and the names of
+// its mode and button classes.
+//
+//   framework::BuiltLevel{2, 1, 2, &drills::menu02_1::BuildNomalModePanel};
+#include "drills/common/drill_button.h"
+#include "drills/numbers/menu02_1/monthly_means_mode.h"
+#include "drills/numbers/menu02_1/temperature_graph_mode.h"
+#include "engine/scene/engine.h"
+
+namespace drills::menu02_1 {
+
+extern const MonthlyMeansLevel kNomalLevel, kDifficultLevel;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons;
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
+
+}  // namespace drills::menu02_1
+
+using CMenu2_1ContentsSceneNomalMode = drills::menu02_1::MonthlyMeansLevelMode<drills::menu02_1::kNomalLevel>;
+using CMenu2_1ContentsSceneDifficultMode = drills::menu02_1::MonthlyMeansLevelMode<drills::menu02_1::kDifficultLevel>;
+using CMenu2_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu02_1::kEasyButtons>;
+using CMenu2_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu02_1::kNomalButtons>;
+using CMenu2_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu02_1::kDifficultButtons>;

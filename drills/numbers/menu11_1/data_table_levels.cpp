@@ -1,0 +1,145 @@
+// Unit 11_1's button tables and panels, laid out for the 720 x 1280 portrait reference and within
+// the narrowest canvas (628 wide): the data at the top, the table under it, the keys.
+#include "drills/numbers/menu11_1/data_table_levels.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "drills/common/drill_panel.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu11_1 {
+namespace {
+
+constexpr CellSelector kTwelveCells[] = {{"Answer1", 0}, {"Answer2", 1},  {"Answer3", 2},   {"Answer4", 3},
+                                         {"Answer5", 4}, {"Answer6", 5},  {"Answer7", 6},   {"Answer8", 7},
+                                         {"Answer9", 8}, {"Answer10", 9}, {"Answer11", 10}, {"Answer12", 11}};
+constexpr CellSelector kNineCells[] = {{"Answer1", 0}, {"Answer2", 1}, {"Answer3", 2}, {"Answer4", 3}, {"Answer5", 4},
+                                       {"Answer6", 5}, {"Answer7", 6}, {"Answer8", 7}, {"Answer9", 8}};
+
+const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
+const engine::Color kHeadingColour = engine::Color::Bytes(255, 244, 214);
+const engine::Color kShapeColour = engine::Color::Bytes(120, 120, 120);
+const engine::Color kRedText = engine::Color::Bytes(220, 30, 30);
+const engine::Color kBlueText = engine::Color::Bytes(30, 60, 220);
+
+engine::SceneObject& Heading(engine::Engine& world, engine::SceneObject& parent, const std::string& text,
+                             engine::Vec2 at, engine::Vec2 size, engine::Color colour = ui::kTextColour,
+                             int fontSize = 30) {
+  engine::SceneObject& t = MakeFigureText(world, parent, "Heading", fontSize, size, at);
+  auto* component = t.GetComponent<engine::Text>();
+  component->SetText(text);
+  component->SetColor(colour);
+  return t;
+}
+
+engine::SceneObject& Box(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, engine::Vec2 size,
+                         engine::Color colour) {
+  engine::SceneObject& box = ui::MakePicture(world, parent, "Box", size, colour, "Object/rounded_rect");
+  ui::Place(box, at);
+  return box;
+}
+
+// The table's cells (its children 1..n, each a pressable text at the grid's places, black at
+// first) and the frame over cell 1.
+void Cells(engine::Engine& world, engine::SceneObject& table, std::span<const CellSelector> cells, int columns,
+           engine::Vec2 first, engine::Vec2 pitch, engine::Vec2 size, PanelParts& parts) {
+  for (const CellSelector& s : cells) {
+    const engine::Vec2 at{first.x + pitch.x * (s.cell % columns), first.y - pitch.y * (s.cell / columns)};
+    engine::SceneObject& cell = MakeFigureText(world, table, s.name, 40, size, at);
+    auto* text = cell.GetComponent<engine::Text>();
+    text->SetColor({0, 0, 0, 1});
+    text->SetRaycastTarget(true);
+    parts.buttons.push_back(&cell);
+  }
+  MakeFrame(world, table, first, size);
+}
+
+}  // namespace
+
+const DrillButtonSpec kEasyButtons = {.className = "CMenu11_1ContentsSceneEasyModeButton",
+                                      .modeObject = "EasyMode",
+                                      .nextButton = "EasyNextButton",
+                                      .selectors = kTwelveCells,
+                                      .message = kNextLevelOpens,
+                                      .digitsTypeDuringHint = false};
+const DrillButtonSpec kNomalButtons = {.className = "CMenu11_1ContentsSceneNomalModeButton",
+                                       .modeObject = "NomalMode",
+                                       .nextButton = "NomalNextButton",
+                                       .selectors = kNineCells,
+                                       .message = kAllCleared,
+                                       .digitsTypeDuringHint = false};
+
+// Level 1: 0 the sheet with its caption; 1 the 50 places, ten across and five down, each a little
+// off its grid point so they lie scattered; 2 the table (0 its grid and headings: the three shapes,
+// 合計; 赤, 青, 合計); 3 the answering group; 4 the next button.
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 390}, {0, 290});
+  MakeFigureText(world, sheet, "Caption", 30, {570, 50}, {0, 160}, engine::TextAlign::MiddleLeft)
+      .GetComponent<engine::Text>()
+      ->SetText("色と形に分けて、数を表に書きましょう。");
+  engine::SceneObject& places = ui::MakeNode(world, panel, "Places");
+  for (int i = 0; i < CMenu11_1ContentsSceneEasyMode::kPlaces; ++i) {
+    const float dx = static_cast<float>((i * 37) % 13 - 6), dy = static_cast<float>((i * 53) % 11 - 5);
+    engine::SceneObject& place = ui::MakePicture(world, places, "Place", {44, 44}, {1, 1, 1, 1}, "Object/shape_circle");
+    ui::Place(place, {-252 + 56.0f * (i % 10) + dx, 372 - 58.0f * (i / 10) + dy});
+  }
+
+  engine::SceneObject& table = ui::MakeNode(world, panel, "Table");
+  engine::SceneObject& grid = ui::MakeNode(world, table, "Grid");
+  constexpr engine::Vec2 kFirst{-105, 10}, kPitch{110, 55}, kCell{100, 50};
+  constexpr float kHeadY = kFirst.y + kPitch.y, kRowHeadX = kFirst.x - kPitch.x;
+  constexpr const char* kShapes[] = {"Object/shape_tranangle", "Object/shape_rect", "Object/shape_circle"};
+  for (int column = 0; column < 4; ++column) {
+    const float x = kFirst.x + kPitch.x * column;
+    Box(world, grid, {x, kHeadY}, kCell, kHeadingColour);
+    if (column < 3)
+      ui::Place(ui::MakePicture(world, grid, "Shape", {38, 38}, kShapeColour, kShapes[column]), {x, kHeadY});
+    else
+      Heading(world, grid, "合計", {x, kHeadY}, kCell);
+    for (int row = 0; row < 3; ++row) Box(world, grid, {x, kFirst.y - kPitch.y * row}, kCell, kCellColour);
+  }
+  Heading(world, grid, "赤", {kRowHeadX, kFirst.y}, kCell, kRedText);
+  Heading(world, grid, "青", {kRowHeadX, kFirst.y - kPitch.y}, kCell, kBlueText);
+  Heading(world, grid, "合計", {kRowHeadX, kFirst.y - 2 * kPitch.y}, kCell);
+  Cells(world, table, kTwelveCells, 4, kFirst, kPitch, kCell, parts);
+  BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true});
+  EquipPanel<CMenu11_1ContentsSceneEasyMode, kEasyButtons>(parts);
+}
+
+// Level 2: 0 the survey; 1 the results; 2 the table (0 the subject labels 0/0 and 0/1, then the
+// other headings and the grid); 3 the answering group; 4 the next button.
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  engine::SceneObject& survey = MakeSheet(world, panel, "Survey", {600, 96}, {0, 436});
+  MakeFigureText(world, survey, "Text", 28, {570, 86}, {0, 0}, engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& results = MakeSheet(world, panel, "Results", {600, 172}, {0, 288});
+  MakeFigureText(world, results, "Text", 27, {570, 160}, {0, 0}, engine::TextAlign::MiddleLeft, true)
+      .GetComponent<engine::Text>()
+      ->SetLineSpacing(1.15f);
+
+  engine::SceneObject& table = ui::MakeNode(world, panel, "Table");
+  engine::SceneObject& headings = ui::MakeNode(world, table, "Headings");
+  constexpr engine::Vec2 kFirst{-20, 22}, kPitch{110, 55}, kCell{100, 50};
+  // Subject 1 heads the rows of its likes and dislikes, subject 2 the columns.
+  Heading(world, headings, "", {kFirst.x - 2 * kPitch.x + 15, kFirst.y - kPitch.y / 2}, {96, 100});
+  Heading(world, headings, "", {kFirst.x + kPitch.x / 2, kFirst.y + 2 * kPitch.y}, {210, 50});
+  constexpr const char* kColumns[] = {"好き", "きらい", "合計"};
+  for (int column = 0; column < 3; ++column) {
+    const float x = kFirst.x + kPitch.x * column;
+    Box(world, headings, {x, kFirst.y + kPitch.y}, kCell, kHeadingColour);
+    Heading(world, headings, kColumns[column], {x, kFirst.y + kPitch.y}, kCell);
+    for (int row = 0; row < 3; ++row) Box(world, headings, {x, kFirst.y - kPitch.y * row}, kCell, kCellColour);
+  }
+  for (int row = 0; row < 3; ++row)
+    Heading(world, headings, kColumns[row], {kFirst.x - kPitch.x + 5, kFirst.y - kPitch.y * row}, {90, 50});
+  Cells(world, table, kNineCells, 3, kFirst, kPitch, kCell, parts);
+  BuildControls(world, parts, kNomalButtons, {.keysHideWithHint = true});
+  EquipPanel<CMenu11_1ContentsSceneNomalMode, kNomalButtons>(parts);
+}
+
+}  // namespace drills::menu11_1

@@ -1,0 +1,55 @@
+// Laying out a text that shrinks to fit its rect, on metrics where every character is one em wide
+// and a line is 1.25 em high: it is never wrapped, keeps its size while it fits, and is set
+// smaller until it fits in both directions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/text_layout.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+class EmMetrics final : public engine::GlyphMetrics {
+ public:
+  float Advance(char32_t, int pixelSize) override { return static_cast<float>(pixelSize); }
+  float LineSkip(int pixelSize) override { return pixelSize * 1.25f; }
+  float Ascent(int pixelSize) override { return pixelSize * 1.0f; }
+};
+
+struct Case {
+  const char* text;
+  float rectWidth, rectHeight;
+  int pixelSize;  // of every glyph
+  int lines;
+};
+
+TEST(TextLayout, AShrinkingTextStaysOnItsLinesAndFitsItsRect) {
+  const Case cases[] = {
+      {"あいう", 100, 50, 20, 1},          // fits: its own size
+      {"あいうえおかきくけこ", 100, 50, 10, 1},  // 200 wide at 20: half the size, not two lines
+      {"<size=40>あいう</size>", 60, 50, 20, 1},  // a tagged size shrinks too
+      {"あ\nい\nう", 100, 40, 10, 3},       // 75 high at 20: set to fit the height
+  };
+  EmMetrics metrics;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Text text;
+    text.SetFontSize(20);
+    text.SetText(c.text);
+    const engine::TextLayout layout = engine::LayOutText(text.Runs(), 1, c.rectWidth, c.rectHeight, true,
+                                                         engine::TextAlign::MiddleCenter, 1, metrics, true);
+    ASSERT_FALSE(layout.glyphs.empty());
+    int lines = 1;
+    for (size_t i = 1; i < layout.glyphs.size(); ++i) lines += layout.glyphs[i].baseline != layout.glyphs[i - 1].baseline;
+    EXPECT_EQ(lines, c.lines);
+    for (const engine::LaidGlyph& g : layout.glyphs) {
+      EXPECT_EQ(g.pixelSize, c.pixelSize);
+      EXPECT_GE(g.x, 0);
+      EXPECT_LE(g.x + g.advance, c.rectWidth + 0.01f);
+    }
+    EXPECT_LE(layout.height, c.rectHeight + 0.01f);
+  }
+}
+
+}  // namespace
