@@ -37,6 +37,7 @@
 #include "drills/numbers/menu02_1/line_graph_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "drills/numbers/menu11_1/data_table_levels.h"
+#include "drills/numbers/menu14_1/change_table_levels.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
@@ -65,6 +66,7 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {2, 1, 1, &menu02_1::BuildEasyModePanel},
     {2, 1, 2, &menu02_1::BuildNomalModePanel},
     {2, 1, 3, &menu02_1::BuildDifficultModePanel},
+    {6, 1, 1, &menu06_1::BuildEasyModePanel},
     {6, 1, 2, &menu06_1::BuildNomalModePanel},
     {6, 1, 3, &menu06_1::BuildDifficultModePanel},
     {6, 1, 4, &menu06_1::BuildDifficult1ModePanel},
@@ -146,6 +148,9 @@ constexpr framework::BuiltLevel kBuiltLevels[] = {
     {10, 1, 2, &menu10_1::BuildNomalModePanel},
     {10, 1, 3, &menu10_1::BuildDifficultModePanel},
     {10, 1, 4, &menu10_1::BuildDifficult1ModePanel},
+    {14, 1, 1, &menu14_1::BuildEasyModePanel},
+    {14, 1, 2, &menu14_1::BuildNomalModePanel},
+    {14, 1, 3, &menu14_1::BuildDifficultModePanel},
     {11, 1, 1, &menu11_1::BuildEasyModePanel},
     {11, 1, 2, &menu11_1::BuildNomalModePanel},
     {12, 1, 1, &menu12_1::BuildEasyModePanel},

@@ -51,7 +51,7 @@ void ChoiceMode::SetSelectNumber(int nNumber) {
 
 void ChoiceMode::ShowHint() {
   SetHintShown(true);
-  SetSelectNumber(m_nAnswerNumber);
+  if (m_shape.hintChooses) SetSelectNumber(m_nAnswerNumber);
   SetCaption(m_shape.nextCaption);
   m_bShowHint = true;
 }

@@ -16,8 +16,8 @@
 //   where it is and collapses to no size, or hides (scale 0) where the level says so, to show
 //   again (scale 1) at the next choice;
 // - IsEntryComplete: a choice is made; CheckAnswer: the selected choice is the answer;
-// - ShowHint: the hint objects shown, the answer selected (through SetSelectNumber), the going-on
-//   caption ("つぎへ"), the hint flag set.
+// - ShowHint: the hint objects shown, the answer selected (through SetSelectNumber) unless the
+//   level leaves the choice alone, the going-on caption ("つぎへ"), the hint flag set.
 // The check itself is the button's (drill_button.h, ChoiceCheck). Panel: child 2 holds the choices
 // 0..n-1 and the frame as child n; child 3 is the check button, its caption at its child 0.
 #include <memory>
@@ -35,6 +35,7 @@ struct ChoiceShape {
   FrameMove frame = FrameMove::LocalXY;
   int firstChoice = 0;  // the choice a new question starts on; -1: none
   NoChoiceFrame noChoice = NoChoiceFrame::Collapsed;
+  bool hintChooses = true;  // the hint selects the answer (false: the child's choice stays)
   const char* checkCaption = "かくにん";
   const char* nextCaption = "つぎへ";
 };

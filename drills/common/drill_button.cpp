@@ -136,6 +136,7 @@ void DrillButton::Correct(DrillMode& mode, bool marked) {
 
 void DrillButton::Confirm(DrillMode& mode) {
   if (m_spec->confirmRestsUnderHint && mode.m_bShowHint) return;
+  if (mode.ConfirmRefused()) return;
   CSoundManeger* sound = CSoundManeger::Instance();
   if (!mode.IsEntryComplete()) {
     sound->PlayWrong1();
@@ -158,6 +159,7 @@ void DrillButton::CheckChoice(DrillMode& mode) {
     mode.SetQuestion();
     return;
   }
+  if (mode.ConfirmRefused()) return;
   if (!mode.IsEntryComplete()) {
     if (m_spec->choice.warningShake > 0)
       WarnWithShake({ChildAt(mode.Object(), {2})}, {.strength = m_spec->choice.warningShake});

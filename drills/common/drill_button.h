@@ -8,7 +8,8 @@
 // A press is ignored while the level's latch, the scene controller's input lock or the
 // congratulation dialog is set, in that order. Otherwise the press bounce and click 2 play and,
 // 0.2 s later, the action by name runs, in this order of names:
-// - the confirm button: an incomplete entry sounds wrong and counts nothing; a correct answer
+// - the confirm button: what the level refuses (DrillMode::ConfirmRefused) it answers itself and
+//   nothing is counted; an incomplete entry sounds wrong and counts nothing; a correct answer
 //   sounds OK, earns a star through UnlockCheck unless the hint shows, and makes the next
 //   question; a wrong one sounds wrong and counts, empties the entry below the third and shows
 //   the hint from the third on (again, if it already shows); where the level's hint writes its
@@ -21,7 +22,8 @@
 //   where the level marks its choices, the mark (MaruBatuAnimationStart) plays after a right
 //   choice, before the next question, and after a counted wrong one; where the level warns, a
 //   check with nothing chosen sounds the warning and shakes the choices (panel child 2) instead,
-//   uncounted (warning_shake.h);
+//   uncounted (warning_shake.h), and what the level refuses (DrillMode::ConfirmRefused) it answers
+//   itself;
 // - a key of the level's own (a protractor key, a direction key) comes before all of these: its
 //   action goes to the mode's LevelKeyPressed, unless the hint shows and the key rests under it;
 //   a held key's pointer-up, wherever the pointer is let go, goes to LevelKeyReleased: at once

@@ -35,6 +35,10 @@ class DrillMode : public framework::PracticeMode {
   virtual bool CheckAnswer() const = 0;
   // Empties the entry after a first or second wrong answer.
   virtual void ResetEntry() = 0;
+  // A level's own refusal of a confirm or a choice's check, before its entry is looked at (a
+  // missing operator, nothing chosen): the level sounds and shows it; nothing is counted. Most
+  // levels refuse nothing.
+  virtual bool ConfirmRefused() { return false; }
   virtual void ShowHint() = 0;
   virtual void SetAnswerText(const std::string& strNumber) = 0;
   virtual void SetSelectNumber(int nNumber) = 0;

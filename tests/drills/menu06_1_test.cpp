@@ -4,6 +4,8 @@
 
 #include "drills/common/number_forms.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
+#include "engine/time/tween.h"
+#include "engine/ui/image.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace {
@@ -201,6 +203,7 @@ TEST(Menu06_1, TheFifthStarOpensTheDialogWithTheLevelsMessage) {
   };
   const char* next = "次の練習ができるようになりました。";
   const Case cases[] = {
+      {1, {1, 3, 5, 0, 2, 7, 4, 2, 3, 5, 0, 2, 7, 4}, {"Left", "EasyNextButton"}, next},
       {2, {3, 1}, {"6", "7", "0", "0"}, next},
       {3, {1, 1}, {"8", "8", "0", "0", "0", "0", "0"}, next},
       {4, {46, 3}, {"4", "5", "5", "MinAnswer", "4", "6", "4"}, next},
@@ -213,10 +216,86 @@ TEST(Menu06_1, TheFifthStarOpensTheDialogWithTheLevelsMessage) {
     SCOPED_TRACE(c.level);
     tests::DrillLevel level(6, 1, c.level, c.draws, 4);
     for (const std::string& tap : c.taps) level.Tap(tap);
-    level.Tap("KakuninnButton");
+    if (c.level > 1) level.Tap("KakuninnButton");
     EXPECT_EQ(level.Stars(), 5);
     EXPECT_NE(level.p.h.FindText(c.message), "") << "no dialog with the level's message";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// 35000 to 36000 (template 1 unless told), the count's last three digits by side.
+std::vector<int> NearerDraws(int side, int hundreds, int tens, int ones, int question = 1) {
+  return {question, 3, 5, side, hundreds, tens, ones};
+}
+
+TEST(Menu06_1, Level1PlacesTheCountOnTheLineBetweenItsThousands) {
+  struct Case {
+    Draws draws;
+    float x;
+    int answer;
+  };
+  for (const Case& c : {Case{NearerDraws(0, 2, 7, 4), -90.4f, 0}, Case{NearerDraws(1, 9, 1, 2), 164.8f, 1}}) {
+    tests::DrillLevel level(6, 1, 1, c.draws);
+    EXPECT_NEAR(level.ObjectAt({1, 1})->LocalPosition().x, c.x, 1e-3);
+    EXPECT_NEAR(level.ObjectAt({1, 1})->LocalPosition().y, 77.13f, 1e-4);
+    EXPECT_EQ(level.ModeAs<CMenu6_1ContentsSceneEasyMode>().m_nAnswerNumber, c.answer);
+  }
+  tests::DrillLevel level(6, 1, 1, NearerDraws(0, 2, 7, 4));
+  EXPECT_EQ(level.TextAt({0, 0}),
+            "コンサートに35274人が入場しました。入場者数は35000人と36000人のどちらに近いでしょうか。");
+  EXPECT_EQ(level.TextAt({1, 0, 0}), "35000人");
+  EXPECT_EQ(level.TextAt({1, 1, 0}), "35274人");
+  EXPECT_EQ(level.TextAt({2, 1, 0}), "36000人");
+  EXPECT_EQ(level.ScaleAt({1, 0}), 0);
+  // Over many draws the hundreds digit keeps the count clear of the middle, on its answer's side.
+  engine::Random source(11);
+  level.Mode().UseRandom(std::make_unique<drills::EngineDrillRandom>(source));
+  auto& mode = level.ModeAs<CMenu6_1ContentsSceneEasyMode>();
+  for (int q = 0; q < 200; ++q) {
+    const int type = mode.m_nQuestionType;
+    mode.SetQuestion();
+    ASSERT_NE(mode.m_nQuestionType, type);
+    const int hundreds = (mode.m_nQuestionNumber - mode.m_nLeftNumber) / 100;
+    ASSERT_TRUE(hundreds == 1 || hundreds == 2 || hundreds >= 7) << mode.m_nQuestionNumber;
+    ASSERT_EQ(mode.m_nAnswerNumber, hundreds >= 7 ? 1 : 0);
+    ASSERT_EQ(mode.m_nRightNumber, mode.m_nLeftNumber + 1000);
+  }
+}
+
+TEST(Menu06_1, Level1WarnsWithNothingChosenAndShowsTheLineAfterTheCross) {
+  tests::DrillLevel level(6, 1, 1, NearerDraws(0, 2, 7, 4));
+  level.Tap("EasyNextButton");
+  EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/warning"), 1);
+  EXPECT_TRUE(engine::Tween::IsTweening(*level.ObjectAt({2, 0})));
+  EXPECT_TRUE(engine::Tween::IsTweening(*level.ObjectAt({2, 1})));
+  level.Tap("Right");
+  level.Tap("EasyNextButton");  // wrong: the cross, the buttons waiting
+  EXPECT_TRUE(level.p.Controller().IsAnimation());
+  EXPECT_EQ(level.ObjectAt({2, 3})->GetComponent<engine::Image>()->Sprite(), "Object/cross");
+  EXPECT_EQ(level.ScaleAt({1, 0}), 0) << "the line waits for the cross";
+  level.p.h.Wait(0.8);
+  EXPECT_FALSE(level.p.Controller().IsAnimation());
+  EXPECT_EQ(level.ScaleAt({1, 0}), 1);
+  EXPECT_EQ(level.ScaleAt({1, 1}), 1);
+  EXPECT_EQ(level.TextAt({3, 0}), "つぎへ");
+  EXPECT_EQ(level.ModeAs<CMenu6_1ContentsSceneEasyMode>().m_nSelectNumber, 1) << "the child's choice stays";
+  level.Tap("Left");
+  EXPECT_EQ(level.ModeAs<CMenu6_1ContentsSceneEasyMode>().m_nSelectNumber, 1) << "the choices rest under the hint";
+  level.Script(NearerDraws(1, 9, 1, 2, 2));
+  level.Tap("EasyNextButton");
+  EXPECT_EQ(level.Stars(), 0);
+  EXPECT_EQ(level.TextAt({3, 0}), "かくにん");
+  EXPECT_EQ(level.ScaleAt({1, 0}), 0);
+  // A right choice: a star and the circle over the next question.
+  level.Tap("Right");
+  level.Script(NearerDraws(0, 1, 1, 1, 3));
+  level.Tap("EasyNextButton");
+  EXPECT_EQ(level.Stars(), 1);
+  EXPECT_EQ(level.ObjectAt({2, 3})->GetComponent<engine::Image>()->Sprite(), "Object/circle");
+  EXPECT_EQ(level.ModeAs<CMenu6_1ContentsSceneEasyMode>().m_nSelectNumber, -1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The number and chapter-12 panels on the narrowest screen (9:21, whose canvas is about 628 units
-// wide): over a run of questions, in the question and with its hint, every picture and every text
-// that shows lies within the canvas, and no text runs out of its own rect. A text is measured as
-// the painter lays it out with the app's font, so a line wider than its rect counts where its
-// glyphs go. A chapter-12 entry, which may grow without end, stays on one line in its box.
+// The number, decimal and fraction panels on the narrowest screen (9:21, whose canvas is about 628
+// units wide): over a run of questions, in the question and with its hint, every picture and every
+// text that shows lies within the canvas, and no text runs out of its own rect, sideways or in
+// height. A text is measured as the painter lays it out with the app's font, so a line wider than
+// its rect counts where its glyphs go. A chapter-12 entry, which may grow without end, stays on one
+// line in its box. On a small phone nothing of these panels reaches under the banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "drills/common/drill_mode.h"
+#include "engine/platform/ads.h"
+#include "engine/render/advert_layout.h"
 #include "engine/render/sdl_font_set.h"
 #include "engine/render/sdl_glyph_cache.h"
 #include "engine/render/text_layout.h"
@@ -28,7 +31,12 @@ constexpr Level kLevels[] = {
     {1, 1, 1},  {1, 1, 2},  {1, 1, 3},  {1, 1, 4},  {1, 1, 5},  {1, 1, 6},  {7, 1, 1},  {7, 1, 2},  {7, 1, 3},
     {7, 1, 4},  {7, 1, 5},  {7, 2, 1},  {7, 2, 2},  {7, 2, 3},  {7, 2, 4},  {12, 1, 1}, {12, 1, 2}, {12, 1, 3},
     {12, 1, 4}, {12, 1, 5}, {12, 1, 6}, {12, 1, 7}, {12, 1, 8}, {12, 2, 1}, {12, 2, 2}, {12, 2, 3}, {12, 2, 4},
-    {12, 2, 5}, {12, 2, 6}, {12, 2, 7}, {12, 2, 8}, {12, 2, 9}, {12, 3, 1}, {12, 3, 2}, {12, 3, 3}};
+    {12, 2, 5}, {12, 2, 6}, {12, 2, 7}, {12, 2, 8}, {12, 2, 9}, {12, 3, 1}, {12, 3, 2}, {12, 3, 3},
+    {9, 1, 1},  {9, 1, 2},  {9, 1, 3},  {9, 1, 4},  {9, 1, 5},  {9, 2, 1},  {9, 2, 2},  {9, 2, 3},  {9, 2, 4},
+    {9, 3, 1},  {9, 3, 2},  {9, 3, 3},  {9, 3, 4},  {9, 3, 5},  {9, 3, 6},  {9, 3, 7},  {9, 3, 8},  {9, 4, 1},
+    {9, 4, 2},  {9, 4, 3},  {9, 4, 4},  {9, 4, 5},  {9, 4, 6},  {9, 4, 7},  {9, 4, 8},  {13, 1, 1}, {13, 1, 2},
+    {13, 1, 3}, {13, 1, 4}, {13, 1, 5}, {13, 1, 6}, {13, 2, 1}, {13, 2, 2}, {13, 2, 3}, {13, 3, 1}, {13, 3, 2},
+    {13, 3, 3}, {13, 3, 4}, {13, 3, 5}, {13, 4, 1}, {13, 4, 2}, {13, 4, 3}, {13, 4, 4}, {13, 4, 5}};
 
 bool Shows(const engine::SceneObject& o) {
   if (!o.ActiveInHierarchy()) return false;
@@ -71,6 +79,9 @@ class NarrowScreen : public testing::TestWithParam<Level> {
       EXPECT_TRUE(from >= r.x - 1 && to <= r.x + r.width + 1)
           << o.Path() << " lays \"" << text->GetText() << "\" over " << from << ".." << to << " of its rect "
           << r.x << ".." << r.x + r.width;
+      EXPECT_LE(layout.height, r.height * step + step)
+          << o.Path() << " lays \"" << text->GetText() << "\" " << layout.height / step << " high in its rect of "
+          << r.height;
     } else if (const auto* image = o.GetComponent<engine::Image>()) {
       if (image->GetColor().a <= 0) return false;
     } else {
@@ -92,18 +103,25 @@ class NarrowScreen : public testing::TestWithParam<Level> {
     });
   }
 
+  // The level of the test's parameter, started on a screen of this size.
+  std::unique_ptr<tests::PracticeHarness> OpenOnScreen(int width, int height) {
+    const Level level = GetParam();
+    engine::Harness::Options options;
+    options.width = width;
+    options.height = height;
+    auto p = std::make_unique<tests::PracticeHarness>(std::move(options));
+    p->OpenLevel(level.chapter, level.unit, level.level);
+    return p;
+  }
+
   std::unique_ptr<engine::SdlFontSet> m_fonts;
   std::unique_ptr<engine::SdlGlyphCache> m_glyphs;
 };
 
 TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
-  const Level level = GetParam();
-  engine::Harness::Options options;
-  options.width = kWidth;
-  options.height = kHeight;
-  tests::PracticeHarness p(std::move(options));
-  p.OpenLevel(level.chapter, level.unit, level.level);
-  engine::SceneObject& panel = *p.Panel(level.level);
+  const std::unique_ptr<tests::PracticeHarness> harness = OpenOnScreen(kWidth, kHeight);
+  tests::PracticeHarness& p = *harness;
+  engine::SceneObject& panel = *p.Panel(GetParam().level);
   auto& mode = *panel.GetComponent<drills::DrillMode>();
   const float canvas = p.Named("Canvas")->RectSize().x, step = kWidth / canvas;
   for (int q = 0; q < kQuestions; ++q) {
@@ -114,6 +132,40 @@ TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
     p.h.Wait(0.5);
     ExpectInside(panel, canvas / 2, step, "hint");
     if (HasFailure()) break;
+  }
+}
+
+// On a small phone the banner is at its tallest in canvas units (at 540 x 960 it stands 108 units
+// over the canvas's bottom edge): no picture of a panel, in the question or with its hint, reaches
+// under it, so the confirm and next buttons can be pressed all over.
+TEST_P(NarrowScreen, NothingReachesUnderTheBannerOnASmallPhone) {
+  constexpr int kSmallWidth = 540, kSmallHeight = 960;
+  const std::unique_ptr<tests::PracticeHarness> harness = OpenOnScreen(kSmallWidth, kSmallHeight);
+  tests::PracticeHarness& p = *harness;
+  const auto banner = p.h.World().Ads().VisibleBanner();
+  ASSERT_NE(banner, nullptr);
+  const float bannerTop = engine::BannerRect(*banner, kSmallWidth, kSmallHeight).y0;
+  const float step = kSmallWidth / p.Named("Canvas")->RectSize().x;
+  engine::SceneObject& panel = *p.Panel(GetParam().level);
+  auto& mode = *panel.GetComponent<drills::DrillMode>();
+  const auto expectAbove = [&](const char* state) {
+    panel.Walk([&](engine::SceneObject& o) {
+      const engine::Image* image = o.GetComponent<engine::Image>();
+      if (!image || image->GetColor().a <= 0 || !Shows(o)) return;
+      const engine::RectF r = o.Rect();
+      const float bottom = std::min(o.TransformPoint({r.x, r.y, 0}).y, o.TransformPoint({r.x, r.y + r.height, 0}).y);
+      EXPECT_LE(kSmallHeight / 2.0f - bottom * step, bannerTop)
+          << state << ": " << o.Path() << " reaches down to y " << bottom << ", under the banner's top at "
+          << (kSmallHeight / 2.0f - bannerTop) / step;
+    });
+  };
+  for (int q = 0; q < 3 && !HasFailure(); ++q) {
+    if (q > 0) mode.SetQuestion();
+    p.h.Wait(0.3);
+    expectAbove("question");
+    mode.ShowHint();
+    p.h.Wait(0.5);
+    expectAbove("hint");
   }
 }
 

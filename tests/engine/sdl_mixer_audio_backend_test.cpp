@@ -10,11 +10,13 @@
 namespace engine {
 namespace {
 
-// Runs on SDL's dummy audio driver (set by the test environment), which plays in real time:
-// the clips are long enough to be still playing whenever a test looks.
+// Runs on SDL's dummy audio driver, which plays in real time: the clips are long enough to be
+// still playing whenever a test looks. The test picks the driver itself, so it passes however
+// it is started, with or without a sound card.
 class SdlMixerAudioBackendTest : public testing::Test {
  protected:
   SdlMixerAudioBackendTest() {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     clips.Register("Raw/long", [] { return PcmClip{std::vector<int16_t>(10 * PcmClip::kSampleRate, 100)}; });
     audio = SdlMixerAudioBackend::Open(clips);
   }

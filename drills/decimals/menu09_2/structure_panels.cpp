@@ -168,7 +168,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficultButtons);
-  Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 38, {560, 60}, {0, 425 - kSheetY});
+  Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 34, {560, 60}, {0, 425 - kSheetY});
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   for (int i = 0; i < 4; ++i) BuildPair(world, figure, i, p.parts.buttons);
   engine::SceneObject& button =
@@ -187,7 +187,7 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   const char* kinds[] = {"1000倍", "100倍", "10倍", "10分の1", "100分の1", "1000分の1"};
   for (const char* kind : kinds) {
     engine::SceneObject& caption =
-        Words(world, captions, "Caption", std::string(kind) + "は いくつですか。", 44, {560, 64}, {0, 310 - kSheetY});
+        Words(world, captions, "Caption", std::string(kind) + "は いくつですか。", 40, {560, 64}, {0, 310 - kSheetY});
     caption.SetLocalScale({0, 0, 0});
   }
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");

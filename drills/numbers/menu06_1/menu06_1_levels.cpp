@@ -27,6 +27,9 @@ const PlaceRoundingLevel kRoundDownLevel = {
 
 namespace {
 
+constexpr CellSelector kThousands[] = {{"Left", 0}, {"Right", 1}};
+const engine::Color kMarkerColour = engine::Color::Bytes(230, 60, 60);
+
 // Level 4's boxes: "MaxAnswer" selects the first box, which holds the smallest number.
 constexpr CellSelector kRangeBoxes[] = {{"MaxAnswer", 0}, {"MinAnswer", 1}};
 constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
@@ -72,6 +75,13 @@ void FinishWithField(engine::Engine& world, PanelParts& parts, const DrillButton
 
 }  // namespace
 
+const DrillButtonSpec kEasyButtons = {.className = "CMenu6_1ContentsSceneEasyModeButton",
+                                      .modeObject = "EasyMode",
+                                      .nextButton = "EasyNextButton",
+                                      .selectors = kThousands,
+                                      .message = kNextLevelOpens,
+                                      .digitsTypeDuringHint = false,
+                                      .choice = {.checks = true}};
 const DrillButtonSpec kNomalButtons = numbers::KeypadButtons("CMenu6_1ContentsSceneNomalModeButton", "NomalMode",
                                                              "NomalNextButton", kNextLevelOpens, true);
 const DrillButtonSpec kDifficultButtons = numbers::KeypadButtons(
@@ -92,6 +102,35 @@ const DrillButtonSpec kDifficult4Buttons = numbers::KeypadButtons(
     "CMenu6_1ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton", kNextLevelOpens, true);
 const DrillButtonSpec kDifficult5Buttons = numbers::KeypadButtons(
     "CMenu6_1ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", kAllCleared, true);
+
+// Level 1: the number line under the question, from the lower thousand at x −200 to the upper at
+// x 200, ticks every hundred, and the count's marker over it; the two thousands to choose from,
+// the frame and the answer mark; the check button.
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = StartPanel(world, canvas, kEasyButtons);
+  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
+  ui::Place(figure, {0, 80});
+  engine::SceneObject& line = ui::MakeNode(world, figure, "NumberLine");
+  for (float x : {-200.0f, 200.0f}) MakeFigureText(world, line, "Label", 30, {160, 44}, {x, -24});
+  MakeRule(world, line, "Line", {0, 20}, {460, 4});
+  for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, 20}, {3, i % 10 == 0 ? 40.0f : 20.0f});
+  engine::SceneObject& marker = ui::MakeNode(world, figure, "Marker");
+  MakeFigureText(world, marker, "Label", 30, {160, 44}, {0, 48}).GetComponent<engine::Text>()->SetColor(kMarkerColour);
+  ui::Place(ui::MakePicture(world, marker, "Pin", {6, 50}, kMarkerColour, ""), {0, 0});
+  line.SetLocalScale({0, 0, 0});
+  marker.SetLocalScale({0, 0, 0});
+
+  engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
+  constexpr float kChoicesY = -100;
+  constexpr engine::Vec2 kCard{240, 100};
+  for (const CellSelector& s : kThousands)
+    parts.buttons.push_back(&MakeChoice(world, choices, s.name, "", 44, {-150.0f + 300 * s.cell, kChoicesY}, kCard));
+  MakeFrame(world, choices, {-150, kChoicesY}, {0, 0});
+  engine::SceneObject& mark = ui::MakePicture(world, choices, "Mark", {180, 180}, {1, 1, 1, 0}, "Object/circle");
+  mark.SetLocalPosition({0, 100, 0});
+  BuildCheckButton(world, parts, kEasyButtons);
+  EquipPanel<CMenu6_1ContentsSceneEasyMode, kEasyButtons>(parts);
+}
 
 // Level 2: the hint box shows the measure with its deciding digit, the rule and the answer.
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {

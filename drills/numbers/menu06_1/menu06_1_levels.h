@@ -5,15 +5,17 @@
 //   framework::BuiltLevel{6, 1, 2, &drills::menu06_1::BuildNomalModePanel};
 #include "drills/common/drill_button.h"
 #include "drills/numbers/menu06_1/estimation_modes.h"
+#include "drills/numbers/menu06_1/nearer_thousand_mode.h"
 #include "drills/numbers/menu06_1/rounding_modes.h"
 #include "engine/scene/engine.h"
 
 namespace drills::menu06_1 {
 
 extern const PlaceRoundingLevel kRoundUpLevel, kRoundDownLevel;
-extern const DrillButtonSpec kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons,
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons,
     kDifficult3Buttons, kDifficult4Buttons, kDifficult5Buttons;
 
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas);
@@ -26,6 +28,7 @@ void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 using CMenu6_1ContentsSceneDifficult2Mode = drills::menu06_1::PlaceRoundingLevelMode<drills::menu06_1::kRoundUpLevel>;
 using CMenu6_1ContentsSceneDifficult3Mode = drills::menu06_1::PlaceRoundingLevelMode<drills::menu06_1::kRoundDownLevel>;
+using CMenu6_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu06_1::kEasyButtons>;
 using CMenu6_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu06_1::kNomalButtons>;
 using CMenu6_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu06_1::kDifficultButtons>;
 using CMenu6_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu06_1::kDifficult1Buttons>;

@@ -1,0 +1,178 @@
+// Unit 14_1's rows, button tables and panels, laid out for the 720 x 1280 portrait reference and
+// within the narrowest canvas (628 wide): the question, the table with its row captions, the
+// answer sentence around its two cells, the operators, the keys.
+#include "drills/numbers/menu14_1/change_table_levels.h"
+
+#include <initializer_list>
+
+#include "drills/common/drill_draws.h"
+#include "drills/common/drill_panel.h"
+#include "shell/ui_kit.h"
+
+namespace drills::menu14_1 {
+
+const ChangeTableLevel kEasyLevel = {
+    "CMenu14_1ContentsSceneEasyMode",
+    1,
+    [](DrillRandom& random, int previous) { return DrawAvoiding(random, 5, 9, previous); },
+    [](int n) { return n - 1; },
+    [](int c, int) { return c + 1; },
+    [](int c, int n) { return n - c - 1; },
+    0,
+    "長さが<color=#ff0000>1Num1cm</color>のひもを使って長方形を作ります。長方形のたての長さと横の長さを調べて、下の表に"
+    "整理しました。",
+    2,
+    1,
+    false};
+const ChangeTableLevel kNomalLevel = {
+    "CMenu14_1ContentsSceneNomalMode",
+    2,
+    [](DrillRandom& random, int previous) { return DrawAvoiding(random, 20, 29, previous); },
+    [](int) { return 7; },
+    [](int c, int n) { return 10 + c + n; },
+    [](int c, int) { return 10 + c; },
+    1,
+    nullptr,
+    1,
+    2,
+    false};
+const ChangeTableLevel kDifficultLevel = {
+    "CMenu14_1ContentsSceneDifficultMode",
+    3,
+    [](DrillRandom& random, int previous) { return DrawAvoidingTimes(random, 10, 2, 7, previous); },
+    [](int) { return 7; },
+    [](int c, int) { return c + 1; },
+    [](int c, int n) { return (c + 1) * n; },
+    2,
+    "１本1Num1円のえん筆を買うときの、えん筆の数と代金について調べて下の表に整理しました。",
+    1,
+    2,
+    true};
+
+namespace {
+
+constexpr LevelKey kOperators[] = {{"Plus", 0}, {"Minus", 1}, {"kakeru", 2}, {"waru", 3}};
+
+constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
+                                  const char* message) {
+  return {.className = className,
+          .modeObject = modeObject,
+          .nextButton = nextButton,
+          .selectors = {},
+          .message = message,
+          .digitsTypeDuringHint = false,
+          .confirmRestsUnderHint = true,
+          .levelKeys = kOperators};
+}
+
+// Level 2's story, ours: a child 10 to 16 years old and a father n years older.
+constexpr const char* kAgesQuestion = "子どもとお父さんの年れいの変わり方を調べて、下の表に整理しました。";
+
+constexpr float kTableY = 120, kSentenceY = 30;
+const engine::Color kSlotColour = engine::Color::Bytes(232, 241, 255);
+const engine::Color kOperatorColour = engine::Color::Bytes(255, 236, 200);
+const engine::Color kOperatorTextColour = engine::Color::Bytes(40, 90, 160);
+
+struct PanelWords {
+  const char* question;  // the scene's own question (level 2), or null
+  const char* topCaption;
+  const char* bottomCaption;
+  // The answer sentence: the words before, between and after the two slots.
+  const char* before;
+  const char* between;
+  const char* after;
+};
+
+engine::SceneObject& Words(engine::Engine& world, engine::SceneObject& parent, const char* text, int fontSize,
+                           engine::Vec2 size, engine::Vec2 at,
+                           engine::TextAlign align = engine::TextAlign::MiddleCenter) {
+  engine::SceneObject& t = MakeFigureText(world, parent, "Words", fontSize, size, at, align);
+  t.GetComponent<engine::Text>()->SetText(text);
+  return t;
+}
+
+engine::SceneObject& Slot(engine::Engine& world, engine::SceneObject& sentence, const char* name, float x) {
+  engine::SceneObject& slot = ui::MakePicture(world, sentence, name, {86, 80}, kSlotColour, "Object/rounded_rect");
+  ui::Place(slot, {x, kSentenceY});
+  MakeFigureText(world, slot, "Text", 48, {86, 80}, {0, 0});
+  return slot;
+}
+
+template <class Mode, const DrillButtonSpec& kButtons>
+void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelWords& words, bool numberFirst) {
+  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  engine::SceneObject& panel = *parts.panel;
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 120}, {0, 440});
+  engine::SceneObject& question =
+      MakeFigureText(world, sheet, "Question", 30, {570, 110}, {0, 0}, engine::TextAlign::MiddleLeft, true);
+  if (words.question) question.GetComponent<engine::Text>()->SetText(words.question);
+
+  // 1/0 the table: 0 its sheet, rules and row captions, 1 the column container with the template
+  // column (its edge rule after its two cells).
+  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
+  engine::SceneObject& table = ui::MakeNode(world, figure, "Table");
+  ui::Place(table, {0, kTableY});
+  engine::SceneObject& captions = ui::MakeNode(world, table, "Captions");
+  MakeSheet(world, captions, "Sheet", {600, 196}, {0, 147.5f});
+  for (float dy : {-80.0f, 0.0f, 80.0f}) MakeRule(world, captions, "Rule", {75, 147.5f + dy}, {430, 2});
+  MakeRule(world, captions, "Edge", {290, 147.5f}, {2, 160});
+  Words(world, captions, words.topCaption, 24, {160, 70}, {-225, 147.5f + 40});
+  Words(world, captions, words.bottomCaption, 24, {160, 70}, {-225, 147.5f - 40});
+  engine::SceneObject& columns = ui::MakeNode(world, table, "Columns");
+  engine::SceneObject& column = ui::MakeNode(world, columns, "Column");
+  for (const char* name : {"Top", "Bottom"}) MakeFigureText(world, column, name, 32, {60, 60}, {0, 0});
+  MakeRule(world, column, "Edge", {0, 0}, {2, 160});
+
+  // 2 the answer sentence: the two slots, then its words.
+  engine::SceneObject& sentence = ui::MakeNode(world, panel, "Sentence");
+  if (numberFirst) {
+    Slot(world, sentence, "Number", -40);
+    Slot(world, sentence, "Kigo", 60);
+    Words(world, sentence, words.before, 34, {200, 80}, {-190, kSentenceY});
+    Words(world, sentence, words.after, 34, {200, 80}, {200, kSentenceY});
+  } else {
+    Slot(world, sentence, "Kigo", -60);
+    Slot(world, sentence, "Number", 210);
+    Words(world, sentence, words.before, 34, {200, 80}, {-200, kSentenceY});
+    Words(world, sentence, words.between, 34, {180, 80}, {75, kSentenceY});
+  }
+
+  // 3 the operators.
+  engine::SceneObject& operators = ui::MakeNode(world, panel, "Operators");
+  constexpr const char* kSigns[] = {"＋", "－", "×", "÷"};
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject& key =
+        ui::MakeImage(world, operators, kOperators[i].name, {110, 90}, kOperatorColour, "Object/rounded_rect");
+    ui::Place(key, {-195 + 130.0f * i, -110});
+    ui::MakeLabel(world, key, "Text", kSigns[i], 56, kOperatorTextColour);
+    parts.buttons.push_back(&key);
+  }
+  BuildControls(world, parts, kButtons, {.keysHideWithHint = true});
+  EquipPanel<Mode, kButtons>(parts);
+}
+
+}  // namespace
+
+const DrillButtonSpec kEasyButtons =
+    Buttons("CMenu14_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens);
+const DrillButtonSpec kNomalButtons =
+    Buttons("CMenu14_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens);
+const DrillButtonSpec kDifficultButtons =
+    Buttons("CMenu14_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kAllCleared);
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  BuildPanel<CMenu14_1ContentsSceneEasyMode, kEasyButtons>(
+      world, canvas, {nullptr, "たて(cm)", "横(cm)", "たて", "横 ＝", nullptr}, false);
+}
+
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  BuildPanel<CMenu14_1ContentsSceneNomalMode, kNomalButtons>(
+      world, canvas, {kAgesQuestion, "お父さん(才)", "子ども(才)", "お父さん", "子ども ＝", nullptr}, false);
+}
+
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
+  BuildPanel<CMenu14_1ContentsSceneDifficultMode, kDifficultButtons>(
+      world, canvas, {nullptr, "えん筆(本)", "代金(円)", "代金 ＝", nullptr, "えん筆の数"}, true);
+}
+
+}  // namespace drills::menu14_1

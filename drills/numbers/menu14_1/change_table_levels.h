@@ -1,0 +1,26 @@
+#pragma once
+// Unit 14_1, "変わり方": the rows, button tables and panels of its three levels, and the names of
+// its mode and button classes.
+//
+//   framework::BuiltLevel{14, 1, 1, &drills::menu14_1::BuildEasyModePanel};
+#include "drills/common/drill_button.h"
+#include "drills/numbers/menu14_1/change_table_mode.h"
+#include "engine/scene/engine.h"
+
+namespace drills::menu14_1 {
+
+extern const ChangeTableLevel kEasyLevel, kNomalLevel, kDifficultLevel;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons;
+
+void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
+void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
+
+}  // namespace drills::menu14_1
+
+using CMenu14_1ContentsSceneEasyMode = drills::menu14_1::ChangeTableLevelMode<drills::menu14_1::kEasyLevel>;
+using CMenu14_1ContentsSceneNomalMode = drills::menu14_1::ChangeTableLevelMode<drills::menu14_1::kNomalLevel>;
+using CMenu14_1ContentsSceneDifficultMode = drills::menu14_1::ChangeTableLevelMode<drills::menu14_1::kDifficultLevel>;
+using CMenu14_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu14_1::kEasyButtons>;
+using CMenu14_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu14_1::kNomalButtons>;
+using CMenu14_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu14_1::kDifficultButtons>;
