@@ -8,7 +8,7 @@ PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas,
                              const std::string& sentence) {
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
   engine::SceneObject& sheet = MakeDrillSheet(world, *parts.panel);
-  MakeFigureText(world, sheet, "Question", 36, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
+  MakeFigureText(world, sheet, "Question", kFractionSentenceFont, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
                  true)
       .GetComponent<engine::Text>()
       ->SetText(sentence);

@@ -208,6 +208,38 @@ TEST_F(NarrowScreen, ALongChapterTwelveEntryStaysInItsBox) {
   }
 }
 
+// Unit 9_2 level 4's hint table: the products of X by 1000 .. 0.001 stand place under place, the
+// ones digit of each (and so the points) in one column.
+TEST_F(NarrowScreen, ThePowersOfTenTableKeepsItsPlacesInColumns) {
+  engine::Harness::Options options;
+  options.width = kWidth;
+  options.height = kHeight;
+  tests::PracticeHarness p(std::move(options));
+  p.OpenLevel(9, 2, 4);
+  engine::SceneObject& panel = *p.Panel(4);
+  auto& mode = *panel.GetComponent<drills::DrillMode>();
+  const float step = kWidth / p.Named("Canvas")->RectSize().x;
+  for (int q = 0; q < 6; ++q) {
+    if (q > 0) mode.SetQuestion();
+    mode.ShowHint();
+    p.h.Wait(0.5);
+    float ones[6];
+    engine::SceneObject& table = *panel.FindPath("Figure/HintTable");
+    for (int i = 0; i < 6; ++i) {
+      engine::SceneObject& product = *table.Child(i)->Child(1);
+      const engine::TextLayout layout = Laid(product, step);
+      ASSERT_FALSE(layout.glyphs.empty());
+      size_t last = layout.glyphs.size() - 1;
+      for (size_t g = 0; g < layout.glyphs.size(); ++g)
+        if (layout.glyphs[g].code == U'.') last = g - 1;
+      const engine::LaidGlyph& digit = layout.glyphs[last];
+      ones[i] = product.TransformPoint({product.Rect().x + (digit.x + digit.advance) / step, 0, 0}).x;
+      EXPECT_NEAR(ones[i], ones[0], 2) << "row " << i << " reads \"" << product.GetComponent<engine::Text>()->GetText()
+                                       << "\"";
+    }
+  }
+}
+
 std::string LevelName(const testing::TestParamInfo<Level>& info) {
   return "Unit" + std::to_string(info.param.chapter) + "_" + std::to_string(info.param.unit) + "Level" +
          std::to_string(info.param.level);

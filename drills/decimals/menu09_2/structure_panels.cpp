@@ -192,13 +192,19 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   }
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   engine::SceneObject& table = ui::MakeNode(world, figure, "HintTable");
+  // The products stand place under place, their ones digits (and points) in one column: a
+  // product with i - 1 places (i from 3) ends i half-em characters right of the whole ones.
+  constexpr int kProductFont = 38;
+  constexpr float kOnesRight = 180, kCharWidth = kProductFont * 0.5f, kProductWidth = 260;
   for (int i = 0; i < 6; ++i) {
     const float y = 232.0f - 46 * i;
     engine::SceneObject& row = ui::MakeNode(world, table, "Row");
     MakeFigureText(world, row, "Label", 34, {200, 44}, {-150, y}, engine::TextAlign::MiddleRight)
         .GetComponent<engine::Text>()
         ->SetText(kinds[i]);
-    MakeFigureText(world, row, "Product", 38, {260, 44}, {100, y}, engine::TextAlign::MiddleRight);
+    const float right = kOnesRight + (i < 3 ? 0 : i) * kCharWidth;
+    MakeFigureText(world, row, "Product", kProductFont, {kProductWidth, 44}, {right - kProductWidth / 2, y},
+                   engine::TextAlign::MiddleRight);
   }
   table.SetLocalScale({0, 0, 0});
   BuildChapterNineAnswering(world, p.parts, kDifficult1Buttons);

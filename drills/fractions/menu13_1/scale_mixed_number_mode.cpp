@@ -99,8 +99,6 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts =
       MakeFractionPanel(world, canvas, kNomalButtons, "色をぬった部分の長さは何mですか。\n帯分数で書きましょう。");
   engine::SceneObject& panel = *parts.panel;
-  // Its two sentences, a line each, in the sheet's sentence rect.
-  panel.Child(0)->Child(0)->GetComponent<engine::Text>()->SetFontSize(32);
 
   // 1/0: the scale, its labels (0/0 "0", 3 "1 が □ こ", 4 the "1m" over a whole unit) and its ticks.
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");

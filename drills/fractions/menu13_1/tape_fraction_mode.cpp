@@ -66,8 +66,6 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kEasyButtons,
                                        "1mのテープを同じ長さに分けました。\n色をぬった部分の長さは何mですか。");
   engine::SceneObject& panel = *parts.panel;
-  // Its two sentences, a line each, in the sheet's sentence rect.
-  panel.Child(0)->Child(0)->GetComponent<engine::Text>()->SetFontSize(32);
 
   // 1/0: the tape, its labels (0/0 "0", 1 "1m", 3/0 the number of parts) and its ticks.
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
