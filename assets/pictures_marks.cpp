@@ -55,22 +55,10 @@ void StarEmpty(PictureCanvas& c) {
   c.Fill(outline, Color::Bytes(196, 188, 176));
 }
 
-void Light(PictureCanvas& c) {
-  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-  const engine::Vec2 centre{w / 2, h / 2};
-  const float reach = std::max(w, h) * 0.5f;
-  PicturePath rays;
-  constexpr int kRays = 12;
-  for (int i = 0; i < kRays; ++i) {
-    const float a = 360.0f * i / kRays;
-    rays.MoveTo(centre);
-    rays.ArcTo(centre, reach, a - 7, a + 7);
-  }
+// Twelve warm rays fading out to the edge, and a paler glow over their middle.
+engine::RayBurst Light() {
   const Color warm = Color::Bytes(255, 244, 170);
-  c.Fill(rays, Paint::Radial(centre, reach, {warm.r, warm.g, warm.b, 0.85f}, {warm.r, warm.g, warm.b, 0}));
-  PicturePath glow;
-  glow.Circle(centre, reach * 0.55f);
-  c.Fill(glow, Paint::Radial(centre, reach * 0.55f, {1, 0.98f, 0.85f, 0.9f}, {1, 0.98f, 0.85f, 0}));
+  return {12, 14, {warm.r, warm.g, warm.b, 0.85f}, 0.55f, {1, 0.98f, 0.85f, 0.9f}};
 }
 
 void Sparkle(PictureCanvas& c) {
@@ -91,7 +79,7 @@ void RegisterMarkPictures() {
   engine::Pictures().Register("Object/cross", Cross);
   engine::Pictures().Register("Object/star", Star);
   engine::Pictures().Register("Object/star_empty", StarEmpty);
-  engine::Pictures().Register("Object/light", Light);
+  engine::Pictures().Register("Object/light", Light());
   engine::Pictures().Register("Object/sparkle", Sparkle);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/advert_layout.h"
 #include "engine/render/fill_geometry.h"
 #include "engine/render/hasher.h"
+#include "engine/render/picture_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
@@ -119,7 +120,10 @@ std::unique_ptr<CairoPainter> CairoPainter::Create(std::string& error) {
 CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts)
     : m_fonts(std::move(fonts)), m_glyphs(*m_fonts), m_texts(m_glyphs) {}
 
-CairoPainter::~CairoPainter() = default;
+CairoPainter::~CairoPainter() {
+  if (m_rayMask) cairo_surface_destroy(m_rayMask);
+  if (m_underlay) cairo_surface_destroy(m_underlay);
+}
 
 Vec2 CairoPainter::ToScreen(const DrawItem& item, Vec3 local) const {
   const Vec3 w = item.world.Apply(local);
@@ -326,10 +330,19 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
       cairo_rectangle(cr, c.x, c.y, c.width, c.height);
     }
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
     m_world = &world;
-    for (const Prepared& p : m_prepared) {
+    const size_t below = UnderlayFor(changed, whole, w, h);
+    if (below > 0) {
+      cairo_set_source_surface(cr, m_underlay, 0, 0);
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_paint(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    } else {
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_paint(cr);
+    }
+    for (size_t i = below; i < m_prepared.size(); ++i) {
+      const Prepared& p = m_prepared[i];
       if (p.bounds.Empty()) continue;
       const cairo_rectangle_int_t b{p.bounds.x0, p.bounds.y0, p.bounds.x1 - p.bounds.x0, p.bounds.y1 - p.bounds.y0};
       if (cairo_region_contains_rectangle(region, &b) == CAIRO_REGION_OVERLAP_OUT) continue;
@@ -345,6 +358,40 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
   return m_drawn;
 }
 
+size_t CairoPainter::UnderlayFor(const std::vector<Damage>& changed, bool whole, int w, int h) {
+  // The first item that changed; before it, this frame draws what the last one did.
+  size_t first = whole || !m_damage.SameOrder() ? 0 : m_prepared.size();
+  for (const Damage& d : changed) first = std::min(first, d.item == Damage::kRemoved ? 0 : d.item);
+  if (m_underlayItems > first) m_underlayItems = 0;
+  if (first == m_steadyFirst) {
+    ++m_steadyFrames;
+  } else {
+    m_steadyFirst = first;
+    m_steadyFrames = 1;
+  }
+  if (m_underlayItems > 0 || first < kUnderlayMinItems || m_steadyFrames < kUnderlaySteadyFrames) return m_underlayItems;
+  // An animation over the same still items for a few frames: draw those once, whole.
+  if (!m_underlay || cairo_image_surface_get_width(m_underlay) != w || cairo_image_surface_get_height(m_underlay) != h) {
+    if (m_underlay) cairo_surface_destroy(m_underlay);
+    m_underlay = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  }
+  if (cairo_surface_status(m_underlay) != CAIRO_STATUS_SUCCESS) return 0;
+  const std::vector<PixelRect> screen{{0, 0, w, h}};
+  const std::vector<PixelRect>* drawing = m_drawing;
+  m_drawing = &screen;
+  cairo_t* cr = cairo_create(m_underlay);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  for (size_t i = 0; i < first; ++i)
+    if (!m_prepared[i].bounds.Empty()) DrawItemOn(cr, m_prepared[i]);
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_flush(m_underlay);
+  m_drawing = drawing;
+  m_underlayItems = drawn ? first : 0;
+  return m_underlayItems;
+}
+
 void CairoPainter::SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const {
   // Only among the same items in the same order: a rect moved above another changes its inside.
   if (cairo_region_is_empty(region) || !m_damage.SameOrder()) return;
@@ -354,13 +401,24 @@ void CairoPainter::SubtractOccluded(cairo_region_t* region, const std::vector<Da
   for (size_t k = 0; k < m_prepared.size(); ++k) {
     const Prepared& p = m_prepared[k];
     if (damaged[k] || p.opaque.Empty()) continue;
-    // Its inside shows only it and what lies above it: unchanged unless something above changed there.
-    bool coveredAbove = false;
-    for (const Damage& d : changed)
-      if ((d.item > k || d.item == Damage::kRemoved) && !Intersection(d.rect, p.opaque).Empty()) coveredAbove = true;
-    if (coveredAbove) continue;
+    // Its inside shows only it and what lies above it: unchanged but where something above
+    // changed (a shaking star on a dialog's panel keeps the panel's turning lights undrawn).
     const cairo_rectangle_int_t c{p.opaque.x0, p.opaque.y0, p.opaque.x1 - p.opaque.x0, p.opaque.y1 - p.opaque.y0};
-    cairo_region_subtract_rectangle(region, &c);
+    cairo_region_t* still = nullptr;
+    for (const Damage& d : changed) {
+      if (d.item <= k && d.item != Damage::kRemoved) continue;
+      const PixelRect above = Intersection(d.rect, p.opaque);
+      if (above.Empty()) continue;
+      if (!still) still = cairo_region_create_rectangle(&c);
+      const cairo_rectangle_int_t a{above.x0, above.y0, above.x1 - above.x0, above.y1 - above.y0};
+      cairo_region_subtract_rectangle(still, &a);
+    }
+    if (still) {
+      cairo_region_subtract(region, still);
+      cairo_region_destroy(still);
+    } else {
+      cairo_region_subtract_rectangle(region, &c);
+    }
   }
 }
 
@@ -438,15 +496,18 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   cairo_matrix_t m;
   if (!ImageMatrix(o + dv, du * (1 / pw), dv * (-1 / ph), m)) return;
   const bool whole = image.GetFillMethod() == FillMethod::None || image.FillAmount() >= 1;
+  const bool turned = std::fabs(m.xy) > 1e-3 || std::fabs(m.yx) > 1e-3;
+  if (whole && turned)
+    if (const RayBurst* burst = Pictures().FindBurst(image.Sprite()))
+      if (DrawBurst(cr, image.Sprite(), *burst, *picture, k, o + dv, du * (1 / pw), dv * (-1 / ph), colour)) return;
   if (!whole) {
     if (!WithinGuard(outline)) return;
     PolygonPath(cr, outline);
     cairo_clip(cr);
   }
   cairo_set_matrix(cr, &m);
-  // A large turned picture (the turning lights, soft by design) is sampled from its nearest
-  // pixels: smooth sampling of a turned image would cost most of a frame's budget.
-  const bool turned = std::fabs(m.xy) > 1e-3 || std::fabs(m.yx) > 1e-3;
+  // A large turned picture is sampled from its nearest pixels: smooth sampling of a turned image
+  // would cost most of a frame's budget.
   const cairo_filter_t filter = turned && pw * ph > kLargeTurned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
   if (picture->mask) {
     SetColour(cr, colour);
@@ -460,6 +521,69 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
     cairo_paint_with_alpha(cr, std::clamp(colour.a, 0.0f, 1.0f));
   }
   cairo_identity_matrix(cr);
+}
+
+bool CairoPainter::DrawBurst(cairo_t* cr, const std::string& path, const RayBurst& burst,
+                             const PictureCache::Entry& picture, float pixelsPerUnit, Vec2 origin, Vec2 ux, Vec2 uy,
+                             Color colour) {
+  // Only at its own size, turned or mirrored: its parts then land unturned on whole pixels.
+  const float lu = std::hypot(ux.x, ux.y), lv = std::hypot(uy.x, uy.y);
+  if (std::fabs(lu - 1) > 0.005f || std::fabs(lv - 1) > 0.005f || std::fabs(ux.x * uy.x + ux.y * uy.y) > 0.005f)
+    return false;
+  PictureCache::Entry* fade = m_pictures.GetBurstPart(path, burst, false, picture.width, picture.height, pixelsPerUnit);
+  PictureCache::Entry* glow = m_pictures.GetBurstPart(path, burst, true, picture.width, picture.height, pixelsPerUnit);
+  if (!fade || !glow || !fade->mask) return false;
+  const float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
+  const Vec2 centre = origin + ux * (pw / 2) + uy * (ph / 2);
+  if (!Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard) return true;
+  // The unturned picture's top left on whole pixels, and the centre with it.
+  const int left = static_cast<int>(std::lround(centre.x - pw / 2)), top = static_cast<int>(std::lround(centre.y - ph / 2));
+  const Vec2 c{left + pw / 2, top + ph / 2};
+  // The rays' coverage where this frame draws, within their fade.
+  double cx0, cy0, cx1, cy1;
+  cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+  const PixelRect box = Intersection(
+      {static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)), static_cast<int>(std::ceil(cx1)),
+       static_cast<int>(std::ceil(cy1))},
+      {left, top, left + fade->width, top + fade->height});
+  if (box.Empty()) return true;
+  const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+  if (!m_rayMask || cairo_image_surface_get_width(m_rayMask) < bw || cairo_image_surface_get_height(m_rayMask) < bh) {
+    if (m_rayMask) cairo_surface_destroy(m_rayMask);
+    m_rayMask = cairo_image_surface_create(CAIRO_FORMAT_A8, bw, bh);
+  }
+  if (cairo_surface_status(m_rayMask) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_surface_flush(m_rayMask);
+  // Only where this frame draws (the rects drawn so far are this frame's region): a panel over
+  // the middle of the burst leaves most of its box undrawn.
+  cairo_surface_flush(fade->surface);
+  cairo_surface_flush(m_rayMask);
+  unsigned char* mask = cairo_image_surface_get_data(m_rayMask);
+  const int stride = cairo_image_surface_get_stride(m_rayMask);
+  for (const PixelRect& drawn : *m_drawing) {
+    const PixelRect r = Intersection(drawn, box);
+    if (r.Empty()) continue;
+    RayCoverage(burst, c, ux * (1 / lu), uy * (1 / lv), cairo_image_surface_get_data(fade->surface),
+                cairo_image_surface_get_stride(fade->surface), left, top,
+                mask + static_cast<size_t>(r.y0 - box.y0) * stride + (r.x0 - box.x0), stride, r.x0, r.y0, r.x1, r.y1);
+  }
+  cairo_surface_mark_dirty(m_rayMask);
+  // The ray colour through the coverage: a plain colour through a mask, pixman's quickest.
+  cairo_save(cr);
+  cairo_rectangle(cr, box.x0, box.y0, bw, bh);
+  cairo_clip(cr);
+  const Color rayColour = burst.rayColour;
+  SetColour(cr, {rayColour.r * colour.r, rayColour.g * colour.g, rayColour.b * colour.b, colour.a});
+  cairo_mask_surface(cr, m_rayMask, box.x0, box.y0);
+  cairo_restore(cr);
+  if (glow->mask) {
+    SetColour(cr, colour);
+    cairo_mask_surface(cr, glow->surface, left + glow->x, top + glow->y);
+  } else {
+    cairo_set_source_surface(cr, m_pictures.Tinted(*glow, colour), left + glow->x, top + glow->y);
+    cairo_paint_with_alpha(cr, std::clamp(colour.a, 0.0f, 1.0f));
+  }
+  return true;
 }
 
 bool CairoPainter::InkCircle(const DrawItem& item, const Image& image, Vec2& centre, float& radius) {

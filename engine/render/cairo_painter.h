@@ -21,8 +21,11 @@
 // - Pictures and texts are drawn at the canvas's pixel size times the object's scale rounded up
 //   to a step of the square root of 2, so a press bounce does not redraw them and a grown star
 //   stays sharp; drawn unturned at their own size, they land on whole pixels. They are sampled
-//   smoothly, except a large turned picture (over 256 x 256 pixels: the turning lights, soft by
-//   design), which takes its nearest pixels: smooth sampling of it would cost most of a frame.
+//   smoothly, except a large turned picture (over 256 x 256 pixels), which takes its nearest
+//   pixels: smooth sampling of it would cost most of a frame. A burst of light (ray_burst.h)
+//   turned at its own size is drawn from its parts instead: its rays' paint and its glow unturned
+//   on whole pixels, the paint through the rays' coverage worked out on the screen (a turned
+//   picture's every pixel would cost three times as much).
 // - Line renderers in world space with their widths, round joins and caps when they ask for
 //   corner and cap vertices (bevels and flat ends otherwise); particle systems as a burst of
 //   sparkles with a fixed pattern (the same picture for the same play time); turning boxes as
@@ -32,8 +35,8 @@
 //   its close button at the top right (advert_layout.h).
 // - Damage (damage.h): each item's bounds and a fingerprint of what it shows are compared with the
 //   last frame's; only the union of what changed is cleared and drawn, clipped to it, less the
-//   insides of unchanged opaque plain rects with nothing changed above them (a dialog's panel over
-//   its turning lights), in frames that keep the last frame's items in their order. A turned picture's bounds are the circle its ink stays in. Everything
+//   insides of unchanged opaque plain rects but where something above them changed (a dialog's
+//   panel over its turning lights), in frames that keep the last frame's items in their order. A turned picture's bounds are the circle its ink stays in. Everything
 //   is drawn on the first frame, when `whole` is asked (a resize, an expose, a scene load, a
 //   surface fetched again) and when the target's size changes.
 // - Up to date (UpToDate()): the engine's draw revision is the one last drawn, the adverts are as
@@ -98,14 +101,23 @@ class CairoPainter {
   static AdsLook AdsLookOf(Engine& world);
 
   Prepared Prepare(Engine& world, const DrawItem& item);
-  // Takes out of the region the insides of unchanged opaque rects that nothing changed above.
+  // Takes out of the region the insides of unchanged opaque rects, but where something above changed.
   void SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const;
+  // How many of the first items the underlay holds for this frame, 0 for none. It holds the
+  // items below the first that changed, drawn whole, once that item has been the first to change
+  // for a few frames in a row (an animation over still items); the frame then starts from it
+  // instead of drawing them again. Forgotten when anything in it changes.
+  size_t UnderlayFor(const std::vector<Damage>& changed, bool whole, int w, int h);
   void DrawItemOn(cairo_t* cr, const Prepared& p);
   void DrawImage(cairo_t* cr, const DrawItem& item, const class Image& image);
   void DrawPlaceholder(cairo_t* cr, const DrawItem& item);
   // The circle a turned picture's ink stays in, on the screen; false when it is not turned, is
   // unknown, or has ink near its corners.
   bool InkCircle(const DrawItem& item, const class Image& image, Vec2& centre, float& radius);
+  // A burst whose picture pixel (0, 0) lands at `origin` and whose pixels step by `ux` and `uy` on
+  // the screen; false when it is not drawn at its own size (the caller draws the picture).
+  bool DrawBurst(cairo_t* cr, const std::string& path, const RayBurst& burst, const PictureCache::Entry& picture,
+                 float pixelsPerUnit, Vec2 origin, Vec2 ux, Vec2 uy, Color colour);
   void DrawText(cairo_t* cr, const DrawItem& item, const TextImages::Image& image, float alpha);
   void DrawLine(cairo_t* cr, const DrawItem& item, const class LineRenderer& line);
   void DrawParticles(cairo_t* cr, const DrawItem& item, const class ParticleSystem& particles);
@@ -130,6 +142,14 @@ class CairoPainter {
   AdsLook m_drawnAds;
   bool m_clockDriven = false;  // a playing particle burst was drawn
   std::vector<PixelRect> m_drawn;
+  cairo_surface_t* m_rayMask = nullptr;  // owned: scratch coverage for DrawBurst, grown as needed
+  const std::vector<PixelRect>* m_drawing = &m_drawn;  // the rects being drawn
+  // The still items under an animation, drawn whole once (see UnderlayFor()).
+  static constexpr size_t kUnderlayMinItems = 3, kUnderlaySteadyFrames = 3;
+  cairo_surface_t* m_underlay = nullptr;  // owned
+  size_t m_underlayItems = 0;             // how many of the first items it holds (0: none)
+  size_t m_steadyFirst = 0;               // the first changed item of the last frames
+  size_t m_steadyFrames = 0;              // how many frames in a row it was that one
   Engine* m_world = nullptr;                // not owned: the frame being drawn
   cairo_surface_t* m_lastTarget = nullptr;  // not owned: only compared
   float m_width = 0, m_height = 0;

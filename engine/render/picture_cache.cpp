@@ -84,9 +84,40 @@ PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int h
   if (!draw) return nullptr;
   PictureCanvas canvas(width, height, pixelsPerUnit);
   (*draw)(canvas);
+  return Add(std::move(key), canvas);
+}
+
+PictureCache::Entry* PictureCache::GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width,
+                                                int height, float pixelsPerUnit) {
+  width = std::clamp(width, 1, 2048);
+  height = std::clamp(height, 1, 2048);
+  // Its own key: a path never ends in a line break.
+  auto key = std::make_tuple(path + (glow ? "\nglow" : "\nfade"), width, height);
+  if (auto it = m_entries.find(key); it != m_entries.end()) {
+    it->second.lastUsed = m_frame;
+    return &it->second;
+  }
+  if (!glow) {
+    PictureCanvas canvas(width, height, pixelsPerUnit);
+    burst.DrawRayFade(canvas);
+    return Add(std::move(key), canvas);
+  }
+  // The glow's square, as many pixels in from each side of the picture's as keep its centre.
+  const float reach = std::max(width, height) * 0.5f, radius = reach * burst.glowReach;
+  const int x = std::max(0, static_cast<int>(std::floor(width / 2.0f - radius - 1)));
+  const int y = std::max(0, static_cast<int>(std::floor(height / 2.0f - radius - 1)));
+  PictureCanvas canvas(width - 2 * x, height - 2 * y, pixelsPerUnit);
+  burst.DrawGlow(canvas, reach);
+  Entry* e = Add(std::move(key), canvas);
+  e->x = x;
+  e->y = y;
+  return e;
+}
+
+PictureCache::Entry* PictureCache::Add(Key key, const PictureCanvas& canvas) {
   Entry e;
-  e.width = width;
-  e.height = height;
+  e.width = canvas.Width();
+  e.height = canvas.Height();
   e.lastUsed = m_frame;
   if (cairo_surface_t* mask = WhiteMask(canvas.Surface())) {
     e.surface = mask;

@@ -10,13 +10,16 @@
 // symbols) are kept as a mask and painted in the tint; others are painted as they are when the
 // tint is white, or from a tinted copy kept with the entry until the tint changes.
 // Each entry knows how far from its centre it has ink, so a turned picture (a round light) is
-// drawn and redrawn only within that circle. At most kMaxEntries pictures are kept; beyond that, the ones unused for longest go first (never
+// drawn and redrawn only within that circle. A burst of light (ray_burst.h) also has its parts
+// kept, drawn for a picture size: how its rays fade (a mask), and its glow (in a smaller square).
+// At most kMaxEntries pictures are kept; beyond that, the ones unused for longest go first (never
 // one used in the current frame). Sizes are clamped to 1..2048 pixels.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "engine/render/ray_burst.h"
 #include "engine/scene/math.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -35,6 +38,7 @@ class PictureCache {
     uint64_t lastUsed = 0;
     int width = 0, height = 0;
     float reach = 0;                     // how far from the centre its farthest inked pixel lies
+    int x = 0, y = 0;                    // a burst's part: where it lies within its picture
   };
 
   PictureCache() = default;
@@ -44,15 +48,22 @@ class PictureCache {
 
   void BeginFrame() { ++m_frame; }
   Entry* Get(const std::string& path, int width, int height, float pixelsPerUnit);
+  // A part of the burst registered at `path`, for its picture at this size: its glow, or how its
+  // rays fade.
+  Entry* GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width, int height,
+                      float pixelsPerUnit);
   // The surface to paint for a tint's colour (its alpha is left to the caller): the picture
   // itself, or its tinted copy. Not for mask entries, which are painted in the tint.
   cairo_surface_t* Tinted(Entry& entry, Color tint);
 
  private:
+  using Key = std::tuple<std::string, int, int>;
+  // Keeps what `canvas` drew under `key`.
+  Entry* Add(Key key, const PictureCanvas& canvas);
   void Evict();
   static void Release(Entry& e);
 
-  std::map<std::tuple<std::string, int, int>, Entry> m_entries;
+  std::map<Key, Entry> m_entries;
   uint64_t m_frame = 0;
 };
 

@@ -11,13 +11,15 @@
 //
 // One registry per process (pictures are pure drawings, shared by every engine). Registering a
 // path again replaces its drawing. Find() returns null for an unknown path; the renderer then
-// draws a placeholder box and logs the path once.
+// draws a placeholder box and logs the path once. A burst of light (ray_burst.h) is registered as
+// its description: its drawing is the burst's, and FindBurst() gives the painter its parts.
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/render/picture_canvas.h"
+#include "engine/render/ray_burst.h"
 
 namespace engine {
 
@@ -26,11 +28,15 @@ class PictureRegistry {
   using DrawFunction = std::function<void(PictureCanvas&)>;
 
   void Register(std::string path, DrawFunction draw);
+  void Register(std::string path, RayBurst burst);
   const DrawFunction* Find(std::string_view path) const;
+  // Null for a picture that is no burst.
+  const RayBurst* FindBurst(std::string_view path) const;
   bool Has(std::string_view path) const { return Find(path) != nullptr; }
 
  private:
   std::map<std::string, DrawFunction, std::less<>> m_pictures;
+  std::map<std::string, RayBurst, std::less<>> m_bursts;
 };
 
 PictureRegistry& Pictures();

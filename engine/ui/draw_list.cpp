@@ -71,12 +71,19 @@ void DrawListBuilder::Visit(SceneObject& o, const Affine& parent, float alpha, b
   for (const auto& comp : o.Components())
     if (comp->Draws() && comp->Enabled())
       m_layers[layer].items.push_back({&o, comp.get(), m, alpha, ppu, hittable, clipped, clip});
-  // Lines that draw beneath their siblings first, then the rest in hierarchy order.
-  for (int pass = 0; pass < 2; ++pass)
-    for (int i = 0; i < o.ChildCount(); ++i) {
-      SceneObject& child = *o.Child(i);
-      if (BeneathSiblings(child) == (pass == 0)) Visit(child, m, alpha, hittable, clipped, clip, ppu, layer);
-    }
+  // Lines that draw beneath their siblings first, then the rest in hierarchy order (the second
+  // pass asks again only when the first found any).
+  bool beneath = false;
+  for (int i = 0; i < o.ChildCount(); ++i) {
+    SceneObject& child = *o.Child(i);
+    if (!BeneathSiblings(child)) continue;
+    beneath = true;
+    Visit(child, m, alpha, hittable, clipped, clip, ppu, layer);
+  }
+  for (int i = 0; i < o.ChildCount(); ++i) {
+    SceneObject& child = *o.Child(i);
+    if (!beneath || !BeneathSiblings(child)) Visit(child, m, alpha, hittable, clipped, clip, ppu, layer);
+  }
 }
 
 const std::vector<DrawItem>& DrawListBuilder::Build(Engine& world) {

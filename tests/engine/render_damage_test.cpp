@@ -148,4 +148,23 @@ TEST_F(RenderDamage, AnOpaqueRectHidesChangesBeneathItsInsideButNotItsOwn) {
   EXPECT_EQ(Pixel(offscreen, 200, 340), 0xFFFF00u);
 }
 
+// Something changing above a part of an opaque rect draws through that part only.
+TEST_F(RenderDamage, AChangeAbovePartOfAnOpaqueRectDrawsThroughThatPartOnly) {
+  SceneObject& badge = h.World().CreateUiObject("Badge", h.Find("Canvas"));
+  badge.SetAnchoredPosition({-110, 300});  // pixels 240..260 x 330..350, inside B's right part
+  badge.SetSizeDelta({20, 20});
+  badge.AddComponent<Image>().SetColor({1, 1, 1, 1});
+  h.Frames(1);
+  Render();
+  h.Find("Canvas/A")->GetComponent<Image>()->SetColor({1, 1, 0, 1});
+  badge.GetComponent<Image>()->SetColor({0, 0, 0, 1});
+  h.Frames(1);
+  const std::vector<PixelRect> drawn = Render();
+  EXPECT_TRUE(Covers(drawn, 115, 340)) << "A's part beside B";
+  EXPECT_TRUE(Covers(drawn, 250, 340)) << "under the badge";
+  EXPECT_FALSE(Covers(drawn, 200, 340)) << "B's inside away from the badge";
+  EXPECT_EQ(Pixel(offscreen, 250, 340), 0x000000u);
+  EXPECT_EQ(Pixel(offscreen, 200, 340), 0x2828C8u);
+}
+
 }  // namespace

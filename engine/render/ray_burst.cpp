@@ -1,0 +1,159 @@
+#include "engine/render/ray_burst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr int kMaxRays = 360;
+
+// A side of a ray, or the line across it at the centre (distance d(x) = nx * x + c along a row).
+struct Side {
+  float nx, ny;
+  float along, slope;  // d(x) = t where x = t * along + slope * py + offset (along = 1 / nx)
+  bool level;          // nx is 0: a bound holds for every x of a row or for none
+};
+struct Ray {
+  Side sides[3];  // its two sides, and ahead of the centre
+  int ys, ye;     // the rows it may cross
+};
+
+float Reach(const PictureCanvas& c) { return std::max(c.Width(), c.Height()) * 0.5f; }
+Vec2 Centre(const PictureCanvas& c) { return {c.Width() / 2.0f, c.Height() / 2.0f}; }
+Color Clear(Color c) { return {c.r, c.g, c.b, 0}; }
+
+}  // namespace
+
+void RayBurst::Draw(PictureCanvas& c) const {
+  const Vec2 centre = Centre(c);
+  const float reach = Reach(c);
+  PicturePath outline;
+  for (int i = 0; i < rays; ++i) {
+    const float a = 360.0f * i / rays;
+    outline.MoveTo(centre);
+    outline.ArcTo(centre, reach, a - rayDegrees / 2, a + rayDegrees / 2);
+  }
+  c.Fill(outline, Paint::Radial(centre, reach, rayColour, Clear(rayColour)));
+  DrawGlow(c, reach);
+}
+
+void RayBurst::DrawRayFade(PictureCanvas& c) const {
+  const Vec2 centre = Centre(c);
+  const float reach = Reach(c);
+  PicturePath disc;
+  disc.Circle(centre, reach);
+  c.Fill(disc, Paint::Radial(centre, reach, {1, 1, 1, rayColour.a}, {1, 1, 1, 0}));
+}
+
+void RayBurst::DrawGlow(PictureCanvas& c, float reach) const {
+  const Vec2 centre = Centre(c);
+  PicturePath glow;
+  glow.Circle(centre, reach * glowReach);
+  c.Fill(glow, Paint::Radial(centre, reach * glowReach, glowColour, Clear(glowColour)));
+}
+
+void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, const uint8_t* fade, int fadeStride,
+                 int fadeX, int fadeY, uint8_t* mask, int stride, int x0, int y0, int x1, int y1) {
+  if (x1 <= x0 || y1 <= y0) return;
+  const int rays = std::clamp(burst.rays, 0, kMaxRays);
+  // Picture angle (clockwise on the screen in the picture's own frame) to a screen direction.
+  auto direction = [&](float radians) {
+    const Vec2 d = xAxis * std::cos(radians) + yAxis * std::sin(radians);
+    const float length = std::hypot(d.x, d.y);
+    return length > 0 ? d * (1 / length) : Vec2{1, 0};
+  };
+  // A line through the centre, as the signed distance from it growing towards `inside`.
+  auto side = [&](Vec2 along, Vec2 inside) {
+    Vec2 n{-along.y, along.x};
+    if (n.x * inside.x + n.y * inside.y < 0) n = {-n.x, -n.y};
+    Side s{n.x, n.y, 0, 0, std::fabs(n.x) < 1e-6f};
+    if (!s.level) s = {n.x, n.y, 1 / n.x, -n.y / n.x, false};
+    return s;
+  };
+  const float half = burst.rayDegrees / 2 * kPi / 180;
+  // Rays end at the fade's edge: no row beyond the box's farthest corner needs them.
+  const float reach = std::hypot(std::max(std::fabs(x0 - centre.x), std::fabs(x1 - centre.x)),
+                                 std::max(std::fabs(y0 - centre.y), std::fabs(y1 - centre.y))) / std::cos(half);
+  Ray all[kMaxRays];
+  for (int k = 0; k < rays; ++k) {
+    const float a = 2 * kPi * k / rays;
+    const Vec2 mid = direction(a), side1 = direction(a - half), side2 = direction(a + half);
+    Ray& r = all[k];
+    r.sides[0] = side(side1, mid);
+    r.sides[1] = side(side2, mid);
+    r.sides[2] = {mid.x, mid.y, 0, 0, std::fabs(mid.x) < 1e-6f};
+    if (!r.sides[2].level) r.sides[2] = {mid.x, mid.y, 1 / mid.x, -mid.y / mid.x, false};
+    // The rows it crosses: between the centre and its far corners, a pixel more each way.
+    float top = centre.y, bottom = centre.y;
+    for (Vec2 d : {side1, side2, mid}) {
+      top = std::min(top, centre.y + d.y * reach);
+      bottom = std::max(bottom, centre.y + d.y * reach);
+    }
+    r.ys = static_cast<int>(std::floor(top)) - 1;
+    r.ye = static_cast<int>(std::ceil(bottom)) + 2;
+  }
+  // Pixel x of a row is covered where each distance d(x) = n.x * x + c (c from the row) is above
+  // -0.5 (-1 ahead: behind the centre the sides' smoothing would meet again), and wholly where
+  // every one is at least 0.5 (0 ahead). A row at a time, so the mask and the fade are read and
+  // written in order.
+  constexpr float kAnyAt[3] = {-0.5f, -0.5f, -1}, kWholeAt[3] = {0.5f, 0.5f, 0};
+  const float offset = centre.x - 0.5f;
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* row = mask + static_cast<size_t>(y - y0) * stride - x0;
+    const uint8_t* shade = fade + static_cast<size_t>(y - fadeY) * fadeStride - fadeX;
+    std::memset(row + x0, 0, static_cast<size_t>(x1 - x0));
+    const float py = y + 0.5f - centre.y;
+    for (int k = 0; k < rays; ++k) {
+      const Ray& r = all[k];
+      if (y < r.ys || y >= r.ye) continue;
+      float c[3];
+      float anyLo = static_cast<float>(x0), anyHi = static_cast<float>(x1), wholeLo = anyLo, wholeHi = anyHi;
+      bool none = false, notWhole = false;
+      for (int i = 0; i < 3; ++i) {
+        const Side& s = r.sides[i];
+        c[i] = s.nx * -offset + s.ny * py;
+        if (s.level) {
+          none = none || !(c[i] > kAnyAt[i]);
+          notWhole = notWhole || !(c[i] >= kWholeAt[i]);
+          continue;
+        }
+        const float base = s.slope * py + offset;
+        const float xa = kAnyAt[i] * s.along + base, xw = kWholeAt[i] * s.along + base;
+        if (s.nx > 0) {
+          anyLo = std::max(anyLo, xa);
+          wholeLo = std::max(wholeLo, xw);
+        } else {
+          anyHi = std::min(anyHi, xa);
+          wholeHi = std::min(wholeHi, xw);
+        }
+      }
+      if (none || !(anyLo < anyHi)) continue;
+      const int xs = std::max(x0, static_cast<int>(std::floor(anyLo)));
+      const int xe = std::min(x1, static_cast<int>(std::ceil(anyHi)) + 1);
+      // Whole pixels: from the lowest to the highest x that keeps every bound.
+      int is = xe, ie = xe;
+      if (!notWhole && wholeLo <= wholeHi) {
+        is = std::clamp(static_cast<int>(std::ceil(wholeLo)), xs, xe);
+        ie = std::clamp(static_cast<int>(std::floor(wholeHi)) + 1, is, xe);
+      }
+      auto edges = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+          const float fx = static_cast<float>(x);
+          const float cover = std::min(std::max(0.5f + r.sides[0].nx * fx + c[0], 0.0f), 1.0f) *
+                              std::min(std::max(0.5f + r.sides[1].nx * fx + c[1], 0.0f), 1.0f) *
+                              std::min(std::max(1.0f + r.sides[2].nx * fx + c[2], 0.0f), 1.0f);
+          const int v = row[x] + static_cast<int>(cover * shade[x] + 0.5f);
+          row[x] = static_cast<uint8_t>(std::min(v, 255));
+        }
+      };
+      edges(xs, is);
+      std::memcpy(row + is, shade + is, static_cast<size_t>(ie - is));
+      edges(ie, xe);
+    }
+  }
+}
+
+}  // namespace engine
