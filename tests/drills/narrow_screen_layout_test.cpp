@@ -1,6 +1,7 @@
-// The number and chapter-12 panels on the narrowest screen (9:21, whose canvas is about 628 units
-// wide): over a run of questions, in the question and with its hint, every picture and every text
-// that shows lies within the canvas, and no text runs out of its own rect. A text is measured as
+// The number, data and chapter-12 panels on the narrowest screen (9:21, whose canvas is about 628
+// units wide) and on the default one (540 x 960, where glyphs round otherwise): over a run of
+// questions, in the question and with its hint, every picture and every text that shows lies
+// within the canvas, and no text runs out of its own rect, across or down. A text is measured as
 // the painter lays it out with the app's font, so a line wider than its rect counts where its
 // glyphs go. A chapter-12 entry, which may grow without end, stays on one line in its box.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "drills/common/drill_mode.h"
 #include "engine/render/sdl_font_set.h"
@@ -24,11 +26,17 @@ constexpr int kQuestions = 24;  // enough to meet every kind and type of these l
 struct Level {
   int chapter, unit, level;
 };
+struct Screen {
+  int width, height;
+};
+constexpr Screen kScreens[] = {{kWidth, kHeight}, {540, 960}};
 constexpr Level kLevels[] = {
     {1, 1, 1},  {1, 1, 2},  {1, 1, 3},  {1, 1, 4},  {1, 1, 5},  {1, 1, 6},  {7, 1, 1},  {7, 1, 2},  {7, 1, 3},
     {7, 1, 4},  {7, 1, 5},  {7, 2, 1},  {7, 2, 2},  {7, 2, 3},  {7, 2, 4},  {12, 1, 1}, {12, 1, 2}, {12, 1, 3},
     {12, 1, 4}, {12, 1, 5}, {12, 1, 6}, {12, 1, 7}, {12, 1, 8}, {12, 2, 1}, {12, 2, 2}, {12, 2, 3}, {12, 2, 4},
-    {12, 2, 5}, {12, 2, 6}, {12, 2, 7}, {12, 2, 8}, {12, 2, 9}, {12, 3, 1}, {12, 3, 2}, {12, 3, 3}};
+    {12, 2, 5}, {12, 2, 6}, {12, 2, 7}, {12, 2, 8}, {12, 2, 9}, {12, 3, 1}, {12, 3, 2}, {12, 3, 3},
+    {2, 1, 1},  {2, 1, 2},  {2, 1, 3},  {6, 1, 1},  {6, 1, 2},  {6, 1, 3},  {6, 1, 4},  {6, 1, 5},  {6, 1, 6},
+    {6, 1, 7},  {6, 1, 8},  {11, 1, 1}, {11, 1, 2}, {14, 1, 1}, {14, 1, 2}, {14, 1, 3}};
 
 bool Shows(const engine::SceneObject& o) {
   if (!o.ActiveInHierarchy()) return false;
@@ -37,7 +45,7 @@ bool Shows(const engine::SceneObject& o) {
   return true;
 }
 
-class NarrowScreen : public testing::TestWithParam<Level> {
+class NarrowScreen : public testing::TestWithParam<std::tuple<Level, Screen>> {
  protected:
   void SetUp() override {
     std::string error;
@@ -71,6 +79,9 @@ class NarrowScreen : public testing::TestWithParam<Level> {
       EXPECT_TRUE(from >= r.x - 1 && to <= r.x + r.width + 1)
           << o.Path() << " lays \"" << text->GetText() << "\" over " << from << ".." << to << " of its rect "
           << r.x << ".." << r.x + r.width;
+      EXPECT_LE(layout.height, r.height * step + 1)
+          << o.Path() << " lays \"" << text->GetText() << "\" " << layout.height / step << " high in its rect of "
+          << r.height;
     } else if (const auto* image = o.GetComponent<engine::Image>()) {
       if (image->GetColor().a <= 0) return false;
     } else {
@@ -97,15 +108,15 @@ class NarrowScreen : public testing::TestWithParam<Level> {
 };
 
 TEST_P(NarrowScreen, EveryQuestionAndHintStaysOnTheCanvas) {
-  const Level level = GetParam();
+  const auto [level, screen] = GetParam();
   engine::Harness::Options options;
-  options.width = kWidth;
-  options.height = kHeight;
+  options.width = screen.width;
+  options.height = screen.height;
   tests::PracticeHarness p(std::move(options));
   p.OpenLevel(level.chapter, level.unit, level.level);
   engine::SceneObject& panel = *p.Panel(level.level);
   auto& mode = *panel.GetComponent<drills::DrillMode>();
-  const float canvas = p.Named("Canvas")->RectSize().x, step = kWidth / canvas;
+  const float canvas = p.Named("Canvas")->RectSize().x, step = screen.width / canvas;
   for (int q = 0; q < kQuestions; ++q) {
     if (q > 0) mode.SetQuestion();
     p.h.Wait(0.3);
@@ -156,11 +167,13 @@ TEST_F(NarrowScreen, ALongChapterTwelveEntryStaysInItsBox) {
   }
 }
 
-std::string LevelName(const testing::TestParamInfo<Level>& info) {
-  return "Unit" + std::to_string(info.param.chapter) + "_" + std::to_string(info.param.unit) + "Level" +
-         std::to_string(info.param.level);
+std::string LevelName(const testing::TestParamInfo<std::tuple<Level, Screen>>& info) {
+  const auto [level, screen] = info.param;
+  return "Unit" + std::to_string(level.chapter) + "_" + std::to_string(level.unit) + "Level" +
+         std::to_string(level.level) + "At" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberAndChapterTwelveLevels, NarrowScreen, testing::ValuesIn(kLevels), LevelName);
+INSTANTIATE_TEST_SUITE_P(NumberAndChapterTwelveLevels, NarrowScreen,
+                         testing::Combine(testing::ValuesIn(kLevels), testing::ValuesIn(kScreens)), LevelName);
 
 }  // namespace
