@@ -124,6 +124,9 @@ void PracticeSceneController::UnlockCheck(const std::string& strDialogText) {
   CStarUnlockManager* stars = CStarUnlockManager::Instance();
   if (count == kStarsPerLevel) {
     store->SetLevelUnlock();
+    // A press that acts after the child went back (its bounce still running) completes the level
+    // under the level menu, whose locks were refreshed on the way back.
+    if (m_nScreenModeNumber == 1) CheckUnlockState();
     if (stars) stars->SetUnlockStar(kStarsPerLevel);
     if (CCongratulationDialogManager* dialog = CCongratulationDialogManager::Instance())
       dialog->ShowDialog(strDialogText);

@@ -21,7 +21,7 @@ engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, con
 // The sign left of the second row and the rule under it.
 void SignAndRule(engine::Engine& world, engine::SceneObject& parent, bool subtraction, float secondY, int font) {
   engine::SceneObject& sign =
-      MakeFigureText(world, parent, "Sign", font, {100, 100}, {kColumnsRight - 460, secondY});
+      MakeFigureText(world, parent, "Sign", font, {100, 100}, {kColumnsRight - 440, secondY});
   sign.GetComponent<engine::Text>()->SetText(subtraction ? "－" : "＋");
   engine::SceneObject& rule = ui::MakePicture(world, parent, "Rule", {470, 6}, kRuleColour, "");
   ui::Place(rule, {kColumnsRight - 235, secondY - font * 0.62f});

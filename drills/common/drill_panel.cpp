@@ -10,13 +10,16 @@ const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
 const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
 const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kEditKeyColour = engine::Color::Bytes(255, 236, 200);
-constexpr float kConfirmY = -484, kUpperKeysY = -252, kLowerKeysY = -366;
+// The wide buttons keep clear of the banner, which on a small phone stands 108 units over the
+// canvas's bottom edge (at -532).
+constexpr float kUpperKeysY = -252, kLowerKeysY = -366;
+constexpr engine::Vec2 kWideButtonSize{380, 100}, kWideButtonAt{0, -478};
 
 engine::SceneObject& MakeWideButton(engine::Engine& world, engine::SceneObject& parent, const char* name,
                                     const std::string& label) {
   engine::SceneObject& button =
-      ui::MakeImage(world, parent, name, {380, 104}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(button, {0, kConfirmY});
+      ui::MakeImage(world, parent, name, kWideButtonSize, ui::kButtonColour, "Object/rounded_rect");
+  ui::Place(button, kWideButtonAt);
   ui::MakeLabel(world, button, "Text", label, 48);
   return button;
 }

@@ -7,8 +7,9 @@ namespace drills {
 PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                              const std::string& sentence) {
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 36, {620, 100}, {0, 250}, engine::TextAlign::MiddleLeft, true)
+  engine::SceneObject& sheet = MakeDrillSheet(world, *parts.panel);
+  MakeFigureText(world, sheet, "Question", kFractionSentenceFont, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
+                 true)
       .GetComponent<engine::Text>()
       ->SetText(sentence);
   return parts;

@@ -6,20 +6,23 @@
 namespace drills {
 namespace {
 
-constexpr float kRowY = 250, kHintY = 60;
-constexpr int kFont = 60;
+// The row stands low enough that the numerator cell keeps clear of a two-line instruction.
+constexpr float kRowY = 225, kHintY = 35;
+constexpr int kFont = 60, kSignFont = 56;
 constexpr engine::Vec2 kCellSize = kFractionCellSize;
 constexpr float kCellRise = kFractionCellRise;
-constexpr float kGap = 14, kSignWidth = 56;
+// The widest row (two mixed numbers and a mixed answer) stays on a sheet of the narrowest canvas.
+constexpr float kGap = 8, kSignWidth = 60;
 
-float OperandWidth(OperandForm form) { return form == OperandForm::Mixed ? 140 : 84; }
+// A mixed number's whole part stands left of its fraction, within the slot.
+float OperandWidth(OperandForm form) { return form == OperandForm::Mixed ? 124 : 84; }
 
 // The fraction's centre in a slot that starts at `left`: a mixed number's whole part comes first.
 float FractionCentre(OperandForm form, float left) { return left + OperandWidth(form) - 42; }
 
 engine::SceneObject& Sign(engine::Engine& world, engine::SceneObject& parent, const char* name, const char* text,
                           float x) {
-  engine::SceneObject& sign = MakeFigureText(world, parent, name, 64, {kSignWidth, 100}, {x, kRowY});
+  engine::SceneObject& sign = MakeFigureText(world, parent, name, kSignFont, {kSignWidth, 100}, {x, kRowY});
   sign.GetComponent<engine::Text>()->SetText(text);
   return sign;
 }

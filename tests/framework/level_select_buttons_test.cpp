@@ -1,11 +1,9 @@
 // The level menu's buttons: card slides and their arrows, open and locked starts, a level whose
-// drill is not built yet, and the bar's two buttons on the menu and in a level.
+// mode object is missing, and the bar's two buttons on the menu and in a level.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
-#include "drills/built_levels.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -104,27 +102,15 @@ TEST(LevelSelectButtons, ALockedStartWarnsShakesOnceAndLeavesTheMenuAsItWas) {
   EXPECT_EQ(p.h.Sounds().PlayCount("Raw/kira"), 0);
 }
 
-// A level after the first whose drill is not built yet (the drills come unit by unit).
-std::optional<framework::BuiltLevel> UnbuiltLevel() {
-  for (const framework::UnitDef& unit : framework::Units())
-    for (int level = 2; level <= unit.LevelCount(); ++level) {
-      bool built = false;
-      for (const framework::BuiltLevel& b : drills::BuiltLevels())
-        built = built || (b.chapter == unit.chapter && b.unit == unit.unit && b.level == level);
-      if (!built) return framework::BuiltLevel{unit.chapter, unit.unit, level, nullptr};
-    }
-  return std::nullopt;
-}
-
-TEST(LevelSelectButtons, ALevelWithoutItsDrillSaysSoAndLeavesTheMenuAsItWas) {
-  const std::optional<framework::BuiltLevel> unbuilt = UnbuiltLevel();
-  if (!unbuilt) GTEST_SKIP() << "every level is built";
+// A level whose mode object is missing from the scene (a damaged layout): the press is refused.
+TEST(LevelSelectButtons, ALevelWithoutItsModeObjectSaysSoAndLeavesTheMenuAsItWas) {
   tests::PracticeHarness p;
-  const std::string prefix = framework::KeyPrefix(*framework::FindUnit(unbuilt->chapter, unbuilt->unit));
-  p.h.Settings().SetInt(prefix + "_" + std::to_string(unbuilt->level - 1) + "_Unlock", 1);
-  p.Open(unbuilt->chapter, unbuilt->unit);
-  p.StartLevel(unbuilt->level);
-  EXPECT_TRUE(p.h.Log().Contains("Object not found: " + std::string(framework::ModeName(unbuilt->level))));
+  p.h.Settings().SetInt("Menu4_2_1_Unlock", 1);
+  p.Open(4, 2);
+  p.h.World().Destroy(*p.Named(framework::ModeName(2)));
+  p.h.Frames(1);
+  p.StartLevel(2);
+  EXPECT_TRUE(p.h.Log().Contains("Object not found: " + std::string(framework::ModeName(2))));
   EXPECT_EQ(p.Controller().ScreenModeNumber(), 1);
   EXPECT_FALSE(p.Controller().IsAnimation());
   EXPECT_NEAR(p.Named("LevelSelectMenu")->Position().y, 0, 0.01);

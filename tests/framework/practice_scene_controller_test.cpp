@@ -97,6 +97,20 @@ TEST(PracticeSceneController, OpensTheNextCardOnReturnAfterTheFifthStar) {
   EXPECT_EQ(p.LockIcon(3)->LocalScale().x, 1);
 }
 
+// The last star of a level may come from a press that acts after the child went back to the menu.
+TEST(PracticeSceneController, OpensTheNextCardAtOnceWhenTheFifthStarComesOnTheMenu) {
+  tests::PracticeHarness p;
+  p.h.Settings().SetInt("Menu4_2_1_Unlock_Count", 4);
+  p.Open(4, 2);
+  p.StartLevel(1);
+  p.h.Back();
+  p.h.Wait(0.5);
+  ASSERT_EQ(p.LockIcon(2)->LocalScale().x, 1);
+  p.Controller().UnlockCheck("次の練習ができるようになりました。");
+  EXPECT_EQ(p.LockIcon(2)->LocalScale().x, 0);
+  EXPECT_EQ(p.LockIcon(3)->LocalScale().x, 1);
+}
+
 // A mode that records its clean-ups, for the units whose drills do not exist yet.
 std::vector<std::string> g_cleanUps;
 

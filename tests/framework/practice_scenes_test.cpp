@@ -1,5 +1,5 @@
-// Every unit's scene, built from the tables: its cards, menu and bar, the panels of the levels
-// built so far at their child indices, and its way out.
+// Every unit's scene, built from the tables: its cards, menu and bar, the panel of every one of its
+// levels at its child index, and its way out.
 #include <gtest/gtest.h>
 
 #include "drills/built_levels.h"
@@ -33,7 +33,7 @@ TEST(PracticeScenes, EveryUnitOpensWithItsCardsAndPanelsAndCanBeLeft) {
 
     engine::SceneObject* canvas = p.Named("Canvas");
     for (int level = 1; level <= levels; ++level) {
-      if (!IsBuilt(unit, level)) continue;
+      ASSERT_TRUE(IsBuilt(unit, level)) << "level " << level << " has no drill";
       engine::SceneObject* panel = canvas->Child(level - 1);
       ASSERT_NE(panel, nullptr) << "level " << level;
       EXPECT_EQ(panel->Name(), framework::ModeName(level));

@@ -88,7 +88,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficultButtons);
-  Wording(world, p, "▼のさしている数を書きましょう。", 420, 40);
+  Wording(world, p, "▼のさしている数を書きましょう。", 420, 34);
   BuildNumberLine(world, *p.figure);
   engine::SceneObject& hint = MakeFigureText(world, *p.figure, "Hint", 40, {600, 60}, {0, 90});
   hint.GetComponent<engine::Text>()->SetText("1めもりは 0.01 です。");

@@ -168,7 +168,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficultButtons);
-  Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 38, {560, 60}, {0, 425 - kSheetY});
+  Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 34, {560, 60}, {0, 425 - kSheetY});
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   for (int i = 0; i < 4; ++i) BuildPair(world, figure, i, p.parts.buttons);
   engine::SceneObject& button =
@@ -187,18 +187,24 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   const char* kinds[] = {"1000倍", "100倍", "10倍", "10分の1", "100分の1", "1000分の1"};
   for (const char* kind : kinds) {
     engine::SceneObject& caption =
-        Words(world, captions, "Caption", std::string(kind) + "は いくつですか。", 44, {560, 64}, {0, 310 - kSheetY});
+        Words(world, captions, "Caption", std::string(kind) + "は いくつですか。", 40, {560, 64}, {0, 310 - kSheetY});
     caption.SetLocalScale({0, 0, 0});
   }
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   engine::SceneObject& table = ui::MakeNode(world, figure, "HintTable");
+  // The products stand place under place, their ones digits (and points) in one column: a
+  // product with i - 1 places (i from 3) ends i half-em characters right of the whole ones.
+  constexpr int kProductFont = 38;
+  constexpr float kOnesRight = 180, kCharWidth = kProductFont * 0.5f, kProductWidth = 260;
   for (int i = 0; i < 6; ++i) {
     const float y = 232.0f - 46 * i;
     engine::SceneObject& row = ui::MakeNode(world, table, "Row");
     MakeFigureText(world, row, "Label", 34, {200, 44}, {-150, y}, engine::TextAlign::MiddleRight)
         .GetComponent<engine::Text>()
         ->SetText(kinds[i]);
-    MakeFigureText(world, row, "Product", 38, {260, 44}, {100, y}, engine::TextAlign::MiddleRight);
+    const float right = kOnesRight + (i < 3 ? 0 : i) * kCharWidth;
+    MakeFigureText(world, row, "Product", kProductFont, {kProductWidth, 44}, {right - kProductWidth / 2, y},
+                   engine::TextAlign::MiddleRight);
   }
   table.SetLocalScale({0, 0, 0});
   BuildChapterNineAnswering(world, p.parts, kDifficult1Buttons);

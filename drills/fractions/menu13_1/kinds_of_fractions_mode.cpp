@@ -3,6 +3,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/fraction_panel.h"
 #include "drills/common/fraction_texts.h"
 #include "drills/common/number_forms.h"
 #include "shell/ui_kit.h"
@@ -37,7 +38,8 @@ namespace drills::menu13_1 {
 namespace {
 
 constexpr CellSelector kKinds[] = {{"AnswerText1", 0}, {"AnswerText2", 1}, {"AnswerText3", 2}};
-constexpr float kNumberY = 240, kChoicesY = -60;
+constexpr float kNumberY = 240, kChoicesY = -60, kChoicePitch = 196;
+constexpr engine::Vec2 kChoiceSize{180, 110};
 
 }  // namespace
 
@@ -52,8 +54,9 @@ const DrillButtonSpec kDifficultButtons = {.className = "CMenu13_1ContentsSceneD
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {680, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 38, {620, 100}, {0, 250}, engine::TextAlign::MiddleLeft, true)
+  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
+  MakeFigureText(world, sheet, "Question", 38, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
+                 true)
       .GetComponent<engine::Text>()
       ->SetText("この数は、どの分数ですか。");
 
@@ -68,8 +71,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   const char* captions[] = {"真分数", "仮分数", "帯分数"};
   for (int i = 0; i < 3; ++i)
     parts.buttons.push_back(
-        &MakeChoice(world, choices, kKinds[i].name, captions[i], 44, {(i - 1) * 212.0f, kChoicesY}, {190, 110}));
-  MakeFrame(world, choices, {-212, kChoicesY}, {190, 110});
+        &MakeChoice(world, choices, kKinds[i].name, captions[i], 44, {(i - 1) * kChoicePitch, kChoicesY}, kChoiceSize));
+  MakeFrame(world, choices, {-kChoicePitch, kChoicesY}, kChoiceSize);
 
   BuildCheckButton(world, parts, kDifficultButtons);
   EquipPanel<CMenu13_1ContentsSceneDifficultMode, kDifficultButtons>(parts);

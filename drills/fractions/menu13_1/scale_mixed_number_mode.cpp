@@ -97,7 +97,7 @@ const DrillButtonSpec kNomalButtons = FractionCellButtons("CMenu13_1ContentsScen
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts =
-      MakeFractionPanel(world, canvas, kNomalButtons, "色をぬった部分の長さは何mですか。帯分数で書きましょう。");
+      MakeFractionPanel(world, canvas, kNomalButtons, "色をぬった部分の長さは何mですか。\n帯分数で書きましょう。");
   engine::SceneObject& panel = *parts.panel;
 
   // 1/0: the scale, its labels (0/0 "0", 3 "1 が □ こ", 4 the "1m" over a whole unit) and its ticks.
@@ -109,9 +109,10 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   ui::MakeNode(world, labels, "Free");
   engine::SceneObject& count = ui::MakeNode(world, labels, "WholeUnits");
   ui::Place(count, {-190, kTickY - 150});
-  MakeScaleText(world, count, "Text", "", 34, {0, 0});
-  MakeScaleText(world, count, "Head", "1 が", 30, {-60, 0});
-  MakeScaleText(world, count, "Tail", "こ", 30, {45, 0});
+  // The words around the count show with it, at the hint.
+  engine::SceneObject& number = MakeScaleText(world, count, "Text", "", 34, {0, 0});
+  MakeScaleText(world, number, "Head", "1 が", 30, {-60, 0});
+  MakeScaleText(world, number, "Tail", "こ", 30, {45, 0});
   MakeScaleText(world, labels, "UnitLabel", "1m", 28, {0, 210.7f});
   engine::SceneObject& ticks = MakeScaleLayer(world, scale, "Ticks");
   BuildTemplateTick(world, ticks);

@@ -64,7 +64,7 @@ const DrillButtonSpec kEasyButtons = FractionCellButtons("CMenu13_1ContentsScene
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kEasyButtons,
-                                       "1mのテープを同じ長さに分けました。色をぬった部分の長さは何mですか。");
+                                       "1mのテープを同じ長さに分けました。\n色をぬった部分の長さは何mですか。");
   engine::SceneObject& panel = *parts.panel;
 
   // 1/0: the tape, its labels (0/0 "0", 1 "1m", 3/0 the number of parts) and its ticks.
@@ -72,7 +72,8 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   engine::SceneObject& tape = MakeScaleFigure(world, figure, "Tape", {0, kTapeY});
   engine::SceneObject& labels = MakeScaleLayer(world, tape, "Labels");
   MakeScaleText(world, ui::MakeNode(world, labels, "Start"), "Text", "0", 34, {kScaleLeft, kTickY - 70});
-  MakeScaleText(world, labels, "Metre", "1m", 34, {-kScaleLeft, kTickY + 70});
+  // Over the tape's right end, ending with it.
+  MakeScaleText(world, labels, "Metre", "1m", 34, {-kScaleLeft - 16, kTickY + 70});
   ui::MakeNode(world, labels, "Free");
   MakeScaleText(world, ui::MakeNode(world, labels, "End"), "Text", "", 34, {-kScaleLeft, kTickY - 70});
   engine::SceneObject& ticks = MakeScaleLayer(world, tape, "Ticks");

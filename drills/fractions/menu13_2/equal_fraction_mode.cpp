@@ -34,7 +34,7 @@ namespace drills::menu13_2 {
 namespace {
 
 constexpr CellSelector kChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}, {"AnswerText3", 2}};
-constexpr float kChoicesY = -290;
+constexpr float kChoicesY = -290, kChoicePitch = 196;
 constexpr engine::Vec2 kChoiceSize{170, 150};
 
 }  // namespace
@@ -58,11 +58,11 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   const char* captions[] = {"1\r\n2", "1\r\n3", "1\r\n4"};
   for (int i = 0; i < 3; ++i) {
     engine::SceneObject& choice =
-        MakeChoice(world, choices, kChoices[i].name, captions[i], 52, {(i - 1) * 212.0f, kChoicesY}, kChoiceSize);
+        MakeChoice(world, choices, kChoices[i].name, captions[i], 52, {(i - 1) * kChoicePitch, kChoicesY}, kChoiceSize);
     MakeFractionBar(world, *choice.Child(0), 50, {0, 0});
     parts.buttons.push_back(&choice);
   }
-  MakeFrame(world, choices, {-212, kChoicesY}, kChoiceSize);
+  MakeFrame(world, choices, {-kChoicePitch, kChoicesY}, kChoiceSize);
 
   BuildCheckButton(world, parts, kEasyButtons);
   EquipPanel<CMenu13_2ContentsSceneEasyMode, kEasyButtons>(parts);

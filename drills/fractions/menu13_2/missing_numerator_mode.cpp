@@ -41,7 +41,8 @@ std::string CMenu13_2ContentsSceneDifficultMode::AnswerText(int) const { return 
 namespace drills::menu13_2 {
 namespace {
 
-constexpr float kRowY = 270, kCellX = 70, kRise = 54;
+// The cell over the bar keeps clear of the sentence above it.
+constexpr float kRowY = 255, kCellX = 70, kRise = 54;
 constexpr engine::Vec2 kCell{100, 88};
 
 }  // namespace
@@ -52,7 +53,7 @@ const DrillButtonSpec kDifficultButtons = FractionCellButtons(
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kDifficultButtons, "□にあてはまる数を書きましょう。");
   engine::SceneObject& question = ui::MakeNode(world, *parts.panel, "Figure");
-  BuildNumberLine(world, question, "Line1", {0, 65});
+  BuildNumberLine(world, question, "Line1", {0, 55});
   BuildNumberLine(world, question, "Line2", {0, -80});
   MakeFractionText(world, question, "Left", 60, {-110, kRowY});
   MakeFigureText(world, question, "Bunmo", 56, {110, 100}, {kCellX, kRowY - kRise})

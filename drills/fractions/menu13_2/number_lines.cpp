@@ -17,8 +17,9 @@ engine::SceneObject& BuildNumberLine(engine::Engine& world, engine::SceneObject&
                                      engine::Vec2 at) {
   engine::SceneObject& line = MakeScaleFigure(world, parent, std::move(name), at);
   engine::SceneObject& art = MakeScaleLine(world, line);
-  MakeScaleText(world, art, "Zero", "0", 28, {kScaleLeft - 20, 0});
-  MakeScaleText(world, art, "One", "1", 28, {-kScaleLeft + 20, 0});
+  // Under the line's ends, so that they stay on the sheet.
+  MakeScaleText(world, art, "Zero", "0", 28, {kScaleLeft, -40});
+  MakeScaleText(world, art, "One", "1", 28, {-kScaleLeft, -40});
   engine::SceneObject& ticks = MakeScaleLayer(world, line, "Ticks");
   MakeTickMark(world, ticks, "Tick", 70);
   engine::SceneObject& label = MakeScaleText(world, line, "Label", "", 28, {0, 0});
