@@ -237,11 +237,7 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   MakeFrame(world, frames, {kMonthLeft, kYearPlotY + (YearY(5) + YearY(31)) / 2},
             {kMonthFrameWidth, YearY(31) - YearY(5) + 20});
 
-  engine::SceneObject& check =
-      ui::MakeImage(world, panel, kButtons.nextButton, {380, 104}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(check, {0, -484});
-  ui::MakeLabel(world, check, "Text", "かくにん", 48);
-  parts.buttons.push_back(&check);
+  BuildCheckButton(world, parts, kButtons);
 
   engine::SceneObject& keys = ui::MakeNode(world, panel, "Keys");
   constexpr float kKeysY = -255;
