@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/system_registry.h"
+#include "app/x11_event_probe.h"
 #include "app/x11_window_watch.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/platform/log.h"
@@ -56,11 +57,12 @@ struct Window {
 class EventPump {
  public:
   EventPump(SDL_Window* window, engine::SdlWindowSurface& pixels, engine::Engine& world)
-      : m_window(window), m_pixels(pixels), m_world(world) {}
+      : m_window(window), m_pixels(pixels), m_world(world), m_probe(window) {}
 
   bool Pump(bool& redraw) {
-    // One pump a frame: each poll would ask the display again.
-    SDL_PumpEvents();
+    // The display is asked at most once a frame, and only when it sent something: each ask
+    // costs several reads of its connection.
+    if (m_probe.ShouldPump()) SDL_PumpEvents();
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       switch (e.type) {
@@ -154,6 +156,7 @@ class EventPump {
   SDL_Window* m_window;                // not owned
   engine::SdlWindowSurface& m_pixels;
   engine::Engine& m_world;
+  X11EventProbe m_probe;
   SDL_Rect m_viewport{0, 0, 1, 1};
   SDL_FingerID m_finger = 0;
   bool m_fingerDown = false;
@@ -227,7 +230,10 @@ int RunWindow(const AppOptions& options) {
     bool fresh = false;
     if (cairo_surface_t* target = pixels.Target(events.Viewport(), fresh)) {
       const bool whole = redraw || fresh || world.SceneLoads() != loadsShown;
-      const std::vector<engine::PixelRect>& drawn = painter->Draw(world, engine::BuildDrawList(world), target, whole);
+      // A frame where nothing drawn changed costs no draw list, no comparison and no upload.
+      static const std::vector<engine::PixelRect> kNothing;
+      const std::vector<engine::PixelRect>& drawn =
+          whole || !painter->UpToDate(world) ? painter->Draw(world, target, whole) : kNothing;
       if (pixels.Present(drawn)) {
         redraw = false;
         loadsShown = world.SceneLoads();
@@ -240,11 +246,12 @@ int RunWindow(const AppOptions& options) {
       }
       first = false;
     }
-    // Sleep out the rest of the frame, waking early for input.
+    // Sleep out the rest of the frame; input waits for the next one (waking for it would ask the
+    // display again and run frames faster than the rate while the pointer moves).
     const int fps = world.App().TargetFrameRate() > 0 ? world.App().TargetFrameRate() : 30;
     const double used = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     const int wait = static_cast<int>((1.0 / fps - used) * 1000);
-    if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
   }
   world.Settings().Flush();
   watch.SaveWith(nullptr);

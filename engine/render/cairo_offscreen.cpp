@@ -31,7 +31,11 @@ bool CairoOffscreen::Render(Engine& world, bool whole, std::string& error) {
     }
     whole = true;
   }
-  m_drawn = m_painter->Draw(world, BuildDrawList(world), m_surface, whole);
+  if (!whole && m_painter->UpToDate(world)) {
+    m_drawn.clear();
+    return true;
+  }
+  m_drawn = m_painter->Draw(world, m_surface, whole);
   return true;
 }
 

@@ -217,6 +217,7 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
     const bool playing = particles->IsPlaying() && particles->Duration() > 0;
     h.Add(playing);
     if (playing) {
+      m_clockDriven = true;
       h.Add(world.Clock().Time());
       h.Add(particles->GetColor());
       // Sparkles fly at most 150 units out and are at most 18 units across.
@@ -244,9 +245,33 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
   return p;
 }
 
+CairoPainter::AdsLook CairoPainter::AdsLookOf(Engine& world) {
+  AdsLook look;
+  if (const auto banner = world.Ads().VisibleBanner()) {
+    look.banner = banner.get();
+    look.bannerWidth = banner->Size().width;
+    look.bannerHeight = banner->Size().height;
+  }
+  look.interstitial = world.Ads().ShowingInterstitial() != nullptr;
+  return look;
+}
+
+bool CairoPainter::UpToDate(Engine& world) const {
+  return m_drawnWorld == &world && !m_clockDriven && world.DrawRevision() == m_drawnRevision &&
+         AdsLookOf(world) == m_drawnAds;
+}
+
+const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, cairo_surface_t* target, bool whole) {
+  return Draw(world, m_drawList.Build(world), target, whole);
+}
+
 const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vector<DrawItem>& items,
                                                  cairo_surface_t* target, bool whole) {
   m_drawn.clear();
+  m_drawnWorld = &world;
+  m_drawnRevision = world.DrawRevision();
+  m_drawnAds = AdsLookOf(world);
+  m_clockDriven = false;
   const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
   m_glyphs.BeginFrame();
   m_pictures.BeginFrame();

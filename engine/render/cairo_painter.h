@@ -4,8 +4,10 @@
 //
 //   std::string error;
 //   auto painter = engine::CairoPainter::Create(error);               // null: no font (see error)
-//   const auto& drawn = painter->Draw(world, engine::BuildDrawList(world), surface, /*whole=*/false);
-//   // upload `drawn` (empty: the surface already shows this frame)
+//   if (!painter->UpToDate(world)) {                                  // cheap: nothing is walked
+//     const auto& drawn = painter->Draw(world, surface, /*whole=*/false);
+//     // upload `drawn` (empty: the surface already shows this frame)
+//   }
 //
 // Rules:
 // - The draw list (draw_list.h) in its order on black, then the stand-in adverts on top.
@@ -34,6 +36,9 @@
 //   its turning lights), in frames that keep the last frame's items in their order. A turned picture's bounds are the circle its ink stays in. Everything
 //   is drawn on the first frame, when `whole` is asked (a resize, an expose, a scene load, a
 //   surface fetched again) and when the target's size changes.
+// - Up to date (UpToDate()): the engine's draw revision is the one last drawn, the adverts are as
+//   they were, and nothing last drawn moves with the clock alone (a playing particle burst); such
+//   a frame would draw nothing, so callers skip it without building its draw list.
 // - Bad geometry never reaches cairo: an item scaled to nothing is skipped, a huge one is cut to
 //   the screen (or skipped where it cannot be cut), and nothing far outside the screen is drawn.
 #include <memory>
@@ -65,6 +70,10 @@ class CairoPainter {
   // returns the rects drawn, in target pixels (empty: nothing changed).
   const std::vector<PixelRect>& Draw(Engine& world, const std::vector<DrawItem>& items, cairo_surface_t* target,
                                      bool whole);
+  // The same with the engine's draw list, built into storage the painter keeps.
+  const std::vector<PixelRect>& Draw(Engine& world, cairo_surface_t* target, bool whole);
+  // Whether the last Draw, of this engine, already shows its frame (see the rules above).
+  bool UpToDate(Engine& world) const;
 
  private:
   enum class Kind { Image, Text, Line, Particles, Box, Banner, Interstitial, Other };
@@ -77,7 +86,16 @@ class CairoPainter {
     PixelRect opaque;  // whole pixels it covers in an opaque plain colour (empty: none)
   };
 
+  // What the adverts show, as the painter draws them.
+  struct AdsLook {
+    const void* banner = nullptr;
+    int bannerWidth = 0, bannerHeight = 0;
+    bool interstitial = false;
+    friend bool operator==(const AdsLook&, const AdsLook&) = default;
+  };
+
   explicit CairoPainter(std::unique_ptr<SdlFontSet> fonts);
+  static AdsLook AdsLookOf(Engine& world);
 
   Prepared Prepare(Engine& world, const DrawItem& item);
   // Takes out of the region the insides of unchanged opaque rects that nothing changed above.
@@ -104,7 +122,13 @@ class CairoPainter {
   PictureCache m_pictures;
   DamageTracker m_damage;
   std::unordered_set<std::string> m_missingLogged;
+  DrawListBuilder m_drawList;
   std::vector<Prepared> m_prepared;  // scratch, kept to avoid allocating every frame
+  // What the last Draw showed, for UpToDate().
+  const Engine* m_drawnWorld = nullptr;  // not owned: only compared
+  uint64_t m_drawnRevision = 0;
+  AdsLook m_drawnAds;
+  bool m_clockDriven = false;  // a playing particle burst was drawn
   std::vector<PixelRect> m_drawn;
   Engine* m_world = nullptr;                // not owned: the frame being drawn
   cairo_surface_t* m_lastTarget = nullptr;  // not owned: only compared

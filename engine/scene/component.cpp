@@ -9,6 +9,10 @@ namespace engine {
 
 Engine& Component::World() const { return m_object->World(); }
 
+void Component::NoteDrawChange() const {
+  if (m_object) m_object->World().NoteDrawChange();
+}
+
 bool Component::IsActiveAndEnabled() const { return m_enabled && m_object && m_object->ActiveInHierarchy(); }
 
 void Component::InvokeCall(std::function<void()> fn, float seconds) {

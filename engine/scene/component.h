@@ -16,7 +16,8 @@
 //   template instantiation), once the whole tree exists, in the order the components were added.
 // - OnStart runs once, at the start of the first frame in which the object is active, before the
 //   object's first OnUpdate; an object at scale 0 still starts.
-// - OnUpdate runs every frame while the object is active in the hierarchy and the component enabled.
+// - OnUpdate runs every frame while the object is active in the hierarchy and the component enabled;
+//   a component that does not override it is not called again after the first time.
 // - OnGui runs once per input event of the frame (the back key arrives as Escape, code 27).
 // - OnDestroy runs when the object (or an ancestor) is destroyed, at the end of the frame.
 // Delayed calls and tweens bound to a component or its object never fire after it is destroyed.
@@ -25,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/handle.h"
 
@@ -74,13 +76,18 @@ class Component : public Tracked {
   bool Attached() const { return m_object != nullptr; }
   Engine& World() const;
   bool Enabled() const { return m_enabled; }
-  void SetEnabled(bool enabled) { m_enabled = enabled; }
+  void SetEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    NoteDrawChange();
+  }
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
   virtual void OnCreate() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
+  // An override need not call this one: it only tells the engine there is nothing to update.
+  virtual void OnUpdate() { m_updates = false; }
   virtual void OnGui(const GuiEvent&) {}
   virtual void OnDestroy() {}
 
@@ -110,12 +117,25 @@ class Component : public Tracked {
   void CancelInvoke();
   bool IsInvoking() const;
 
+ protected:
+  // What a drawing component changed that decides its pixels counts in its engine's draw revision
+  // (Engine::DrawRevision()); a component no object holds has none.
+  void NoteDrawChange() const;
+  // Stores a value that decides what is drawn, noting the change when it differs.
+  template <class T>
+  void SetDrawn(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    NoteDrawChange();
+  }
+
  private:
   friend class SceneObject;
   friend class Engine;
   SceneObject* m_object = nullptr;  // not owned: the object owns this component
   bool m_enabled = true;
   bool m_started = false;
+  bool m_updates = true;  // false once the base OnUpdate ran
 };
 
 }  // namespace engine

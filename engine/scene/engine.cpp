@@ -56,6 +56,7 @@ bool Engine::HasTemplate(std::string_view path) const { return m_templates.find(
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name), false);
   SceneObject& ref = *object;
+  NoteDrawChange();
   if (parent) {
     object->m_parent = parent;
     parent->m_children.push_back(std::move(object));
@@ -133,6 +134,7 @@ void Engine::DestroyDetached(SceneObject& object) {
   SceneObject& ref = *self;
   m_keptRoots.push_back(std::move(self));
   ref.m_active = false;
+  NoteDrawChange();
   Destroy(ref);
 }
 
@@ -142,6 +144,7 @@ void Engine::KeepAcrossLoads(SceneObject& object) {
   if (it == m_sceneRoots.end()) return;
   m_keptRoots.push_back(std::move(*it));
   m_sceneRoots.erase(it);
+  NoteDrawChange();
 }
 
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
@@ -170,12 +173,14 @@ void Engine::NotifyDestroy(SceneObject& object) {
 void Engine::DestroyNow(SceneObject& object) {
   NotifyDestroy(object);
   std::unique_ptr<SceneObject> gone = Detach(object);
+  NoteDrawChange();
   // `gone` takes the subtree, its components, and through their handles their tweens, delayed
   // calls and input captures with it.
 }
 
 void Engine::Track(Component& c) {
   m_components.push_back(&c);
+  m_updaters.push_back(&c);
   m_pendingStart.push_back(&c);
   if (m_constructionDepth > 0) {
     m_pendingCreate.push_back(&c);
@@ -214,8 +219,10 @@ void Engine::DoLoad(const std::string& name) {
   old.swap(m_sceneRoots);
   for (auto& root : old) NotifyDestroy(*root);
   old.clear();
+  SweepComponents();
   m_activeScene = name;
   ++m_sceneLoads;
+  NoteDrawChange();
   BeginConstruction();
   it->second(*this);
   EndConstruction();
@@ -279,8 +286,17 @@ void Engine::SetAudio(std::unique_ptr<AudioBackend> audio) {
 // --- the frame ---------------------------------------------------------------------------------------
 
 void Engine::FitCanvases() {
-  for (SceneObject* root : Roots())
-    if (Canvas* c = root->GetComponent<Canvas>()) c->FitToScreen();
+  if (m_app.ScreenWidth() != m_fittedWidth || m_app.ScreenHeight() != m_fittedHeight) {
+    m_fittedWidth = m_app.ScreenWidth();
+    m_fittedHeight = m_app.ScreenHeight();
+    NoteDrawChange();
+  } else if (m_drawRevision == m_fittedRevision) {
+    return;  // nothing a fit depends on (the roots, their rects, their scalers) changed
+  }
+  ForEachRoot([](SceneObject& root) {
+    if (Canvas* c = root.GetComponent<Canvas>()) c->FitToScreen();
+  });
+  m_fittedRevision = m_drawRevision;
 }
 
 void Engine::Step(double delta) {
@@ -349,18 +365,18 @@ void Engine::RoutePointer(const GuiEvent& e) {
 }
 
 void Engine::RunUpdates() {
-  const size_t count = m_components.size();
-  size_t dead = 0;
+  const size_t count = m_updaters.size();
+  size_t dropped = 0;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = m_components[i].Get();
-    if (!c) {
-      ++dead;
+    Component* c = m_updaters[i].Get();
+    if (!c || !c->m_updates) {
+      ++dropped;
       continue;
     }
     if (c->m_started && c->IsActiveAndEnabled()) c->OnUpdate();
   }
-  if (dead > 64 && dead * 2 > m_components.size())
-    std::erase_if(m_components, [](const Ref<Component>& r) { return !r.Get(); });
+  if (dropped > 0)
+    std::erase_if(m_updaters, [](const Ref<Component>& r) { return !r.Get() || !r.Get()->m_updates; });
 }
 
 void Engine::FlushDestroys() {
@@ -372,8 +388,14 @@ void Engine::FlushDestroys() {
   }
 }
 
+void Engine::SweepComponents() {
+  std::erase_if(m_components, [](const Ref<Component>& r) { return !r.Get(); });
+}
+
 void Engine::EndOfFrame() {
+  const bool destroying = !m_destroyQueue.empty();
   FlushDestroys();
+  if (destroying) SweepComponents();
   if (!m_pendingLoad.empty()) {
     std::string name;
     name.swap(m_pendingLoad);

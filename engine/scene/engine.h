@@ -107,10 +107,21 @@ class Engine {
   T* FindComponent() const;
   // Active scene roots, then kept objects.
   std::vector<SceneObject*> Roots() const;
+  // Visits the same roots in the same order without making a list (a visit must not add or
+  // remove roots).
+  template <class F>
+  void ForEachRoot(F&& visit) const;
 
   // The frame
   void Step(double delta);
   bool InFrame() const { return m_inFrame; }
+  // Counts the changes to anything drawn: objects made, destroyed or moved in the hierarchy,
+  // their activity, transforms and rects, the state of their drawing components (and whether
+  // they are enabled), canvases and canvas groups, and the screen size. A painter that saw the
+  // same count has nothing new to draw, unless something it drew moves with the clock alone (a
+  // playing particle burst) or the adverts changed.
+  uint64_t DrawRevision() const { return m_drawRevision; }
+  void NoteDrawChange() { ++m_drawRevision; }
 
   // Services
   engine::Clock& Clock() { return m_clock; }
@@ -146,6 +157,8 @@ class Engine {
   void DestroyNow(SceneObject& object);
   void DoLoad(const std::string& name);
   void FitCanvases();
+  // Drops the components that are gone from the list the input events walk.
+  void SweepComponents();
   void NotifyDestroy(SceneObject& object);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);
   std::vector<std::unique_ptr<SceneObject>>& RootListOf(const SceneObject& root);
@@ -167,11 +180,18 @@ class Engine {
   std::string m_activeScene;
   std::string m_pendingLoad;
   uint64_t m_sceneLoads = 0;
+  uint64_t m_drawRevision = 0;
+  // The screen size and draw revision the root canvases were last fitted at.
+  int m_fittedWidth = 0, m_fittedHeight = 0;
+  uint64_t m_fittedRevision = ~0ull;
   std::vector<std::unique_ptr<SceneObject>> m_sceneRoots;
   std::vector<std::unique_ptr<SceneObject>> m_keptRoots;
   std::vector<Ref<SceneObject>> m_destroyQueue;
 
   std::vector<Ref<Component>> m_components;  // creation order
+  // Those that may do something in OnUpdate (creation order): a component leaves it at its first
+  // OnUpdate when that is the base one.
+  std::vector<Ref<Component>> m_updaters;
   std::vector<Ref<Component>> m_pendingStart;
   std::vector<Ref<Component>> m_pendingCreate;
   int m_constructionDepth = 0;
@@ -180,6 +200,13 @@ class Engine {
   ModalInputHandler m_modalInput;
   Engine* m_previous;  // the engine that was current before this one
 };
+
+template <class F>
+void Engine::ForEachRoot(F&& visit) const {
+  for (const auto& r : m_sceneRoots) visit(*r);
+  for (const auto& r : m_keptRoots)
+    if (!r->IsPendingDestroy()) visit(*r);
+}
 
 template <class T>
 T* Engine::FindComponent() const {

@@ -102,9 +102,11 @@ void SceneObject::SetSiblingIndex(int index) {
   auto& list = m_parent->m_children;
   const int from = SiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  if (index == from) return;
   auto self = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
+  Changed();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -127,6 +129,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   std::unique_ptr<SceneObject> self = World().Detach(*this);
   if (!self) return;
   SceneObject* raw = self.get();
+  Changed();
   if (parent) {
     raw->m_parent = parent;
     parent->m_children.push_back(std::move(self));
@@ -138,9 +141,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent) {
       const Vec3 ps = parent->LossyScale();
       auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-      raw->m_scale = {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)};
+      raw->Set(raw->m_scale, {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)});
     } else {
-      raw->m_scale = lossy;
+      raw->Set(raw->m_scale, lossy);
     }
   }
 }
@@ -161,12 +164,12 @@ Vec3 SceneObject::LocalPosition() const {
 
 void SceneObject::SetLocalPosition(Vec3 p) {
   if (!m_isRect) {
-    m_localPosition = p;
+    Set(m_localPosition, p);
     return;
   }
   const Vec2 ref = AnchorReference();
-  m_anchoredPosition = {p.x - ref.x, p.y - ref.y};
-  m_localPosition.z = p.z;
+  Set(m_anchoredPosition, {p.x - ref.x, p.y - ref.y});
+  Set(m_localPosition.z, p.z);
 }
 
 Vec3 SceneObject::Position() const { return WorldMatrix().Translation(); }
@@ -227,29 +230,32 @@ Vec2 SceneObject::OffsetMax() const {
 
 void SceneObject::SetOffsetMin(Vec2 offset) {
   const Vec2 max = OffsetMax();
-  m_sizeDelta = {max.x - offset.x, max.y - offset.y};
-  m_anchoredPosition = {offset.x + m_sizeDelta.x * m_pivot.x, offset.y + m_sizeDelta.y * m_pivot.y};
+  Set(m_sizeDelta, {max.x - offset.x, max.y - offset.y});
+  Set(m_anchoredPosition, {offset.x + m_sizeDelta.x * m_pivot.x, offset.y + m_sizeDelta.y * m_pivot.y});
 }
 
 void SceneObject::SetOffsetMax(Vec2 offset) {
   const Vec2 min = OffsetMin();
-  m_sizeDelta = {offset.x - min.x, offset.y - min.y};
-  m_anchoredPosition = {min.x + m_sizeDelta.x * m_pivot.x, min.y + m_sizeDelta.y * m_pivot.y};
+  Set(m_sizeDelta, {offset.x - min.x, offset.y - min.y});
+  Set(m_anchoredPosition, {min.x + m_sizeDelta.x * m_pivot.x, min.y + m_sizeDelta.y * m_pivot.y});
 }
 
 void SceneObject::Stretch() {
-  m_anchorMin = {0, 0};
-  m_anchorMax = {1, 1};
-  m_sizeDelta = {0, 0};
-  m_anchoredPosition = {0, 0};
+  Set(m_anchorMin, {0, 0});
+  Set(m_anchorMax, {1, 1});
+  Set(m_sizeDelta, {0, 0});
+  Set(m_anchoredPosition, {0, 0});
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->m_object = this;
   Component& ref = *component;
   m_components.push_back(std::move(component));
+  Changed();
   World().Track(ref);
   return ref;
 }
+
+void SceneObject::Changed() { m_world->NoteDrawChange(); }
 
 }  // namespace engine

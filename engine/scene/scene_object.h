@@ -19,10 +19,15 @@
 // rect's size is the size delta plus the anchors' span of the parent's size. The anchored position
 // is what is stored, so a child anchored to its parent's top edge follows that edge when the parent
 // is resized. Plain objects store their local position directly and have an empty rect.
+//
+// Every change to what decides drawing (activity, name, hierarchy, transform, rect, components)
+// counts in the engine's draw revision (Engine::DrawRevision()); setting a value it already has
+// does not.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -44,13 +49,13 @@ class SceneObject final : public Tracked {
 
   Engine& World() const { return *m_world; }
   const std::string& Name() const { return m_name; }
-  void SetName(std::string name) { m_name = std::move(name); }
+  void SetName(std::string name) { Set(m_name, std::move(name)); }
   // The path from the root: names joined by "/", "[i]" after a name its earlier siblings share.
   std::string Path() const;
 
   bool ActiveSelf() const { return m_active; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { m_active = active; }
+  void SetActive(bool active) { Set(m_active, active); }
   // Destroy() was called and the object goes at the end of the frame.
   bool IsPendingDestroy() const { return m_pendingDestroy; }
 
@@ -84,11 +89,11 @@ class SceneObject final : public Tracked {
   Vec3 Position() const;
   void SetPosition(Vec3 p);
   Vec3 LocalScale() const { return m_scale; }
-  void SetLocalScale(Vec3 s) { m_scale = s; }
+  void SetLocalScale(Vec3 s) { Set(m_scale, s); }
   // The product of the local scales up to the root.
   Vec3 LossyScale() const;
   Vec3 LocalEulerAngles() const { return m_euler; }
-  void SetLocalEulerAngles(Vec3 e) { m_euler = e; }
+  void SetLocalEulerAngles(Vec3 e) { Set(m_euler, e); }
   Affine LocalMatrix() const;
   Affine WorldMatrix() const;
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
@@ -98,14 +103,17 @@ class SceneObject final : public Tracked {
   // Rect
   bool IsRect() const { return m_isRect; }
   Vec2 AnchoredPosition() const { return m_anchoredPosition; }
-  void SetAnchoredPosition(Vec2 p) { m_anchoredPosition = p; }
+  void SetAnchoredPosition(Vec2 p) { Set(m_anchoredPosition, p); }
   Vec2 SizeDelta() const { return m_sizeDelta; }
-  void SetSizeDelta(Vec2 s) { m_sizeDelta = s; }
+  void SetSizeDelta(Vec2 s) { Set(m_sizeDelta, s); }
   Vec2 AnchorMin() const { return m_anchorMin; }
   Vec2 AnchorMax() const { return m_anchorMax; }
-  void SetAnchors(Vec2 min, Vec2 max) { m_anchorMin = min; m_anchorMax = max; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    Set(m_anchorMin, min);
+    Set(m_anchorMax, max);
+  }
   Vec2 Pivot() const { return m_pivot; }
-  void SetPivot(Vec2 pivot) { m_pivot = pivot; }
+  void SetPivot(Vec2 pivot) { Set(m_pivot, pivot); }
   // Offsets of the rect's lower-left and upper-right corners from their anchors.
   Vec2 OffsetMin() const;
   Vec2 OffsetMax() const;
@@ -133,6 +141,14 @@ class SceneObject final : public Tracked {
   friend class Engine;
   Vec2 AnchorReference() const;
   Component& Attach(std::unique_ptr<Component> component);
+  // Stores a value that decides what is drawn; a change counts in the engine's draw revision.
+  template <class T>
+  void Set(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    Changed();
+  }
+  void Changed();
 
   Engine* m_world;  // not owned
   std::string m_name;

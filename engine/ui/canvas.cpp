@@ -14,12 +14,12 @@ float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const 
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 r) {
-  m_reference = r;
+  SetDrawn(m_reference, r);
   Refit();
 }
 
 void CanvasScaler::SetMatch(float m) {
-  m_match = m;
+  SetDrawn(m_match, m);
   Refit();
 }
 

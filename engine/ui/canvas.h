@@ -26,11 +26,11 @@ namespace engine {
 class Canvas final : public Component {
  public:
   int SortOrder() const { return m_sortOrder; }
-  void SetSortOrder(int order) { m_sortOrder = order; }
+  void SetSortOrder(int order) { SetDrawn(m_sortOrder, order); }
   bool OverrideSorting() const { return m_overrideSorting; }
-  void SetOverrideSorting(bool on) { m_overrideSorting = on; }
+  void SetOverrideSorting(bool on) { SetDrawn(m_overrideSorting, on); }
   bool Clips() const { return m_clips; }
-  void SetClips(bool on) { m_clips = on; }
+  void SetClips(bool on) { SetDrawn(m_clips, on); }
   // Pixels per canvas unit for the current screen (1 for a nested canvas: it uses its root's).
   float ScaleFactor() const;
   // Sizes a root canvas's rect to the screen; the engine calls it every frame.

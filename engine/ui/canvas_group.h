@@ -12,7 +12,7 @@ namespace engine {
 class CanvasGroup final : public Component {
  public:
   float Alpha() const { return m_alpha; }
-  void SetAlpha(float a) { m_alpha = a; }
+  void SetAlpha(float a) { SetDrawn(m_alpha, a); }
   bool BlocksRaycasts() const { return m_blocksRaycasts; }
   void SetBlocksRaycasts(bool on) { m_blocksRaycasts = on; }
 

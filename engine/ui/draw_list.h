@@ -35,6 +35,30 @@ struct DrawItem {
 
 std::vector<DrawItem> BuildDrawList(Engine& world);
 
+// The same list, built into storage kept from the last build: a steady frame allocates nothing.
+class DrawListBuilder {
+ public:
+  const std::vector<DrawItem>& Build(Engine& world);
+
+ private:
+  struct Layer {
+    int sortOrder;
+    size_t sequence;  // hierarchy order of the layer's canvas, for ties
+    std::vector<DrawItem> items;
+  };
+  void Visit(SceneObject& o, const Affine& parent, float alpha, bool hittable, bool clipped, ScreenRect clip,
+             float ppu, size_t layer);
+  size_t AddLayer(int sortOrder);
+
+  Engine* m_world = nullptr;
+  std::vector<Layer> m_layers;  // the first m_used are this build's; the rest keep their storage
+  size_t m_used = 0;
+  size_t m_sequence = 0;
+  std::vector<size_t> m_order;  // layer indices in drawing order
+  std::vector<SceneObject*> m_outside;
+  std::vector<DrawItem> m_items;
+};
+
 // Canvas units of a canvas with the given scale factor to screen pixels, and back.
 struct ScreenMapping {
   float width, height, pixelsPerUnit;

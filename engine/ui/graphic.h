@@ -11,8 +11,8 @@ namespace engine {
 class Graphic : public Component {
  public:
   Color GetColor() const { return m_color; }
-  void SetColor(Color c) { m_color = c; }
-  void SetAlpha(float a) { m_color.a = a; }
+  void SetColor(Color c) { SetDrawn(m_color, c); }
+  void SetAlpha(float a) { SetDrawn(m_color.a, a); }
   bool RaycastTarget() const { return m_raycastTarget; }
   void SetRaycastTarget(bool on) { m_raycastTarget = on; }
 

@@ -29,19 +29,19 @@ inline constexpr int RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLef
 class Image final : public Graphic {
  public:
   const std::string& Sprite() const { return m_sprite; }
-  void SetSprite(std::string path) { m_sprite = std::move(path); }
+  void SetSprite(std::string path) { SetDrawn(m_sprite, std::move(path)); }
   FillMethod GetFillMethod() const { return m_fillMethod; }
   int FillOriginIndex() const { return m_fillOrigin; }
   bool FillClockwise() const { return m_fillClockwise; }
   void SetFill(FillMethod method, int origin = 0, bool clockwise = true) {
-    m_fillMethod = method;
-    m_fillOrigin = origin;
-    m_fillClockwise = clockwise;
+    SetDrawn(m_fillMethod, method);
+    SetDrawn(m_fillOrigin, origin);
+    SetDrawn(m_fillClockwise, clockwise);
   }
   float FillAmount() const { return m_fillAmount; }
-  void SetFillAmount(float amount) { m_fillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+  void SetFillAmount(float amount) { SetDrawn(m_fillAmount, amount < 0 ? 0 : (amount > 1 ? 1 : amount)); }
   bool PreserveAspect() const { return m_preserveAspect; }
-  void SetPreserveAspect(bool on) { m_preserveAspect = on; }
+  void SetPreserveAspect(bool on) { SetDrawn(m_preserveAspect, on); }
 
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }

@@ -4,8 +4,10 @@ namespace engine {
 
 void LineRenderer::SetPositionCount(int count) {
   if (count < 0) count = 0;
+  if (static_cast<size_t>(count) == m_positions.size()) return;
   const Vec3 fill = m_positions.empty() ? Vec3{} : m_positions.back();
   m_positions.resize(static_cast<size_t>(count), fill);
+  NoteDrawChange();
 }
 
 Vec3 LineRenderer::Position(int index) const {
@@ -15,7 +17,7 @@ Vec3 LineRenderer::Position(int index) const {
 
 void LineRenderer::SetPosition(int index, Vec3 p) {
   if (index < 0 || index >= PositionCount()) return;
-  m_positions[static_cast<size_t>(index)] = p;
+  SetDrawn(m_positions[static_cast<size_t>(index)], p);
 }
 
 }  // namespace engine

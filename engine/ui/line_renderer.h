@@ -28,20 +28,23 @@ class LineRenderer final : public Component {
   Vec3 Position(int index) const;
   // Out-of-range indices are ignored.
   void SetPosition(int index, Vec3 p);
-  void SetPositions(std::vector<Vec3> positions) { m_positions = std::move(positions); }
+  void SetPositions(std::vector<Vec3> positions) { SetDrawn(m_positions, std::move(positions)); }
   const std::vector<Vec3>& Positions() const { return m_positions; }
 
   float StartWidth() const { return m_startWidth; }
   float EndWidth() const { return m_endWidth; }
-  void SetWidths(float start, float end) { m_startWidth = start; m_endWidth = end; }
+  void SetWidths(float start, float end) {
+    SetDrawn(m_startWidth, start);
+    SetDrawn(m_endWidth, end);
+  }
   int CornerVertices() const { return m_cornerVertices; }
-  void SetCornerVertices(int n) { m_cornerVertices = n; }
+  void SetCornerVertices(int n) { SetDrawn(m_cornerVertices, n); }
   int CapVertices() const { return m_capVertices; }
-  void SetCapVertices(int n) { m_capVertices = n; }
+  void SetCapVertices(int n) { SetDrawn(m_capVertices, n); }
   Color GetColor() const { return m_color; }
-  void SetColor(Color c) { m_color = c; }
+  void SetColor(Color c) { SetDrawn(m_color, c); }
   bool DrawsBeneathSiblings() const { return m_beneathSiblings; }
-  void SetDrawsBeneathSiblings(bool on) { m_beneathSiblings = on; }
+  void SetDrawsBeneathSiblings(bool on) { SetDrawn(m_beneathSiblings, on); }
 
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<LineRenderer>(*this); }

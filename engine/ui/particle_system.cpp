@@ -7,6 +7,7 @@ namespace engine {
 void ParticleSystem::Play() {
   m_playing = true;
   m_playedAt = World().Clock().Time();
+  NoteDrawChange();
 }
 
 bool ParticleSystem::IsPlaying() const {

@@ -13,15 +13,15 @@ namespace engine {
 class ParticleSystem final : public Component {
  public:
   void Play();
-  void Stop() { m_playing = false; }
+  void Stop() { SetDrawn(m_playing, false); }
   // Playing until stopped or until the burst has run its length.
   bool IsPlaying() const;
   // Clock time of the last Play().
   double PlayedAt() const { return m_playedAt; }
   float Duration() const { return m_duration; }
-  void SetDuration(float seconds) { m_duration = seconds; }
+  void SetDuration(float seconds) { SetDrawn(m_duration, seconds); }
   Color GetColor() const { return m_color; }
-  void SetColor(Color c) { m_color = c; }
+  void SetColor(Color c) { SetDrawn(m_color, c); }
 
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ParticleSystem>(*this); }

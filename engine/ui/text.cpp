@@ -6,18 +6,21 @@ void Text::SetText(std::string text) {
   if (text == m_text) return;
   m_text = std::move(text);
   m_runsValid = false;
+  NoteDrawChange();
 }
 
 void Text::SetFontSize(int size) {
   if (size == m_fontSize) return;
   m_fontSize = size;
   m_runsValid = false;
+  NoteDrawChange();
 }
 
 void Text::SetRichText(bool on) {
   if (on == m_richText) return;
   m_richText = on;
   m_runsValid = false;
+  NoteDrawChange();
 }
 
 const std::vector<TextRun>& Text::Runs() const {

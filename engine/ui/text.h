@@ -32,15 +32,15 @@ class Text final : public Graphic {
   int FontSize() const { return m_fontSize; }
   void SetFontSize(int size);
   TextAlign Alignment() const { return m_alignment; }
-  void SetAlignment(TextAlign a) { m_alignment = a; }
+  void SetAlignment(TextAlign a) { SetDrawn(m_alignment, a); }
   float LineSpacing() const { return m_lineSpacing; }
-  void SetLineSpacing(float s) { m_lineSpacing = s; }
+  void SetLineSpacing(float s) { SetDrawn(m_lineSpacing, s); }
   bool RichText() const { return m_richText; }
   void SetRichText(bool on);
   bool Wrap() const { return m_wrap; }
-  void SetWrap(bool on) { m_wrap = on; }
+  void SetWrap(bool on) { SetDrawn(m_wrap, on); }
   bool ShrinkToFit() const { return m_shrinkToFit; }
-  void SetShrinkToFit(bool on) { m_shrinkToFit = on; }
+  void SetShrinkToFit(bool on) { SetDrawn(m_shrinkToFit, on); }
   // The runs to draw, with the base colour and size applied.
   const std::vector<TextRun>& Runs() const;
   // Changes whenever what Runs() returns changes (renderers cache their layout by it).

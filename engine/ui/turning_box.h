@@ -82,7 +82,10 @@ class TurningBox final : public Component {
 
  private:
   static int Clamp(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
-  void Touch() { ++m_revision; }
+  void Touch() {
+    ++m_revision;
+    NoteDrawChange();
+  }
 
   Vec3 m_size{1, 1, 1};
   std::array<Color, kFaces> m_faceColors{Color::Bytes(250, 140, 120), Color::Bytes(250, 140, 120),

@@ -1,14 +1,17 @@
 // The painter on the whole app: every screen size from a dragged-down window to 4000 px with
-// turning pictures on screen, and frames drawn region by region against the same frames drawn
-// whole.
+// turning pictures on screen, frames drawn region by region against the same frames drawn whole,
+// and frames the engine reports unchanged against what a full comparison finds.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "app/system_registry.h"
 #include "engine/render/cairo_offscreen.h"
+#include "engine/render/cairo_painter.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 
@@ -140,4 +143,44 @@ TEST(RenderApp, FramesDrawnByRegionMatchTheSameFramesDrawnWhole) {
   }
 }
 
+// Along the window figures' route (every screen they measure: the start scene, the menus, a
+// question answered with a star flight, the congratulation dialog, a still screen), a frame the
+// painter holds up to date draws nothing when compared in full, and the still stretches are held.
+TEST(RenderApp, AFrameHeldUpToDateIsOneAFullComparisonFindsUnchanged) {
+  std::ifstream route(SANSU4_SOURCE_DIR "/bench/window_route.txt");
+  ASSERT_TRUE(route);
+  auto h = App(540, 960);
+  std::string error;
+  std::unique_ptr<CairoPainter> painter = CairoPainter::Create(error);
+  ASSERT_TRUE(painter) << error;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 540, 960);
+  int held = 0, frames = 0;
+  auto frame = [&] {
+    h->Frames(1);
+    const bool upToDate = painter->UpToDate(h->World());
+    const std::vector<PixelRect>& drawn = painter->Draw(h->World(), surface, frames == 0);
+    if (upToDate) {
+      EXPECT_TRUE(drawn.empty()) << "frame " << frames << " at t=" << h->Time();
+    }
+    held += upToDate;
+    ++frames;
+  };
+  h->Load("StartScene");
+  std::string line;
+  while (std::getline(route, line)) {
+    std::istringstream words(line);
+    std::string command, arg, value;
+    words >> command >> arg >> value;
+    if (command == "set-setting") h->Settings().SetInt(arg, std::stoi(value));
+    if (command == "tap") {
+      ASSERT_TRUE(h->Tap(arg)) << h->Error();
+    }
+    if (command == "wait")
+      for (int i = 0; i < std::lround(std::stod(arg) * 60); ++i) frame();
+  }
+  cairo_surface_destroy(surface);
+  EXPECT_GT(held, 200) << "of " << frames << " frames";
+}
+
 }  // namespace
+

@@ -1,4 +1,5 @@
-// Scene objects: lifecycle order, handles, deferred destroy and load, kept objects, lookups, copies.
+// Scene objects: lifecycle order, handles, deferred destroy and load, kept objects, lookups, copies,
+// and the draw revision that tells a painter whether anything drawn changed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,13 @@
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/line_renderer.h"
+#include "engine/ui/particle_system.h"
+#include "engine/ui/text.h"
+#include "engine/ui/turning_box.h"
 
 using namespace engine;
 
@@ -222,4 +230,80 @@ TEST_F(SceneTest, RectChildFollowsTheEdgeItIsAnchoredTo) {
   EXPECT_NEAR(top.Position().y, 100, 1e-3);
 }
 
+// Every change to what is drawn counts once; setting what is already there, and a frame in which
+// nothing happens, do not.
+TEST_F(SceneTest, TheDrawRevisionCountsEveryChangeToWhatIsDrawn) {
+  SceneObject& canvas = world.CreateUiObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  SceneObject& o = world.CreateUiObject("O", &canvas);
+  SceneObject& other = world.CreateUiObject("Other", &canvas);
+  auto& image = o.AddComponent<Image>();
+  auto& text = o.AddComponent<Text>();
+  auto& line = o.AddComponent<LineRenderer>();
+  line.SetPositionCount(2);
+  auto& burst = o.AddComponent<ParticleSystem>();
+  auto& group = o.AddComponent<CanvasGroup>();
+  auto& box = other.AddComponent<TurningBox>();
+  Frame();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool again = true;  // the same change made again counts nothing
+  };
+  const Case cases[] = {
+      {"active", [&] { o.SetActive(false); }},
+      {"name", [&] { o.SetName("Renamed"); }},
+      {"scale", [&] { o.SetLocalScale({2, 2, 1}); }},
+      {"angles", [&] { o.SetLocalEulerAngles({0, 0, 30}); }},
+      {"position", [&] { o.SetLocalPosition({5, 6, 0}); }},
+      {"anchored position", [&] { o.SetAnchoredPosition({1, 2}); }},
+      {"size", [&] { o.SetSizeDelta({30, 40}); }},
+      {"anchors", [&] { o.SetAnchors({0, 0}, {1, 1}); }},
+      {"pivot", [&] { o.SetPivot({0, 1}); }},
+      {"offsets", [&] { o.SetOffsetMin({3, 3}); }},
+      {"sibling order", [&] { o.SetAsLastSibling(); }},
+      {"parent", [&] { other.SetParent(&o); }, false},
+      {"enabled", [&] { image.SetEnabled(false); }},
+      {"colour", [&] { image.SetColor({1, 0, 0, 1}); }},
+      {"alpha", [&] { text.SetAlpha(0.5f); }},
+      {"sprite", [&] { image.SetSprite("Object/star"); }},
+      {"fill", [&] { image.SetFill(FillMethod::Radial360); }},
+      {"fill amount", [&] { image.SetFillAmount(0.5f); }},
+      {"text", [&] { text.SetText("12"); }},
+      {"font size", [&] { text.SetFontSize(40); }},
+      {"alignment", [&] { text.SetAlignment(TextAlign::MiddleCenter); }},
+      {"line point", [&] { line.SetPosition(1, {4, 4, 0}); }},
+      {"line widths", [&] { line.SetWidths(3, 3); }},
+      {"burst", [&] { burst.Play(); }, false},
+      {"group alpha", [&] { group.SetAlpha(0.3f); }},
+      {"box", [&] { box.SetFaceColor(0, {0, 1, 0, 1}); }, false},
+      {"canvas order", [&] { canvas.GetComponent<Canvas>()->SetSortOrder(3); }},
+      {"new object", [&] { world.CreateUiObject("New", &canvas); }, false},
+      {"new component", [&] { other.AddComponent<Image>(); }, false},
+      {"screen size", [&] {
+         world.App().SetScreenSize(400, 800);
+         Frame();
+       }},
+      {"destroyed", [&] {
+         if (SceneObject* gone = canvas.FindChild("New")) world.Destroy(*gone);
+         Frame();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    uint64_t before = world.DrawRevision();
+    c.change();
+    EXPECT_GT(world.DrawRevision(), before);
+    if (!c.again) continue;
+    before = world.DrawRevision();
+    c.change();
+    EXPECT_EQ(world.DrawRevision(), before);
+  }
+  const uint64_t still = world.DrawRevision();
+  Frame();
+  Frame();
+  EXPECT_EQ(world.DrawRevision(), still) << "frames with nothing to do";
+}
+
 }  // namespace
+
