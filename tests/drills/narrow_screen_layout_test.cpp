@@ -85,6 +85,12 @@ class NarrowScreen : public testing::TestWithParam<Level> {
       EXPECT_LE(layout.height, r.height * step + step)
           << o.Path() << " lays \"" << text->GetText() << "\" " << layout.height / step << " high in its rect of "
           << r.height;
+      // An opening bracket left at a line's end is read apart from what it opens.
+      for (size_t i = 0; i + 1 < layout.glyphs.size(); ++i) {
+        const char32_t c = layout.glyphs[i].code;
+        EXPECT_FALSE((c == U'(' || c == U'（' || c == U'「') && layout.glyphs[i + 1].baseline != layout.glyphs[i].baseline)
+            << o.Path() << " ends a line with an opening bracket in \"" << text->GetText() << "\"";
+      }
     } else if (const auto* image = o.GetComponent<engine::Image>()) {
       if (image->GetColor().a <= 0) return false;
     } else {

@@ -187,7 +187,8 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   engine::SceneObject& panel = *parts.panel;
   constexpr float kSheetTop = 495, kSheetBottom = -176, kSheetY = (kSheetTop + kSheetBottom) / 2;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, kSheetTop - kSheetBottom}, {0, kSheetY});
-  MakeFigureText(world, sheet, "Question", 28, {570, 72}, {0, (kSheetTop - kSheetBottom) / 2 - 43},
+  // 540 across: level 3's first line then ends before "(きおん)", not on its bracket.
+  MakeFigureText(world, sheet, "Question", 28, {540, 72}, {-15, (kSheetTop - kSheetBottom) / 2 - 43},
                  engine::TextAlign::MiddleLeft, true);
   engine::SceneObject& grid = GridOn(world, sheet, kSheetY, kYearPlotY);
 
