@@ -23,7 +23,7 @@ engine::Vec2 LabelHalfSize(const std::string& text, float fontSize) {
     width += c < 0x80 ? 0.6f : text.compare(i, bytes, "°") == 0 ? 0.45f : 1.0f;
     i += bytes;
   }
-  return {width * fontSize / 2, 0.42f * fontSize};
+  return {width * fontSize / 2, 0.55f * fontSize};
 }
 
 float ClearOfArms(float from, float sweep, engine::Vec2 half, float margin) {
