@@ -92,7 +92,7 @@ class FigureInk {
   // Over the shown part of `figure`: no letter of a text runs into a dark pixel of a picture, into
   // a dark plain bar (unless `bars` is false: where arms cross a scale on purpose), or comes within
   // `gap` units of a letter of another text.
-  void ExpectClear(const engine::SceneObject& figure, const std::string& moment, bool bars = true, float gap = 1.5f) {
+  void ExpectClear(const engine::SceneObject& figure, const std::string& moment, bool bars = true, float gap = 4) {
     struct Label {
       const engine::SceneObject* object;
       std::vector<Quad> glyphs;
