@@ -1,8 +1,8 @@
 // The panels of units 2_1, 6_1, 11_1 and 14_1 fit the narrowest canvas (628 units wide, on a 9:21
 // screen): every picture and text, hidden hint objects included, lies within 314 units of the
 // middle. Unit 2_1's graphs draw their grid beneath the lines and points, the month frame covers
-// none of the graph's captions wherever it stands, and the line selectors' captions read on what
-// lies behind them whichever line is edited.
+// none of the graph's captions wherever it stands nor its month's point at 5 or 31 °C, and the
+// line selectors' captions read on what lies behind them whichever line is edited.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,7 +73,7 @@ TEST(DataPanels, UnitTwoOneDrawsItsGridBeneathItsLinesAndPoints) {
   }
 }
 
-TEST(DataPanels, UnitTwoOnesMonthFrameCoversNoCaption) {
+TEST(DataPanels, UnitTwoOnesMonthFrameCoversNoCaptionAndNoPointAtTheBounds) {
   for (int level = 2; level <= 3; ++level) {
     tests::PracticeHarness p;
     p.OpenLevel(2, 1, level);
@@ -93,6 +93,12 @@ TEST(DataPanels, UnitTwoOnesMonthFrameCoversNoCaption) {
               << "level " << level << ", month " << month + 1 << ": the frame covers " << o.Path() << " \""
               << text->GetText() << "\"";
       });
+      // The month's point at 5 °C (where it stands) and at 31 °C shows whole inside the frame.
+      const engine::RectF low = WorldRect(*panel.Child(1)->Child(0)->Child(0)->Child(month));
+      for (const engine::RectF point : {low, engine::RectF{low.x, low.y + 26 * 15, low.width, low.height}})
+        for (const engine::RectF& edge : edges)
+          EXPECT_FALSE(Overlap(edge, point)) << "level " << level << ", month " << month + 1 << ": the frame covers "
+                                             << "its point at y " << point.y;
       if (HasFailure()) return;
     }
   }

@@ -47,7 +47,8 @@ float DayY(int t) { return (t - 16) * 23.45f - 176; }
 // Levels 2 and 3: the twelve months 48 apart, the plot's origin at world y 78; the month frame is
 // narrower than a month, so at January it keeps clear of the degree captions at its left.
 constexpr int kMonths = 12;
-constexpr float kMonthLeft = -252, kMonthPitch = 48, kYearPlotY = 78, kMonthFrameWidth = 32;
+constexpr float kMonthLeft = -252, kMonthPitch = 48, kYearPlotY = 78, kMonthFrameWidth = 36,
+                kMonthFrameMargin = 18;  // beyond 5 and 31 °C: a point there shows whole inside the frame
 float YearY(int t) { return (t - 5) * 15.0f - 196; }
 
 engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, const std::string& text, int fontSize,
@@ -184,7 +185,7 @@ template <class Mode, const DrillButtonSpec& kButtons>
 void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int lines) {
   PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  constexpr float kSheetTop = 495, kSheetBottom = -160, kSheetY = (kSheetTop + kSheetBottom) / 2;
+  constexpr float kSheetTop = 495, kSheetBottom = -176, kSheetY = (kSheetTop + kSheetBottom) / 2;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, kSheetTop - kSheetBottom}, {0, kSheetY});
   MakeFigureText(world, sheet, "Question", 28, {570, 72}, {0, (kSheetTop - kSheetBottom) / 2 - 43},
                  engine::TextAlign::MiddleLeft, true);
@@ -203,10 +204,10 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   for (int m = 0; m < kMonths; ++m) {
     const float x = kMonthLeft + kMonthPitch * m;
     Rule(world, grid, {x, (YearY(5) + YearY(31)) / 2}, {1, YearY(31) - YearY(5)}, kGridColour);
-    Label(world, plot, std::to_string(m + 1), 22, {44, 26}, {x, YearY(5) - 28});
+    Label(world, plot, std::to_string(m + 1), 22, {44, 26}, {x, YearY(5) - 32});
   }
-  Label(world, plot, "(度)", 20, {50, 26}, {-276, YearY(31) + 30});
-  Label(world, plot, "(月)", 20, {50, 26}, {right - 6, YearY(5) - 46});
+  Label(world, plot, "(度)", 20, {50, 26}, {-276, YearY(31) + 32});
+  Label(world, plot, "(月)", 20, {50, 26}, {right - 6, YearY(5) - 54});
   // Each line selector is a ring that takes the line's colour while its line is edited, around a
   // white face with the caption in the line's colour, readable in both states.
   if (lines > 1)
@@ -235,7 +236,7 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
 
   engine::SceneObject& frames = ui::MakeNode(world, panel, "Frames");
   MakeFrame(world, frames, {kMonthLeft, kYearPlotY + (YearY(5) + YearY(31)) / 2},
-            {kMonthFrameWidth, YearY(31) - YearY(5) + 20});
+            {kMonthFrameWidth, YearY(31) - YearY(5) + 2 * kMonthFrameMargin});
 
   BuildCheckButton(world, parts, kButtons);
 
