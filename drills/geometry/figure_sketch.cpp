@@ -15,6 +15,29 @@ engine::Vec2 Polar(engine::Vec2 centre, float radius, float direction) {
   return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
 }
 
+engine::Vec2 LabelHalfSize(const std::string& text, float fontSize) {
+  float width = 0;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    width += c < 0x80 ? 0.6f : text.compare(i, bytes, "°") == 0 ? 0.45f : 1.0f;
+    i += bytes;
+  }
+  return {width * fontSize / 2, 0.55f * fontSize};
+}
+
+float ClearOfArms(float from, float sweep, engine::Vec2 half, float margin) {
+  const float halfTurn = std::sin(sweep / 2 * kPi / 180);
+  float distance = 0;
+  for (const float arm : {from, from + sweep}) {
+    const float a = arm * kPi / 180;
+    // The label's reach across the arm's line, and the centre's distance from it along the middle.
+    const float reach = half.x * std::fabs(std::sin(a)) + half.y * std::fabs(std::cos(a)) + margin;
+    distance = std::max(distance, reach / halfTurn);
+  }
+  return distance;
+}
+
 FigureSketch::FigureSketch(engine::PictureCanvas& canvas, engine::Vec2 size, engine::Vec2 origin)
     : m_canvas(&canvas),
       m_scale(std::min(canvas.Width() / size.x, canvas.Height() / size.y)),

@@ -11,6 +11,7 @@
 // The rect spans `size` units with the figure's origin `origin` units from its lower-left corner;
 // the picture's pixels per unit follow from the canvas's size, keeping the aspect (centred in the
 // longer way). Widths and radii are in units too.
+#include <string>
 #include <vector>
 
 #include "engine/render/picture_canvas.h"
@@ -45,5 +46,13 @@ class FigureSketch {
 
 // The point at `direction` on the circle of `radius` about `centre`.
 engine::Vec2 Polar(engine::Vec2 centre, float radius, float direction);
+
+// About half the width and height that `text` inks at `fontSize` (digits and Latin letters half a
+// square wide, "°" less, kana and kanji a whole square), erring large.
+engine::Vec2 LabelHalfSize(const std::string& text, float fontSize);
+// How far from an angle's vertex, along the middle of the angle that turns `sweep` degrees (less
+// than 180) counter-clockwise from `from`, a label of half size `half` stands `margin` clear of both
+// its arms, so its letters never touch them however narrow the angle.
+float ClearOfArms(float from, float sweep, engine::Vec2 half, float margin);
 
 }  // namespace drills

@@ -12,6 +12,11 @@ bool MustNotBeginLine(char32_t c) {
   return kClosing.find(c) != std::u32string_view::npos;
 }
 
+// Digits and decimal points, half- and full-width: a number is never split across two lines.
+bool IsNumberChar(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19') || c == U'.' || c == U'\uFF0E';
+}
+
 struct Line {
   size_t first = 0, end = 0;  // glyph range
   float width = 0, skip = 0, ascent = 0;
@@ -71,10 +76,18 @@ TextLayout LayOutAtScale(const std::vector<TextRun>& runs, float scale, float re
       out.glyphs.push_back({c, size, lines.back().width, 0, advance, static_cast<int>(r)});
       lines.back().width += advance;
       if (wrap && lines.back().width > rectWidth + 0.01f && out.glyphs.size() - lines.back().first > 1) {
-        // Break before this character, or earlier when it may not begin a line: the characters
-        // from the break on move down together.
-        size_t at = out.glyphs.size() - 1;
+        // Break before this character, or earlier when it may not begin a line or would split a
+        // number: the characters from the break on move down together. A number longer than the
+        // whole line is broken where it overflows.
+        const size_t overflow = out.glyphs.size() - 1;
+        size_t at = overflow;
         while (at > lines.back().first + 1 && MustNotBeginLine(out.glyphs[at].code)) --at;
+        size_t beforeNumber = at;
+        while (beforeNumber > lines.back().first && IsNumberChar(out.glyphs[beforeNumber].code) &&
+               IsNumberChar(out.glyphs[beforeNumber - 1].code))
+          --beforeNumber;
+        if (beforeNumber > lines.back().first) at = beforeNumber;
+        else if (IsNumberChar(out.glyphs[at].code)) at = overflow;
         lines.back().end = at;
         lines.back().width = out.glyphs[at].x;
         lines.push_back({at, at});

@@ -8,7 +8,9 @@
 // Sizes are pixels: a run of size s is set at round(s * scale) pixels; the rect is given in the same
 // pixels, and glyph places are relative to its top-left corner, y down. A line is as high as the
 // tallest line skip of its runs, times the line spacing. A character that must not begin a line
-// ("、", "。", closing brackets, small kana) takes the character before it down with it.
+// ("、", "。", closing brackets, small kana) takes the character before it down with it, and a
+// number (digits and decimal points) moves down whole rather than split, unless it is longer than
+// a line.
 // Lines beyond the rect's height still come out. With shrinkToFit the text is not wrapped and, when
 // its block is wider or taller than a rect of some size, is laid out at a smaller scale at which it
 // fits.

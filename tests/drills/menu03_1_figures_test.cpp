@@ -1,6 +1,7 @@
 // Unit 3_1's figures as data: the protractor laid or turned on every angle reads that angle where
 // the arm crosses its scale, the five fixed pictures mark their sizes, and the missing-angle
-// figures' sectors tile their line or full turn with each label inside its own sector.
+// figures' sectors tile their line or full turn with each label inside its own sector, its letters
+// clear of the rays.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "drills/geometry/menu03_1/angle_size_modes.h"
 #include "drills/geometry/menu03_1/protractor_mode.h"
 #include "tests/drills/drill_level_fixture.h"
+#include "tests/drills/figure_ink.h"
 #include "tests/drills/geometry_figure_probe.h"
 
 namespace {
@@ -116,7 +118,7 @@ struct MissingAngleFigure {
   int xLow, xHigh, rLow, rHigh;
 };
 
-TEST(Menu03_1Figures, TheMissingAngleSectorsTileAndEachLabelSitsInItsOwn) {
+TEST(Menu03_1Figures, TheMissingAngleSectorsTileAndEachLabelSitsInItsOwnClearOfTheRays) {
   const MissingAngleFigure figures[] = {
       {0, {1, 0}, {2}, 180, 4, 13, 0, 0},
       {1, {1, 2, 0}, {3, 4}, 180, 6, 11, -3, 2},
@@ -124,6 +126,7 @@ TEST(Menu03_1Figures, TheMissingAngleSectorsTileAndEachLabelSitsInItsOwn) {
   };
   tests::DrillLevel level(3, 1, 5, {1, 6, 2});
   auto& mode = level.ModeAs<CMenu3_1ContentsSceneDifficult2Mode>();
+  tests::FigureInk ink;
   for (const MissingAngleFigure& f : figures)
     for (int k = f.xLow; k <= f.xHigh; ++k)
       for (int r = f.rLow; r <= f.rHigh; ++r) {
@@ -173,6 +176,8 @@ TEST(Menu03_1Figures, TheMissingAngleSectorsTileAndEachLabelSitsInItsOwn) {
         }
         EXPECT_EQ(label(firstText + (f.figure == 0 ? 1 : 2), unknownSector), "?");
         EXPECT_NEAR(turns[unknownSector].sweep, 10 * k, 0.01);
+        // However narrow a sector, its text's letters stay off the rays and the line.
+        ink.ExpectClear(figure, "the figure");
       }
 }
 

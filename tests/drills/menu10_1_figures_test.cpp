@@ -1,6 +1,6 @@
 // Unit 10_1's figures as data: each square-counting picture holds its table's count (the last four
 // unlike any earlier shape), and each composite figure's outline, labelled sides and hint lines
-// give its answer for every draw.
+// give its answer for every draw, the lengths standing clear of the outline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "drills/geometry/menu10_1/area_figures.h"
 #include "drills/geometry/menu10_1/area_levels.h"
 #include "tests/drills/drill_level_fixture.h"
+#include "tests/drills/figure_ink.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ TEST(Menu10_1Figures, EveryOutlineSideAndHintLineGivesTheAnswerForEveryDraw) {
   };
   tests::DrillLevel level(10, 1, 3, {1, 3});
   auto& mode = level.ModeAs<CMenu10_1ContentsSceneDifficultMode>();
+  tests::FigureInk ink;
   int largest = 0;
   for (const Figure f : {Figure{0, 2, 4}, Figure{1, 3, 5}, Figure{2, 3, 5}, Figure{3, 3, 5}, Figure{4, 2, 5},
                          Figure{5, 3, 5}})
@@ -174,6 +176,9 @@ TEST(Menu10_1Figures, EveryOutlineSideAndHintLineGivesTheAnswerForEveryDraw) {
           EXPECT_FLOAT_EQ(std::hypot(dx, dy), static_cast<float>(sides[i])) << "label " << i + 1;
           EXPECT_EQ(level.TextAt({1, 0, f.t, i + 1}), std::to_string(sides[i]) + "cm");
         }
+        // The lengths stand beside their sides, clear of the outline however many figures they have.
+        level.p.h.Wait(0.2);
+        ink.ExpectClear(*level.ObjectAt({1, 0, f.t}), "the figure");
         const std::vector<std::string> lines = Lines(level.TextAt({1, 1, 0}));
         EXPECT_EQ(lines.size(), f.t == 1 ? 3u : 2u);
         for (size_t i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/render/text_layout.h"
 #include "engine/ui/text.h"
@@ -49,6 +51,43 @@ TEST(TextLayout, AShrinkingTextStaysOnItsLinesAndFitsItsRect) {
       EXPECT_LE(g.x + g.advance, c.rectWidth + 0.01f);
     }
     EXPECT_LE(layout.height, c.rectHeight + 0.01f);
+  }
+}
+
+// Lines of a wrapped text, each as its characters.
+std::vector<std::u32string> WrappedLines(const char* utf8, float rectWidth) {
+  EmMetrics metrics;
+  engine::Text text;
+  text.SetFontSize(10);
+  text.SetText(utf8);
+  const engine::TextLayout layout =
+      engine::LayOutText(text.Runs(), 1, rectWidth, 1000, true, engine::TextAlign::UpperLeft, 1, metrics);
+  std::vector<std::u32string> lines;
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    if (i == 0 || layout.glyphs[i].baseline != layout.glyphs[i - 1].baseline) lines.emplace_back();
+    lines.back().push_back(layout.glyphs[i].code);
+  }
+  return lines;
+}
+
+// Wrapping by character never splits a number (a child would read "11.9" and "9L"), nor puts a
+// closing mark first; a number longer than a line still breaks where it overflows.
+TEST(TextLayout, WrappingKeepsNumbersWhole) {
+  struct WrapCase {
+    const char* text;
+    float rectWidth;  // pixels; every character is 10 wide
+    std::vector<std::u32string> lines;
+  };
+  const WrapCase cases[] = {
+      {"ガソリンで11.99L", 80, {U"ガソリンで", U"11.99L"}},
+      {"あいう１２．５を", 50, {U"あいう", U"１２．５を"}},
+      {"あいうえ12。", 50, {U"あいうえ", U"12。"}},
+      {"1234567890", 40, {U"1234", U"5678", U"90"}},
+      {"あいうえおか", 50, {U"あいうえお", U"か"}},
+  };
+  for (const WrapCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WrappedLines(c.text, c.rectWidth), c.lines);
   }
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kProtractorPicture = "Figure/Protractor";
 // The protractor's picture: the half-disc and a strip under its diameter.
 constexpr float kRimPad = 8, kStrip = 14;
+constexpr float kInnerArc = kProtractorRadius - 56;  // inside the inner scale's labels
 constexpr engine::Vec2 kProtractorSize{2 * (kProtractorRadius + kRimPad), kProtractorRadius + kRimPad + kStrip};
 const engine::Color kProtractorFill = engine::Color::Bytes(170, 215, 255, 110);
 const engine::Color kProtractorInk = engine::Color::Bytes(30, 70, 140);
@@ -35,8 +36,8 @@ void DrawProtractor(engine::PictureCanvas& c) {
     s.Line(Polar({0, 0}, t.inner, static_cast<float>(t.degrees)),
            Polar({0, 0}, kProtractorRadius, static_cast<float>(t.degrees)), t.degrees % 10 == 0 ? 1.6f : 1, kProtractorInk);
   s.Arc({0, 0}, kProtractorRadius, 0, 180, 1.5f, kProtractorInk);
-  s.Arc({0, 0}, kProtractorRadius - 56, 0, 180, 1, kProtractorInk);
-  s.Line({-kProtractorRadius, 0}, {kProtractorRadius, 0}, 1.5f, kProtractorInk);
+  s.Arc({0, 0}, kInnerArc, 0, 180, 1, kProtractorInk);
+  s.Line({-kInnerArc, 0}, {kInnerArc, 0}, 1.5f, kProtractorInk);
   s.Line({0, -8}, {0, 8}, 1.5f, kProtractorInk);
   s.Ring({0, 0}, 4, 1.5f, kProtractorInk);
 }
@@ -73,10 +74,14 @@ std::vector<ProtractorTick> ProtractorTicks() {
 }
 
 std::vector<ProtractorLabel> ProtractorLabels() {
+  // The inner scale's letters are smaller, as its three-figure numbers stand closer together.
+  constexpr int kOuterSize = 11, kInnerSize = 9;
   std::vector<ProtractorLabel> labels;
   for (int d = 0; d <= 180; d += 10) {
-    labels.push_back({d, static_cast<float>(d), kProtractorRadius - 26, true});
-    labels.push_back({180 - d, static_cast<float>(d), kProtractorRadius - 45, false});
+    for (const bool outer : {true, false}) {
+      const int reads = outer ? d : 180 - d, size = outer ? kOuterSize : kInnerSize;
+      labels.push_back({reads, static_cast<float>(d), kProtractorRadius - (outer ? 26.0f : 43.0f), outer, size});
+    }
   }
   return labels;
 }
@@ -111,7 +116,7 @@ engine::SceneObject& MakeProtractor(engine::Engine& world, engine::SceneObject& 
   ui::Place(picture, {0, kProtractorSize.y / 2 - kStrip});
   for (const ProtractorLabel& l : ProtractorLabels()) {
     engine::SceneObject& t = ui::MakeText(world, scale, (l.outer ? "Outer" : "Inner") + std::to_string(l.reads),
-                                          std::to_string(l.reads), l.outer ? 11 : 10, {28, 14},
+                                          std::to_string(l.reads), l.fontSize, {28, 14},
                                           engine::TextAlign::MiddleCenter, kProtractorInk);
     ui::Place(t, Polar({0, 0}, l.radius, l.direction));
     t.SetLocalEulerAngles({0, 0, l.direction - 90});

@@ -9,7 +9,8 @@
 // Directions are degrees counter-clockwise from +x (the scene's y is up). The protractor is a
 // half-disc over its centre: one tick per degree, longer ones every 5 and 10, and two scales
 // labelled every 10: the outer reads the direction itself (0 on the right), the inner reads 180
-// minus it (0 on the left). Level 5's rays point +y at rotation 0, so a ray's direction is 90 plus
+// minus it (0 on the left). The base line runs inside the inner scale only, so the end labels
+// stand on their ticks with nothing through them. Level 5's rays point +y at rotation 0, so a ray's direction is 90 plus
 // its rotation. None of these pieces takes presses.
 #include <array>
 #include <string>
@@ -30,6 +31,7 @@ struct ProtractorLabel {
   float direction;
   float radius;
   bool outer;  // on the outer scale
+  int fontSize;
 };
 std::vector<ProtractorTick> ProtractorTicks();
 std::vector<ProtractorLabel> ProtractorLabels();
@@ -47,7 +49,9 @@ const std::array<FixedAngle, 5>& FixedAngles();
 inline constexpr engine::Vec2 kFixedAngleSize{460, 300};  // each picture's rect
 std::string FixedAnglePicture(int figure);  // "Figure/Angle3_1_<figure>"
 
-// Where level 5 writes its given angles and the unknown "?": one direction each, at one radius.
+// Where level 5 writes its given angles and the unknown "?": one direction each, at one radius;
+// each question then moves the given angles' texts to the middle of their sectors, further out
+// where a sector is too narrow for them.
 struct AngleLabels {
   float first;    // text 4 of figure 0 (g), text 6 of figures 1 and 2 (a)
   float second;   // text 7 of figures 1 and 2 (b); unused in figure 0

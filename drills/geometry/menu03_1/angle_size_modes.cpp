@@ -1,10 +1,13 @@
 #include "drills/geometry/menu03_1/angle_size_modes.h"
 
+#include <algorithm>
+
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
 #include "drills/common/number_forms.h"
 #include "drills/geometry/geometry_buttons.h"
+#include "drills/geometry/figure_sketch.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
@@ -27,6 +30,20 @@ void SetFillAt(const engine::SceneObject& figure, int child, int angle) {
 void TurnAt(const engine::SceneObject& figure, int child, int degrees) {
   if (engine::SceneObject* o = drills::ChildAt(figure, {child}))
     o->SetLocalEulerAngles({0, 0, static_cast<float>(degrees)});
+}
+
+// A given angle's text, in the middle of its sector: as far out as the figure's other labels, or
+// further where the sector is too narrow for its letters (a 20° on a line).
+void WriteAngleAt(const engine::SceneObject& figure, int child, int angle, float from) {
+  engine::SceneObject* o = drills::ChildAt(figure, {child});
+  if (!o) return;
+  const std::string text = Degrees(angle);
+  drills::SetTextAt(figure, {child}, text);
+  const float fontSize = o->GetComponent<engine::Text>() ? o->GetComponent<engine::Text>()->FontSize() : 30;
+  const float sweep = static_cast<float>(angle);
+  const float r = std::max(drills::menu03_1::kAngleLabelRadius,
+                           drills::ClearOfArms(from, sweep, drills::LabelHalfSize(text, fontSize), 4));
+  ui::Place(*o, drills::Polar({0, 0}, r, from + sweep / 2));
 }
 
 }  // namespace
@@ -85,7 +102,7 @@ void CMenu3_1ContentsSceneDifficult2Mode::WriteQuestion() {
       SetFillAt(*f, 0, a);
       SetFillAt(*f, 1, x);
       TurnAt(*f, 2, x - 90);
-      drills::SetTextAt(*f, {4}, Degrees(a));
+      WriteAngleAt(*f, 4, a, static_cast<float>(x));
       break;
     case 1:
       SetFillAt(*f, 0, a);
@@ -94,8 +111,8 @@ void CMenu3_1ContentsSceneDifficult2Mode::WriteQuestion() {
       TurnAt(*f, 2, b);
       TurnAt(*f, 3, b + x - 90);
       TurnAt(*f, 4, b - 90);
-      drills::SetTextAt(*f, {6}, Degrees(a));
-      drills::SetTextAt(*f, {7}, Degrees(b));
+      WriteAngleAt(*f, 6, a, static_cast<float>(180 - a));
+      WriteAngleAt(*f, 7, b, 0);
       break;
     default:
       SetFillAt(*f, 0, a);
@@ -104,8 +121,8 @@ void CMenu3_1ContentsSceneDifficult2Mode::WriteQuestion() {
       TurnAt(*f, 2, b - 180);
       TurnAt(*f, 3, 90 - a);
       TurnAt(*f, 4, b - 270);
-      drills::SetTextAt(*f, {6}, Degrees(a));
-      drills::SetTextAt(*f, {7}, Degrees(b));
+      WriteAngleAt(*f, 6, a, static_cast<float>(180 - a));
+      WriteAngleAt(*f, 7, b, 180);
       break;
   }
 }

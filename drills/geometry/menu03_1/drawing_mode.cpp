@@ -163,7 +163,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   engine::SceneObject& head = ui::MakeNode(world, panel, "Question");
   MakeFigureText(world, head, "Text", 32, {620, 90}, {0, 450}, engine::TextAlign::MiddleLeft, true)
       .GetComponent<engine::Text>()
-      ->SetText("「ひらく」「とじる」で向きをきめて、「線を引く」をおしましょう。");
+      ->SetText("「ひらく」「とじる」で向きをきめて、\n「線を引く」をおしましょう。");
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   ui::Place(figure, {0, 30});

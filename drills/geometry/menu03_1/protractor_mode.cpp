@@ -151,12 +151,12 @@ void BuildProtractorPanel(engine::Engine& world, engine::SceneObject& canvas, co
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   BuildProtractorPanel<kEasyLevel, CMenu3_1ContentsSceneEasyMode, kEasyButtons>(
-      world, canvas, "分度器をあわせて、角の大きさをはかりましょう。", "分度器を\nあわせる", 200, {0, -117}, {0, kWaitingY});
+      world, canvas, "分度器をあわせて、\n角の大きさをはかりましょう。", "分度器を\nあわせる", 200, {0, -117}, {0, kWaitingY});
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   BuildProtractorPanel<kNomalLevel, CMenu3_1ContentsSceneNomalMode, kNomalButtons>(
-      world, canvas, "180°より大きい角の大きさを、分度器を使ってはかりましょう。", "分度器を\nまわす", 205, {0, 0},
+      world, canvas, "180°より大きい角の大きさを、\n分度器を使ってはかりましょう。", "分度器を\nまわす", 205, {0, 0},
       {0, kNomalLevel.figureY});
 }
 

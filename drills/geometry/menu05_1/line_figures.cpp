@@ -17,6 +17,8 @@ const engine::Color kRectangleFill = engine::Color::Bytes(200, 230, 255);
 constexpr engine::Vec2 kParallelSize{460, 320}, kQuadSize{300, 240}, kParallelogramSize{420, 300};
 constexpr float kCm = 28;  // level 4's figures: units per centimetre
 constexpr float kRoot3 = 1.7320508f;
+constexpr int kLabelFont = 28;
+constexpr float kAngleMark = 22, kMarkRadius = 24;  // level 2's and level 4's angle marks
 
 std::string ParallelPicture(int kind) { return "Figure/Parallel5_1_" + std::to_string(kind); }
 std::string QuadPicture(int k) { return "Figure/Quad5_1_" + std::to_string(k); }
@@ -82,8 +84,8 @@ void DrawParallelFigure(engine::PictureCanvas& c, const ParallelFigure& f) {
     s.Polyline(f.rectangle, 3, kInk, true);
   }
   for (const MarkedAngle& a : f.angles) {
-    s.FillSector(a.vertex, 22, a.from, a.sweep, engine::Color::Bytes(255, 190, 90, 140));
-    s.Arc(a.vertex, 22, a.from, a.sweep, 2, kMarkInk);
+    s.FillSector(a.vertex, kAngleMark, a.from, a.sweep, engine::Color::Bytes(255, 190, 90, 140));
+    s.Arc(a.vertex, kAngleMark, a.from, a.sweep, 2, kMarkInk);
   }
   for (const NamedLine& l : f.lines) {
     const auto [from, to] = Span(l, kParallelSize * 0.5f);
@@ -103,12 +105,21 @@ void DrawParallelogram(engine::PictureCanvas& c, const Parallelogram& p) {
   s.FillPolygon(v, kShapeFill);
   s.Polyline(v, 3, kInk, true);
   const MarkedAngle a = InsideAngle(v, VertexIndex(p.shownAngle));
-  s.Arc(a.vertex, 24, a.from, a.sweep, 2.5f, kMarkInk);
+  s.Arc(a.vertex, kMarkRadius, a.from, a.sweep, 2.5f, kMarkInk);
+}
+
+// Where an angle's label stands: in the middle of the angle, beyond its mark of radius `mark` and
+// far enough out that its letters clear both arms.
+engine::Vec2 InAngle(const MarkedAngle& a, float mark) {
+  const engine::Vec2 half = LabelHalfSize(a.label, kLabelFont);
+  const float middle = (a.from + a.sweep / 2) * 3.14159265f / 180;
+  const float beyondMark = mark + half.x * std::fabs(std::cos(middle)) + half.y * std::fabs(std::sin(middle)) + 3;
+  return Polar(a.vertex, std::max(beyondMark, ClearOfArms(a.from, a.sweep, half, 3)), a.from + a.sweep / 2);
 }
 
 engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string text, engine::Vec2 at,
                                engine::Color colour = kInk) {
-  engine::SceneObject& t = ui::MakeText(world, parent, "Label", std::move(text), 28, {90, 40},
+  engine::SceneObject& t = ui::MakeText(world, parent, "Label", std::move(text), kLabelFont, {90, 40},
                                         engine::TextAlign::MiddleCenter, colour);
   ui::Place(t, at);
   return t;
@@ -168,7 +179,7 @@ const std::array<Parallelogram, 7>& Parallelograms() {
       {3, 5, 130, {"うえ", "いう"}, "う"},
       {5, 5, 100, {"あい"}, "あ"},
       {7, 7, 70, {"いう"}, "え"},
-      {3, 3, 60, {"いう"}, "う"},
+      {3, 3, 60, {"いう"}, "い"},  // its acute angle: an obtuse one's size would not fit beside its mark
   }};
   return kFigures;
 }
@@ -199,10 +210,8 @@ engine::SceneObject& MakeParallelFigure(engine::Engine& world, engine::SceneObje
     MakeLabel(world, figure, "「" + l.name + "」", end + (l.direction == 0 ? engine::Vec2{-8, 20} : engine::Vec2{26, -6}));
   }
   for (const MarkedAngle& a : f.angles) {
-    const float mid = (a.from + a.sweep / 2) * 3.14159265f / 180;
     const bool given = a.label.find("°") != std::string::npos;
-    MakeLabel(world, figure, a.label, a.vertex + engine::Vec2{std::cos(mid), std::sin(mid)} * (given ? 48.0f : 38.0f),
-              given ? kInk : kMarkInk);
+    MakeLabel(world, figure, a.label, InAngle(a, kAngleMark), given ? kInk : kMarkInk);
   }
   if (!f.rectangle.empty()) MakeLabel(world, figure, "か", Centroid(f.rectangle));
   return figure;
@@ -227,10 +236,9 @@ engine::SceneObject& MakeParallelogram(engine::Engine& world, engine::SceneObjec
     const float cm = std::hypot(v[j].x - v[i].x, v[j].y - v[i].y) / kCm;
     MakeLabel(world, figure, std::to_string(static_cast<int>(std::lround(cm))) + "cm", mid + out * 26);
   }
-  const MarkedAngle a = InsideAngle(v, VertexIndex(p.shownAngle));
-  const float mid = (a.from + a.sweep / 2) * 3.14159265f / 180;
-  MakeLabel(world, figure, std::to_string(static_cast<int>(std::lround(a.sweep))) + "°",
-            a.vertex + engine::Vec2{std::cos(mid), std::sin(mid)} * 50.0f, kMarkInk);
+  MarkedAngle a = InsideAngle(v, VertexIndex(p.shownAngle));
+  a.label = std::to_string(static_cast<int>(std::lround(a.sweep))) + "°";
+  MakeLabel(world, figure, a.label, InAngle(a, kMarkRadius), kMarkInk);
   return figure;
 }
 

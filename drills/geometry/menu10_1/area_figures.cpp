@@ -139,8 +139,11 @@ void DrawPlainShape(engine::PictureCanvas& c, engine::Vec2 size) {
   s.Polyline(box, 3, kInk, true);
 }
 
-engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, int fontSize = 28) {
-  engine::SceneObject& t = ui::MakeText(world, parent, "Label", "", fontSize, {150, 50});
+constexpr engine::Vec2 kLabelSize{150, 50};
+
+engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, int fontSize = 28,
+                               engine::TextAlign align = engine::TextAlign::MiddleCenter) {
+  engine::SceneObject& t = ui::MakeText(world, parent, "Label", "", fontSize, kLabelSize, align);
   ui::Place(t, at);
   return t;
 }
@@ -249,7 +252,16 @@ engine::SceneObject& MakeCompositeFigure(engine::Engine& world, engine::SceneObj
   ui::MakePicture(world, figure, "Outline", kCompositeSize, {1, 1, 1, 1}, CompositePicture(t));
   for (int side = 0; side < 6; ++side) {
     const LabelPlace l = Labelled(f, side);
-    MakeLabel(world, figure, (l.from + l.to) * 0.5f + l.out * (l.dimension ? 36.0f : 24.0f));
+    const engine::Vec2 mid = (l.from + l.to) * 0.5f;
+    const float gap = l.dimension ? 22.0f : 8.0f;  // from the side, or from its dimension line
+    if (std::fabs(l.out.x) > 0.5f) {
+      // Beside an upright side the text grows away from it, so a two-figure length stays clear.
+      const bool right = l.out.x > 0;
+      MakeLabel(world, figure, mid + l.out * (gap + kLabelSize.x / 2), 28,
+                right ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight);
+    } else {
+      MakeLabel(world, figure, mid + l.out * (l.dimension ? 36.0f : 24.0f));
+    }
   }
   return figure;
 }

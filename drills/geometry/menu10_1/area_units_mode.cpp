@@ -84,7 +84,7 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   MakeFigureText(world, ui::MakeNode(world, panel, "Question"), "Text", 34, {620, 90}, {0, 430},
                  engine::TextAlign::MiddleLeft, true)
       .GetComponent<engine::Text>()
-      ->SetText("□にあてはまる面積のたんいをえらびましょう。");
+      ->SetText("□にあてはまる面積のたんいを\nえらびましょう。");
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& statement = MakeSheet(world, figure, "Statement", {620, 200}, {0, 220});

@@ -157,7 +157,7 @@ void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas
   engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
   MakeFigureText(world, head, "Text", 32, {620, 90}, {0, 450}, engine::TextAlign::MiddleLeft, true)
       .GetComponent<engine::Text>()
-      ->SetText("●の位置を、横とたての数で表しましょう。");
+      ->SetText("●の位置を、\n横とたての数で表しましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   ui::Place(MakePositionGrid(world, figure), {0, 235});
   engine::SceneObject& fields = ui::MakeNode(world, *parts.panel, "Answers");

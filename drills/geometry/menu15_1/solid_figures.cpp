@@ -21,6 +21,7 @@ constexpr float kA = 3, kB = 1.5f, kC = 2;
 constexpr engine::Vec2 kCuboidNetSize{(kA + 2 * kB) * kCm + 16, (2 * kC + 2 * kB) * kCm + 16};
 constexpr engine::Vec2 kCuboidSize{360, 250};
 constexpr float kGridStep = 70, kGridLeft = -175;
+constexpr float kArrowReach = 22;  // how far each axis's arrow tip runs past the grid
 constexpr engine::Vec2 kGridPictureSize{380, 310};
 
 std::string NetPicture(int net) { return "Figure/Net15_1_" + std::to_string(net); }
@@ -71,10 +72,10 @@ void DrawGrid(engine::PictureCanvas& c) {
     s.Line({kGridLeft + kGridStep * i, kGridLeft}, {kGridLeft + kGridStep * i, kGridLeft + 4 * kGridStep}, 2, kGridInk);
   for (int j = 0; j <= 4; ++j)
     s.Line({kGridLeft, kGridLeft + kGridStep * j}, {kGridLeft + 5 * kGridStep, kGridLeft + kGridStep * j}, 2, kGridInk);
-  s.Line({kGridLeft, kGridLeft}, {kGridLeft + 5 * kGridStep + 10, kGridLeft}, 3, kInk);
-  s.Arrowhead({kGridLeft + 5 * kGridStep + 22, kGridLeft}, 0, 14, kInk);
-  s.Line({kGridLeft, kGridLeft}, {kGridLeft, kGridLeft + 4 * kGridStep + 10}, 3, kInk);
-  s.Arrowhead({kGridLeft, kGridLeft + 4 * kGridStep + 22}, 90, 14, kInk);
+  s.Line({kGridLeft, kGridLeft}, {kGridLeft + 5 * kGridStep + kArrowReach - 12, kGridLeft}, 3, kInk);
+  s.Arrowhead({kGridLeft + 5 * kGridStep + kArrowReach, kGridLeft}, 0, 14, kInk);
+  s.Line({kGridLeft, kGridLeft}, {kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach - 12}, 3, kInk);
+  s.Arrowhead({kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach}, 90, 14, kInk);
 }
 
 engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string text, engine::Vec2 at,
@@ -182,10 +183,11 @@ engine::SceneObject& MakeCuboidNet(engine::Engine& world, engine::SceneObject& p
 engine::SceneObject& MakeCuboidPicture(engine::Engine& world, engine::SceneObject& parent) {
   engine::SceneObject& cuboid = ui::MakePicture(world, parent, "Cuboid", kCuboidSize, {1, 1, 1, 1}, "Figure/Cuboid15_1");
   const auto& v = CuboidVertices();
-  for (int i = 0; i < 8; ++i) {
-    const engine::Vec2 at = Oblique(v[i]);
-    MakeLabel(world, cuboid, kCuboidVertexNames[i], at + engine::Vec2{v[i].x > 0 ? 18.0f : -18.0f, v[i].z > 0 ? 16.0f : -16.0f});
-  }
+  // Each name off its corner where no edge runs: outside the box at the corners of its outline,
+  // inside the front face at B, and under the hidden corner H, between its dashed edges.
+  constexpr engine::Vec2 kNameOffsets[8] = {{-18, 12}, {-16, -17}, {18, 14}, {-16, 16},
+                                            {-18, -16}, {18, -16}, {20, -6}, {16, -16}};
+  for (int i = 0; i < 8; ++i) MakeLabel(world, cuboid, kCuboidVertexNames[i], Oblique(v[i]) + kNameOffsets[i]);
   MakeLabel(world, cuboid, "あ", (Oblique(v[0]) + Oblique(v[2])) * 0.5f, 30);
   return cuboid;
 }
@@ -197,8 +199,9 @@ engine::SceneObject& MakePositionGrid(engine::Engine& world, engine::SceneObject
   for (int i = 1; i <= 5; ++i) MakeLabel(world, grid, std::to_string(i), {kGridLeft + kGridStep * i, kGridLeft - 26});
   for (int j = 1; j <= 4; ++j) MakeLabel(world, grid, std::to_string(j), {kGridLeft - 26, kGridLeft + kGridStep * j});
   engine::SceneObject& axes = ui::MakeNode(world, grid, "Axes");
-  MakeLabel(world, axes, "横", {kGridLeft + 5 * kGridStep + 22, kGridLeft - 30});
-  MakeLabel(world, axes, "たて", {kGridLeft - 36, kGridLeft + 4 * kGridStep + 24});
+  // Each axis named past its arrow's tip, apart from the numbers, so "5" and 横 do not read as one.
+  MakeLabel(world, axes, "横", {kGridLeft + 5 * kGridStep + kArrowReach + 22, kGridLeft});
+  MakeLabel(world, axes, "たて", {kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach + 20});
   engine::SceneObject& marker =
       ui::MakePicture(world, grid, "Marker", {30, 30}, engine::Color::Bytes(230, 40, 40), "Object/circle_fill");
   marker.SetLocalPosition({kGridLeft + kGridStep, kGridLeft + kGridStep, 1});

@@ -220,7 +220,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterSolidPictures();
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
-  MakeQuestion(world, parts, "この展開図を組み立てると、立方体ができますか。");
+  MakeQuestion(world, parts, "この展開図を組み立てると、\n立方体ができますか。");
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   engine::SceneObject& nets = ui::MakeNode(world, figure, "Nets");
   ui::Place(nets, {0, 190});

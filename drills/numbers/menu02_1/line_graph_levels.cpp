@@ -2,6 +2,7 @@
 // the narrowest canvas (628 wide). Each graph is drawn from the scales its level checks: level 1
 // puts 16 °C at y −176 and 23.45 units a degree, levels 2 and 3 put 5 °C at −196 and 15 units a
 // degree; the points' x are the hours' and months' columns, and the lines draw beneath the points.
+// The grid stands on the graph's sheet (panel child 0), so it draws beneath the lines and points.
 #include "drills/numbers/menu02_1/line_graph_levels.h"
 
 #include <tuple>
@@ -32,6 +33,8 @@ const engine::Color kGridMajorColour = engine::Color::Bytes(150, 165, 190);
 const engine::Color kTodayColour = engine::Color::Bytes(40, 110, 220);
 const engine::Color kTokyoColour = engine::Color::Bytes(230, 40, 40);
 const engine::Color kSydneyColour = engine::Color::Bytes(35, 127, 58);
+// The line selectors' captions, dark enough to read on white.
+const engine::Color kTokyoCaptionColour = engine::Color::Bytes(200, 30, 30);
 const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
 const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
 
@@ -41,9 +44,11 @@ constexpr float kHourLeft = -234, kHourPitch = 52, kDayPlotY = 160;
 constexpr int kHourNames[kHours] = {8, 9, 10, 11, 12, 1, 2, 3, 4, 5};
 float DayY(int t) { return (t - 16) * 23.45f - 176; }
 
-// Levels 2 and 3: the twelve months 48 apart, the plot's origin at world y 78.
+// Levels 2 and 3: the twelve months 48 apart, the plot's origin at world y 78; the month frame is
+// narrower than a month, so at January it keeps clear of the degree captions at its left.
 constexpr int kMonths = 12;
-constexpr float kMonthLeft = -264, kMonthPitch = 48, kYearPlotY = 78;
+constexpr float kMonthLeft = -252, kMonthPitch = 48, kYearPlotY = 78, kMonthFrameWidth = 36,
+                kMonthFrameMargin = 18;  // beyond 5 and 31 °C: a point there shows whole inside the frame
 float YearY(int t) { return (t - 5) * 15.0f - 196; }
 
 engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, const std::string& text, int fontSize,
@@ -57,9 +62,16 @@ engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, c
 
 engine::SceneObject& Rule(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, engine::Vec2 size,
                           engine::Color colour) {
-  engine::SceneObject& r = ui::MakePicture(world, parent, "Grid", size, colour, "");
+  engine::SceneObject& r = ui::MakePicture(world, parent, "Rule", size, colour, "");
   ui::Place(r, at);
   return r;
+}
+
+// The grid's node on the sheet, its origin on the plot's.
+engine::SceneObject& GridOn(engine::Engine& world, engine::SceneObject& sheet, float sheetY, float plotY) {
+  engine::SceneObject& grid = ui::MakeNode(world, sheet, "Grid");
+  ui::Place(grid, {0, plotY - sheetY});
+  return grid;
 }
 
 // A point container at the plot's origin: `count` points at the given x, then the line.
@@ -124,25 +136,26 @@ const DrillButtonSpec kDifficultButtons = {.className = "CMenu2_1ContentsSceneDi
                                            .choice = {.checks = true, .hintAtWrong = 3},
                                            .levelKeys = kGraphKeys};
 
-// Level 1: 0 the graph's sheet; 1 the graph (1/0 the plot, its child 0 the points); 2 the
+// Level 1: 0 the graph's sheet with its grid; 1 the graph (1/0 the plot, its child 0 the points); 2 the
 // question; 3 the answer row; 4 the keys and the confirm button; 5 the next button.
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeSheet(world, panel, "Sheet", {600, 470}, {0, kDayPlotY + 5});
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 470}, {0, kDayPlotY + 5});
+  engine::SceneObject& grid = GridOn(world, sheet, kDayPlotY + 5, kDayPlotY);
   engine::SceneObject& graph = ui::MakeNode(world, panel, "Graph");
   engine::SceneObject& plot = ui::MakeNode(world, graph, "Plot");
   ui::Place(plot, {0, kDayPlotY});
   Points(world, plot, "Points", kHours, kHourLeft, kHourPitch, DayY(16), kTodayColour);
   const float right = kHourLeft + kHourPitch * (kHours - 1) + 20;
   for (int t = 16; t <= 31; ++t) {
-    Rule(world, plot, {(kHourLeft - 20 + right) / 2, DayY(t)}, {right - kHourLeft + 20, t % 2 == 0 ? 2.0f : 1.0f},
+    Rule(world, grid, {(kHourLeft - 20 + right) / 2, DayY(t)}, {right - kHourLeft + 20, t % 2 == 0 ? 2.0f : 1.0f},
          t % 2 == 0 ? kGridMajorColour : kGridColour);
     if (t % 2 == 0) Label(world, plot, std::to_string(t), 22, {40, 30}, {-272, DayY(t)});
   }
   for (int k = 0; k < kHours; ++k) {
     const float x = kHourLeft + kHourPitch * k;
-    Rule(world, plot, {x, 0}, {1, DayY(31) - DayY(16)}, kGridColour);
+    Rule(world, grid, {x, 0}, {1, DayY(31) - DayY(16)}, kGridColour);
     Label(world, plot, std::to_string(kHourNames[k]), 24, {50, 30}, {x, DayY(16) - 26});
   }
   Label(world, plot, "午前", 24, {200, 30}, {kHourLeft + 1.5f * kHourPitch, DayY(16) - 56});
@@ -163,7 +176,8 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 namespace {
 
-// Levels 2 and 3: 0 the sheet behind the question, the table and the graph, the question its text;
+// Levels 2 and 3: 0 the sheet behind the question, the table and the graph, the question its text
+// (child 0) and the grid;
 // 1 the graph (1/0 the plot with the point containers first; level 3's selectors 1/1 and 1/2); 2
 // the table (2/0 its values, 2/1 the month names); 3 the month frame; 4 the check button; 5 the
 // direction keys.
@@ -171,11 +185,12 @@ template <class Mode, const DrillButtonSpec& kButtons>
 void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int lines) {
   PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  constexpr float kSheetTop = 495, kSheetBottom = -160;
-  engine::SceneObject& sheet =
-      MakeSheet(world, panel, "Sheet", {600, kSheetTop - kSheetBottom}, {0, (kSheetTop + kSheetBottom) / 2});
-  MakeFigureText(world, sheet, "Question", 28, {570, 72}, {0, (kSheetTop - kSheetBottom) / 2 - 43},
+  constexpr float kSheetTop = 495, kSheetBottom = -176, kSheetY = (kSheetTop + kSheetBottom) / 2;
+  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, kSheetTop - kSheetBottom}, {0, kSheetY});
+  // 540 across: level 3's first line then ends before "(きおん)", not on its bracket.
+  MakeFigureText(world, sheet, "Question", 28, {540, 72}, {-15, (kSheetTop - kSheetBottom) / 2 - 43},
                  engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& grid = GridOn(world, sheet, kSheetY, kYearPlotY);
 
   engine::SceneObject& graph = ui::MakeNode(world, panel, "Graph");
   engine::SceneObject& plot = ui::MakeNode(world, graph, "Plot");
@@ -184,22 +199,26 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   if (lines > 1) Points(world, plot, "Sydney", kMonths, kMonthLeft, kMonthPitch, YearY(5), kSydneyColour);
   const float right = kMonthLeft + kMonthPitch * (kMonths - 1) + 16;
   for (int t = 5; t <= 31; ++t)
-    Rule(world, plot, {(kMonthLeft - 16 + right) / 2, YearY(t)}, {right - kMonthLeft + 16, t % 5 == 0 ? 2.0f : 1.0f},
+    Rule(world, grid, {(kMonthLeft - 16 + right) / 2, YearY(t)}, {right - kMonthLeft + 16, t % 5 == 0 ? 2.0f : 1.0f},
          t % 5 == 0 ? kGridMajorColour : kGridColour);
-  for (int t = 5; t <= 30; t += 5) Label(world, plot, std::to_string(t), 20, {34, 26}, {-284, YearY(t)});
+  for (int t = 5; t <= 30; t += 5) Label(world, plot, std::to_string(t), 20, {30, 26}, {-289, YearY(t)});
   for (int m = 0; m < kMonths; ++m) {
     const float x = kMonthLeft + kMonthPitch * m;
-    Rule(world, plot, {x, (YearY(5) + YearY(31)) / 2}, {1, YearY(31) - YearY(5)}, kGridColour);
-    Label(world, plot, std::to_string(m + 1), 22, {44, 28}, {x, YearY(5) - 22});
+    Rule(world, grid, {x, (YearY(5) + YearY(31)) / 2}, {1, YearY(31) - YearY(5)}, kGridColour);
+    Label(world, plot, std::to_string(m + 1), 22, {44, 26}, {x, YearY(5) - 32});
   }
-  Label(world, plot, "(度)", 20, {50, 26}, {-282, YearY(31) + 20});
-  Label(world, plot, "(月)", 20, {50, 26}, {right - 6, YearY(5) - 46});
+  Label(world, plot, "(度)", 20, {50, 26}, {-276, YearY(31) + 32});
+  Label(world, plot, "(月)", 20, {50, 26}, {right - 6, YearY(5) - 54});
+  // Each line selector is a ring that takes the line's colour while its line is edited, around a
+  // white face with the caption in the line's colour, readable in both states.
   if (lines > 1)
-    for (auto [name, caption, x] :
-         {std::tuple{"ToukyouButton", "東京", -150.0f}, std::tuple{"SidoniButton", "シドニー", 150.0f}}) {
+    for (auto [name, caption, x, colour] :
+         {std::tuple{"ToukyouButton", "東京", -150.0f, kTokyoCaptionColour},
+          std::tuple{"SidoniButton", "シドニー", 150.0f, kSydneyColour}}) {
       engine::SceneObject& selector = ui::MakeImage(world, graph, name, {240, 86}, {1, 1, 1, 1}, "Object/rounded_rect");
       ui::Place(selector, {x, -370});
-      ui::MakeLabel(world, selector, "Text", caption, 40, ui::kTextColour);
+      ui::MakePicture(world, selector, "Face", {220, 66}, {1, 1, 1, 1}, "Object/rounded_rect");
+      ui::MakeLabel(world, selector, "Text", caption, 40, colour);
       parts.buttons.push_back(&selector);
     }
 
@@ -218,19 +237,15 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
 
   engine::SceneObject& frames = ui::MakeNode(world, panel, "Frames");
   MakeFrame(world, frames, {kMonthLeft, kYearPlotY + (YearY(5) + YearY(31)) / 2},
-            {kMonthPitch, YearY(31) - YearY(5) + 24});
+            {kMonthFrameWidth, YearY(31) - YearY(5) + 2 * kMonthFrameMargin});
 
-  engine::SceneObject& check =
-      ui::MakeImage(world, panel, kButtons.nextButton, {380, 104}, ui::kButtonColour, "Object/rounded_rect");
-  ui::Place(check, {0, -484});
-  ui::MakeLabel(world, check, "Text", "かくにん", 48);
-  parts.buttons.push_back(&check);
+  BuildCheckButton(world, parts, kButtons);
 
   engine::SceneObject& keys = ui::MakeNode(world, panel, "Keys");
   constexpr float kKeysY = -255;
   Key(world, keys, "LeftButton", "←", {-230, kKeysY}, {120, 110}, parts);
-  Key(world, keys, "UpButton", "↑", {-75, kKeysY}, {150, 120}, parts);
-  Key(world, keys, "DownButton", "↓", {75, kKeysY}, {150, 120}, parts);
+  Key(world, keys, "UpButton", "↑", {-78, kKeysY}, {140, 120}, parts);
+  Key(world, keys, "DownButton", "↓", {78, kKeysY}, {140, 120}, parts);
   Key(world, keys, "RightButton", "→", {230, kKeysY}, {120, 110}, parts);
   EquipPanel<Mode, kButtons>(parts);
 }

@@ -31,7 +31,7 @@ void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords
   MakeFigureText(world, sheet, "Sentence", 36, {numbers::kSheetTextWidth, 230}, {0, 215}, engine::TextAlign::UpperLeft,
                  true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 44, {numbers::kSheetTextWidth, 80}, {0, 205});
+  MakeFigureText(world, figure, "Expression", 42, {numbers::kSheetTextWidth, 80}, {0, 205});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   for (int i = 0; i < 2; ++i)
     MakeFigureText(world, hint, "HintText", 44, {300, 64}, {110, 120 - 70.0f * i}, engine::TextAlign::MiddleLeft);

@@ -78,7 +78,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 390}, {0, 290});
-  MakeFigureText(world, sheet, "Caption", 30, {570, 50}, {0, 160}, engine::TextAlign::MiddleLeft)
+  MakeFigureText(world, sheet, "Caption", 28, {570, 50}, {0, 160}, engine::TextAlign::MiddleLeft)
       .GetComponent<engine::Text>()
       ->SetText("色と形に分けて、数を表に書きましょう。");
   engine::SceneObject& places = ui::MakeNode(world, panel, "Places");

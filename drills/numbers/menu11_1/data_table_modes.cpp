@@ -63,9 +63,10 @@ void CMenu11_1ContentsSceneEasyMode::BuildLists() {
   m_nMondaiList.assign(kPlaces, -1);
 }
 
+// The answers of the question last shown stay until the next start rebuilds them, so a check
+// pending over the return is judged against what the child saw.
 void CMenu11_1ContentsSceneEasyMode::DestoryObject() {
   m_sprList.clear();
-  m_nAnswerList.clear();
   m_nMondaiList.clear();
 }
 

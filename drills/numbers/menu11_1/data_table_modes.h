@@ -66,7 +66,8 @@ class CMenu11_1ContentsSceneNomalMode final : public drills::menu11_1::DataTable
   CMenu11_1ContentsSceneNomalMode();
   std::string_view TypeName() const override { return "CMenu11_1ContentsSceneNomalMode"; }
   void OnStart() override;
-  void DestoryObject() override { m_nMondaiNumberList.clear(); }
+  // The answers stay (as level 1's): a check pending over the return is judged against them.
+  void DestoryObject() override {}
 
   const std::string m_strBaseMondai1;
   const std::string m_strBaseMondai2;
