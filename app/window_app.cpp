@@ -25,6 +25,9 @@ namespace app {
 namespace {
 
 constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+// Frames a still screen sleeps through at a time: a change one of them brings shows when the sleep
+// ends, at most two frames late; input ends the sleep at once.
+constexpr int kStillFrames = 3;
 
 // SDL and its libraries shut down on every way out of the window app; declared first, so that it
 // goes last, after the window, the painter's fonts and the engine's sound.
@@ -116,6 +119,12 @@ class EventPump {
     m_world.App().SetScreenSize(m_viewport.w, m_viewport.h);
   }
   const SDL_Rect& Viewport() const { return m_viewport; }
+  // Sleeps up to `milliseconds`; input cuts it short when `forInput`.
+  void Sleep(int milliseconds, bool forInput) {
+    if (milliseconds <= 0) return;
+    if (forInput) m_probe.Sleep(milliseconds);
+    else SDL_Delay(static_cast<Uint32>(milliseconds));
+  }
 
  private:
   // Window coordinates to the app's screen pixels (surface pixels may differ from window
@@ -220,20 +229,30 @@ int RunWindow(const AppOptions& options) {
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t loadsShown = world.SceneLoads();
-  bool redraw = true, first = true;
+  bool redraw = true, first = true, still = false;
   while (events.Pump(redraw) && !X11WindowLost()) {
     const uint64_t now = SDL_GetPerformanceCounter();
-    const double delta = std::min(static_cast<double>(now - last) / ticksPerSecond, engine::Clock::kMaxDelta);
+    const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
     last = now;
-    world.Step(delta);
+    const int fps = world.App().TargetFrameRate() > 0 ? world.App().TargetFrameRate() : 30;
+    // After a still sleep the frames it spanned run back to back, each a frame long, up to the
+    // first that changes what is drawn; the rest are dropped (they would show nothing new).
+    const int frames = still ? std::clamp(static_cast<int>(std::lround(elapsed * fps)), 1, kStillFrames) : 1;
+    const double delta = frames > 1 ? 1.0 / fps : std::min(elapsed, engine::Clock::kMaxDelta);
+    for (int i = 0; i < frames && !world.App().QuitRequested(); ++i) {
+      const uint64_t revision = world.DrawRevision();
+      world.Step(delta);
+      if (world.DrawRevision() != revision) break;
+    }
     if (world.App().QuitRequested() || X11WindowLost()) break;
     bool fresh = false;
+    still = false;
     if (cairo_surface_t* target = pixels.Target(events.Viewport(), fresh)) {
       const bool whole = redraw || fresh || world.SceneLoads() != loadsShown;
       // A frame where nothing drawn changed costs no draw list, no comparison and no upload.
       static const std::vector<engine::PixelRect> kNothing;
-      const std::vector<engine::PixelRect>& drawn =
-          whole || !painter->UpToDate(world) ? painter->Draw(world, target, whole) : kNothing;
+      still = !whole && painter->UpToDate(world);
+      const std::vector<engine::PixelRect>& drawn = still ? kNothing : painter->Draw(world, target, whole);
       if (pixels.Present(drawn)) {
         redraw = false;
         loadsShown = world.SceneLoads();
@@ -247,11 +266,10 @@ int RunWindow(const AppOptions& options) {
       first = false;
     }
     // Sleep out the rest of the frame; input waits for the next one (waking for it would ask the
-    // display again and run frames faster than the rate while the pointer moves).
-    const int fps = world.App().TargetFrameRate() > 0 ? world.App().TargetFrameRate() : 30;
+    // display again and run frames faster than the rate while the pointer moves). While the
+    // screen is still, sleep out a few frames instead, woken early by input: each wake costs.
     const double used = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-    const int wait = static_cast<int>((1.0 / fps - used) * 1000);
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+    events.Sleep(static_cast<int>(((still ? kStillFrames : 1) * (1.0 / fps) - used) * 1000), still);
   }
   world.Settings().Flush();
   watch.SaveWith(nullptr);

@@ -8,7 +8,10 @@
 // bands beside it, so that the portrait layout stays whole and readable at any window size. Mouse
 // and touch are the pointer, Escape (or the Android back key) is the back key, closing the window
 // quits, and so does the app asking to quit; SDL and its libraries are shut down on every way out.
-// The engine steps at the app's target frame rate with real time capped at Clock::kMaxDelta.
+// The engine steps at the app's target frame rate with real time capped at Clock::kMaxDelta. While
+// nothing on the screen changes, the loop sleeps three frames at a time (input wakes it at once)
+// and then runs the frames it slept through back to back, each a frame long, stopping at the first
+// that changes what is drawn; the display is asked for input only when it sent something.
 // Settings come from --settings or the user's data folder, the seed from --seed or at random. URLs
 // open through SDL.
 //

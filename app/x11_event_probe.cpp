@@ -17,11 +17,23 @@ bool X11EventProbe::ShouldPump() {
     m_framesUnpumped = 0;
     return true;
   }
+  return Pending(0);
+}
+
+void X11EventProbe::Sleep(int milliseconds) {
+  if (milliseconds <= 0) return;
+  if (!m_display) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+    return;
+  }
+  Pending(milliseconds);
+}
+
+bool X11EventProbe::Pending(int waitMilliseconds) {
   // Events Xlib already holds (read while waiting for a reply), then the connection itself.
   if (XEventsQueued(m_display, QueuedAlready) > 0) return true;
   pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
-  if (poll(&connection, 1, 0) != 0) return true;  // readable, hung up, or an error SDL should see
-  return false;
+  return poll(&connection, 1, waitMilliseconds) != 0;  // readable, hung up, or an error SDL should see
 }
 
 }  // namespace app
