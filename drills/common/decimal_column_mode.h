@@ -5,7 +5,7 @@
 //
 //   const DecimalColumnLevel kEasyLevel = {"CMenu9_3ContentsSceneEasyMode", 1, false,
 //                                          ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
-//   using CMenu9_3ContentsSceneEasyMode = drills::DecimalColumnLevelMode<kEasyLevel>;
+//   using CMenu9_3ContentsSceneEasyMode = drills::LevelMode<drills::DecimalColumnMode, kEasyLevel>;
 //
 // Panel by child index (the word problems of level 8 in brackets):
 // - Columns (levels 1 to 4): 1/0 the question column (0 first, 1 second number), 1/1 the answer
@@ -79,12 +79,6 @@ class DecimalColumnMode : public KeypadMode {
   std::string Form(Decimal value, int places) const;
 
   const DecimalColumnLevel* m_level;  // not owned: each level's row is static
-};
-
-template <const DecimalColumnLevel& kLevel>
-class DecimalColumnLevelMode final : public DecimalColumnMode {
- public:
-  DecimalColumnLevelMode() : DecimalColumnMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -18,7 +18,7 @@ PanelParts BuildDecimalColumnObjects(engine::Engine& world, engine::SceneObject&
 
 template <const DecimalColumnLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildDecimalColumnPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<DecimalColumnLevelMode<kLevel>, kButtons>(BuildDecimalColumnObjects(world, canvas, kLevel, kButtons));
+  EquipPanel<LevelMode<DecimalColumnMode, kLevel>, kButtons>(BuildDecimalColumnObjects(world, canvas, kLevel, kButtons));
 }
 
 }  // namespace drills

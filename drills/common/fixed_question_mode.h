@@ -3,7 +3,7 @@
 // before), each with its own hint picture; the hint shows that picture and the plain answer.
 //
 //   const FixedQuestionLevel kEasyLevel = {"CMenu4_1ContentsSceneEasyMode", 1, {2}, kTensQuestions};
-//   using CMenu4_1ContentsSceneEasyMode = drills::FixedQuestionLevelMode<kEasyLevel>;
+//   using CMenu4_1ContentsSceneEasyMode = drills::LevelMode<drills::FixedQuestionMode, kEasyLevel>;
 //
 // Panel: 1/0 the question text; 1/1 the hint group, its child i the picture of question i; 2/0 the
 // answer cell. The previous index starts at 0 and lives as long as the scene, so the first question
@@ -56,12 +56,6 @@ class FixedQuestionMode : public KeypadMode {
 
  private:
   const FixedQuestionLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const FixedQuestionLevel& kLevel>
-class FixedQuestionLevelMode final : public FixedQuestionMode {
- public:
-  FixedQuestionLevelMode() : FixedQuestionMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -5,7 +5,7 @@
 //
 //   const FractionSumLevel kEasyLevel = {"CMenu13_3ContentsSceneEasyMode", 1, FractionOperation::Add,
 //                                        5, 9, &DrawEasy, OperandForm::Fraction, OperandForm::Fraction, false};
-//   using CMenu13_3ContentsSceneEasyMode = drills::FractionSumLevelMode<kEasyLevel>;
+//   using CMenu13_3ContentsSceneEasyMode = drills::LevelMode<drills::FractionSumMode, kEasyLevel>;
 //
 // Each level is one row: its denominator range, its draw of the two numerators (each a numerator
 // over the denominator d with any whole part folded in) and how each operand is shown. The
@@ -67,12 +67,6 @@ class FractionSumMode : public KeypadMode {
   void WriteOperand(int index, OperandForm form, int bunsi);
 
   const FractionSumLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const FractionSumLevel& kLevel>
-class FractionSumLevelMode final : public FractionSumMode {
- public:
-  FractionSumLevelMode() : FractionSumMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -23,7 +23,7 @@ PanelParts BuildFractionSumObjects(engine::Engine& world, engine::SceneObject& c
 
 template <const FractionSumLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildFractionSumPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<FractionSumLevelMode<kLevel>, kButtons>(BuildFractionSumObjects(world, canvas, kLevel, kButtons));
+  EquipPanel<LevelMode<FractionSumMode, kLevel>, kButtons>(BuildFractionSumObjects(world, canvas, kLevel, kButtons));
 }
 
 }  // namespace drills

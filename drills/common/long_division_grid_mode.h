@@ -3,7 +3,7 @@
 // 8_2 and 8_3): the division box, a worked solution of one step (one-digit quotient) or two
 // (two-digit quotient) hidden until the hint, and one digit per cell under a sliding frame.
 //
-//   using CMenu8_3ContentsSceneDifficult4Mode = drills::LongDivisionGridLevelMode<kDifficult4Level>;
+//   using CMenu8_3ContentsSceneDifficult4Mode = drills::LevelMode<drills::LongDivisionGridMode, kDifficult4Level>;
 //
 // A level is data: its question table, the draw of a question from a row, its cells with the
 // colour each takes at the hint, how its frame moves and whether a new question keeps the
@@ -115,13 +115,6 @@ class LongDivisionGridMode : public DrillMode {
   std::optional<QuestionTable> m_MondaiList;
   WordProblemLists m_strMondaiList;
   mutable std::unique_ptr<AnswerCells> m_cells;
-};
-
-// The mode class of one level, named by the unit after it.
-template <const LongDivisionGridLevel& kLevel>
-class LongDivisionGridLevelMode final : public LongDivisionGridMode {
- public:
-  LongDivisionGridLevelMode() : LongDivisionGridMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -20,7 +20,7 @@ LongDivisionPanelShape PanelShapeOf(const LongDivisionGridLevel& level);
 // The level's panel with its mode class and, on every button, its button class.
 template <const LongDivisionGridLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildLongDivisionGridPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<LongDivisionGridLevelMode<kLevel>, kButtons>(
+  EquipPanel<LevelMode<LongDivisionGridMode, kLevel>, kButtons>(
       BuildLongDivisionPanelObjects(world, canvas, kButtons, PanelShapeOf(kLevel)));
 }
 

@@ -5,7 +5,7 @@
 // wrong answer reveals the worked division with the answer filled in. The word-problem levels ask
 // the same division as a sentence and keep the figure hidden until the hint.
 //
-//   using CMenu4_3ContentsSceneNomalMode = drills::LongDivisionLevelMode<kNomalLevel>;
+//   using CMenu4_3ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionMode, kNomalLevel>;
 //
 // The levels differ only in their LongDivisionLevel row. Panel by child index, for k quotient
 // digits: 0/0 the question sentence (word problems); 1/0 the division (0 dividend, 1 divisor),
@@ -94,13 +94,6 @@ class LongDivisionMode : public DrillMode {
 
   const LongDivisionLevel* m_level;  // not owned: each level's table is static
   mutable std::unique_ptr<AnswerCells> m_cells;
-};
-
-// The mode class of one level, named by the unit after it.
-template <const LongDivisionLevel& kLevel>
-class LongDivisionLevelMode final : public LongDivisionMode {
- public:
-  LongDivisionLevelMode() : LongDivisionMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -42,7 +42,7 @@ LongDivisionPanelShape PanelShapeOf(const LongDivisionLevel& level);
 // The level's panel with its mode class and, on every button, its button class.
 template <const LongDivisionLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildLongDivisionPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<LongDivisionLevelMode<kLevel>, kButtons>(
+  EquipPanel<LevelMode<LongDivisionMode, kLevel>, kButtons>(
       BuildLongDivisionPanelObjects(world, canvas, kButtons, PanelShapeOf(kLevel)));
 }
 

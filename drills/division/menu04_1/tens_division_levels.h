@@ -19,8 +19,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 
 }  // namespace drills::menu04_1
 
-using CMenu4_1ContentsSceneEasyMode = drills::FixedQuestionLevelMode<drills::menu04_1::kEasyLevel>;
-using CMenu4_1ContentsSceneNomalMode = drills::FixedQuestionLevelMode<drills::menu04_1::kNomalLevel>;
+using CMenu4_1ContentsSceneEasyMode = drills::LevelMode<drills::FixedQuestionMode, drills::menu04_1::kEasyLevel>;
+using CMenu4_1ContentsSceneNomalMode = drills::LevelMode<drills::FixedQuestionMode, drills::menu04_1::kNomalLevel>;
 using CMenu4_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu04_1::kEasyButtons>;
 using CMenu4_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu04_1::kNomalButtons>;
 using CMenu4_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu04_1::kDifficultButtons>;

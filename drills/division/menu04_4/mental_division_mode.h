@@ -6,7 +6,7 @@
 // shows the dividend split into two parts the divisor divides exactly, each part divided, and the
 // partial quotients added on a "合わせて" line; the entry shows the quotient in red.
 //
-//   using CMenu4_4ContentsSceneDifficultMode = drills::MentalDivisionLevelMode<kDifficultLevel>;
+//   using CMenu4_4ContentsSceneDifficultMode = drills::LevelMode<drills::MentalDivisionMode, kDifficultLevel>;
 //
 // Draw: a divisor from 2..7 and a quotient (level 4: its tens) from 11..39, both drawn again, the
 // quotient from 11..29 only, while its ones digit is below the divisor or the product is too
@@ -48,12 +48,6 @@ class MentalDivisionMode : public KeypadMode {
 
  private:
   const MentalDivisionLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const MentalDivisionLevel& kLevel>
-class MentalDivisionLevelMode final : public MentalDivisionMode {
- public:
-  MentalDivisionLevelMode() : MentalDivisionMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -2,7 +2,7 @@
 // Unit 8_1, division by a multiple of ten: level 1 "かんたん" exact (240 ÷ 60), level 2 "ふつう"
 // with a remainder that is a multiple of ten, level 3 "文章問題" the same as money word problems.
 //
-//   using CMenu8_1ContentsSceneNomalMode = drills::TensDivisorLevelMode<drills::menu08_1::kNomalLevel>;
+//   using CMenu8_1ContentsSceneNomalMode = drills::LevelMode<drills::TensDivisorMode, drills::menu08_1::kNomalLevel>;
 //
 // Level 1: one cell (cap 5, with backspace), 1/0 the question, 1/1 the hint picture: the
 // dividend's tens grouped by the divisor's tens. Levels 2 and 3: a quotient cell and a remainder
@@ -52,12 +52,6 @@ class TensDivisorMode : public KeypadMode {
   bool IsWordProblem() const { return !m_level->templates.empty(); }
 
   const TensDivisorLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const TensDivisorLevel& kLevel>
-class TensDivisorLevelMode final : public TensDivisorMode {
- public:
-  TensDivisorLevelMode() : TensDivisorMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -4,7 +4,7 @@
 // level 3 "ふつう" a long division ending in two zeros each, level 4 "文章問題" how many times one
 // price is another. One cell (cap 5) with eraser and backspace; the hint writes the plain answer.
 //
-//   using CMenu8_4ContentsSceneEasyMode = drills::RulesOfDivisionLevelMode<drills::menu08_4::kEasyLevel>;
+//   using CMenu8_4ContentsSceneEasyMode = drills::LevelMode<drills::RulesOfDivisionMode, drills::menu08_4::kEasyLevel>;
 //
 // Each StartMode builds the level's question table anew (m_MondaiList), DestoryObject drops it; a
 // row is drawn with no repeat rule. Level 1's factor and level 4's template differ from the
@@ -61,12 +61,6 @@ class RulesOfDivisionMode : public KeypadMode {
   void WriteReduction(std::initializer_list<int> group, int dividend, int divisor, int factor, const std::string& by);
 
   const RulesOfDivisionLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const RulesOfDivisionLevel& kLevel>
-class RulesOfDivisionLevelMode final : public RulesOfDivisionMode {
- public:
-  RulesOfDivisionLevelMode() : RulesOfDivisionMode(kLevel) {}
 };
 
 }  // namespace drills

@@ -4,7 +4,7 @@
 // mixed number as an improper fraction (level 6). The hint shows the answer in the cells and a
 // scale of whole units, each labelled with the fraction it holds.
 //
-//   using CMenu13_1ContentsSceneDifficult1Mode = drills::ImproperFractionLevelMode<kDifficult1Level>;
+//   using CMenu13_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::ImproperFractionMode, kDifficult1Level>;
 //
 // Panel by child index: 1/0 the hint figure (tick_scale.h), hidden while the child answers: its
 // bar (levels 5 and 6 set it; level 4's spans the whole scale), at 1/0/1/0/0 the "0" under the
@@ -57,12 +57,6 @@ class ImproperFractionMode : public KeypadMode {
   const ImproperFractionLevel* m_level;  // not owned: each level's row is static
 };
 
-template <const ImproperFractionLevel& kLevel>
-class ImproperFractionLevelMode final : public ImproperFractionMode {
- public:
-  ImproperFractionLevelMode() : ImproperFractionMode(kLevel) {}
-};
-
 namespace menu13_1 {
 
 extern const ImproperFractionLevel kDifficult1Level, kDifficult2Level, kDifficult3Level;
@@ -75,9 +69,9 @@ void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas
 }  // namespace menu13_1
 }  // namespace drills
 
-using CMenu13_1ContentsSceneDifficult1Mode = drills::ImproperFractionLevelMode<drills::menu13_1::kDifficult1Level>;
-using CMenu13_1ContentsSceneDifficult2Mode = drills::ImproperFractionLevelMode<drills::menu13_1::kDifficult2Level>;
-using CMenu13_1ContentsSceneDifficult3Mode = drills::ImproperFractionLevelMode<drills::menu13_1::kDifficult3Level>;
+using CMenu13_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::ImproperFractionMode, drills::menu13_1::kDifficult1Level>;
+using CMenu13_1ContentsSceneDifficult2Mode = drills::LevelMode<drills::ImproperFractionMode, drills::menu13_1::kDifficult2Level>;
+using CMenu13_1ContentsSceneDifficult3Mode = drills::LevelMode<drills::ImproperFractionMode, drills::menu13_1::kDifficult3Level>;
 using CMenu13_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu13_1::kDifficult1Buttons>;
 using CMenu13_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu13_1::kDifficult2Buttons>;
 using CMenu13_1ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drills::menu13_1::kDifficult3Buttons>;

@@ -3,7 +3,7 @@
 // on the keypad (up to eight digits). After the third wrong answer the worked rows show, the
 // multiplier's digits coloured, and the product stands plain in the entry.
 //
-//   using CMenu1_1ContentsSceneDifficult1Mode = drills::menu01_1::ColumnMultiplicationLevelMode<kDifficult1Level>;
+//   using CMenu1_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::menu01_1::ColumnMultiplicationMode, kDifficult1Level>;
 //
 // Panel by child index: 1/1 the factor rows (0 the multiplicand, 1 the multiplier; digit texts at
 // 0, 1, 2 for hundreds, tens, ones); 1/2 the hint table, rows 0 to 3 of six digit texts with the
@@ -43,12 +43,6 @@ class ColumnMultiplicationMode : public KeypadMode {
 
  private:
   const ColumnMultiplicationLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const ColumnMultiplicationLevel& kLevel>
-class ColumnMultiplicationLevelMode final : public ColumnMultiplicationMode {
- public:
-  ColumnMultiplicationLevelMode() : ColumnMultiplicationMode(kLevel) {}
 };
 
 }  // namespace drills::menu01_1

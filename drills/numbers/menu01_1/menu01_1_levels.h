@@ -27,15 +27,15 @@ void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 }  // namespace drills::menu01_1
 
-using CMenu1_1ContentsSceneEasyMode = drills::menu01_1::LargeNumberLevelMode<drills::menu01_1::kEasyLevel>;
-using CMenu1_1ContentsSceneNomalMode = drills::menu01_1::LargeNumberLevelMode<drills::menu01_1::kNomalLevel>;
+using CMenu1_1ContentsSceneEasyMode = drills::LevelMode<drills::menu01_1::LargeNumberMode, drills::menu01_1::kEasyLevel>;
+using CMenu1_1ContentsSceneNomalMode = drills::LevelMode<drills::menu01_1::LargeNumberMode, drills::menu01_1::kNomalLevel>;
 using CMenu1_1ContentsSceneDifficultMode = drills::menu01_1::CMenu1_1ContentsSceneDifficultMode;
 using CMenu1_1ContentsSceneDifficult1Mode =
-    drills::menu01_1::ColumnMultiplicationLevelMode<drills::menu01_1::kDifficult1Level>;
+    drills::LevelMode<drills::menu01_1::ColumnMultiplicationMode, drills::menu01_1::kDifficult1Level>;
 using CMenu1_1ContentsSceneDifficult2Mode =
-    drills::menu01_1::ColumnMultiplicationLevelMode<drills::menu01_1::kDifficult2Level>;
+    drills::LevelMode<drills::menu01_1::ColumnMultiplicationMode, drills::menu01_1::kDifficult2Level>;
 using CMenu1_1ContentsSceneDifficult3Mode =
-    drills::menu01_1::ColumnMultiplicationLevelMode<drills::menu01_1::kDifficult3Level>;
+    drills::LevelMode<drills::menu01_1::ColumnMultiplicationMode, drills::menu01_1::kDifficult3Level>;
 using CMenu1_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu01_1::kEasyButtons>;
 using CMenu1_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu01_1::kNomalButtons>;
 using CMenu1_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu01_1::kDifficultButtons>;

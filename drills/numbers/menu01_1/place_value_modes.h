@@ -42,12 +42,6 @@ class LargeNumberMode : public PlaceBoxesMode {
   LargeNumberWords (*m_words)();
 };
 
-template <const LargeNumberLevel& kLevel>
-class LargeNumberLevelMode final : public LargeNumberMode {
- public:
-  LargeNumberLevelMode() : LargeNumberMode(kLevel) {}
-};
-
 class CMenu1_1ContentsSceneDifficultMode final : public PlaceBoxesMode {
  public:
   CMenu1_1ContentsSceneDifficultMode();

@@ -4,7 +4,7 @@
 // with Left and Right and holding Up or Down to move its point a degree every 0.1 s. One class
 // over two rows.
 //
-//   using CMenu2_1ContentsSceneNomalMode = drills::menu02_1::MonthlyMeansLevelMode<kNomalLevel>;
+//   using CMenu2_1ContentsSceneNomalMode = drills::LevelMode<drills::menu02_1::MonthlyMeansMode, kNomalLevel>;
 //
 // Panel by child path: 0/0 the question; 1/0/0 Tokyo's point container (1/0/1 Sydney's), points
 // 0..11 and the line at child 12; 1/1 and 1/2 level 3's line selectors; 2/0 the table's labels
@@ -84,12 +84,6 @@ class MonthlyMeansMode : public DrillMode {
   void StopHold();
 
   const MonthlyMeansLevel* m_level;  // not owned: a static row
-};
-
-template <const MonthlyMeansLevel& kLevel>
-class MonthlyMeansLevelMode final : public MonthlyMeansMode {
- public:
-  MonthlyMeansLevelMode() : MonthlyMeansMode(kLevel) {}
 };
 
 }  // namespace drills::menu02_1

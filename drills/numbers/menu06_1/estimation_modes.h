@@ -4,7 +4,7 @@
 // (one class over two rows), level 7 "がい数の計算1" estimates the bill for three of eight snacks,
 // level 8 "がい数の計算2" a sum, a difference or a product at one leading digit.
 //
-//   using CMenu6_1ContentsSceneDifficult2Mode = drills::menu06_1::PlaceRoundingMode<kRoundUpLevel>;
+//   using CMenu6_1ContentsSceneDifficult2Mode = drills::LevelMode<drills::menu06_1::PlaceRoundingMode, kRoundUpLevel>;
 //
 // Panel by child path: 0/0 the question; 1/0 levels 5, 6 and 8's box, always shown (0 its caption,
 // 1 the number or the calculation, coloured by the hint), level 7's hint box (0 the place and kind,
@@ -52,12 +52,6 @@ class PlaceRoundingMode : public KeypadMode {
 
  private:
   const PlaceRoundingLevel* m_level;  // not owned: a static row
-};
-
-template <const PlaceRoundingLevel& kLevel>
-class PlaceRoundingLevelMode final : public PlaceRoundingMode {
- public:
-  PlaceRoundingLevelMode() : PlaceRoundingMode(kLevel) {}
 };
 
 }  // namespace drills::menu06_1

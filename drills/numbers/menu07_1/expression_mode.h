@@ -3,7 +3,7 @@
 // the worked hint shown and the answer written in red into the entry after the third wrong answer.
 // The five levels differ in their question maker and texts, one class each.
 //
-//   using CMenu7_1ContentsSceneEasyMode = drills::menu07_1::ExpressionLevelMode<kEasyLevel>;
+//   using CMenu7_1ContentsSceneEasyMode = drills::LevelMode<drills::menu07_1::ExpressionMode, kEasyLevel>;
 //
 // Panel by child index: 0/0 the sentence (levels 1 and 2; a caption in levels 3 to 5); 1/0 the
 // expression; 1/1 the hint group, its texts at 1/1/0 and (levels 1 and 2) 1/1/1; 2/0 the entry,
@@ -45,12 +45,6 @@ class ExpressionMode : public KeypadMode {
 
  private:
   const ExpressionLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const ExpressionLevel& kLevel>
-class ExpressionLevelMode final : public ExpressionMode {
- public:
-  ExpressionLevelMode() : ExpressionMode(kLevel) {}
 };
 
 }  // namespace drills::menu07_1

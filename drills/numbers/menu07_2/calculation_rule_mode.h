@@ -3,7 +3,7 @@
 // blank shows the entry after every key), and a product near 100 with a two-line worked hint
 // (level 4). The third wrong answer writes the answer, uncoloured, into the entry and the blank.
 //
-//   using CMenu7_2ContentsSceneEasyMode = drills::menu07_2::CalculationRuleLevelMode<kEasyLevel>;
+//   using CMenu7_2ContentsSceneEasyMode = drills::LevelMode<drills::menu07_2::CalculationRuleMode, kEasyLevel>;
 //
 // Panel by child index, by layout: one text, 1/0 before the blank at 1/3 (level 1); two texts,
 // 1/0 and 1/1 around the blank at 1/4 (level 2); two forms, groups 1/0 and 1/1 each with texts
@@ -54,12 +54,6 @@ class CalculationRuleMode : public KeypadMode {
 
  private:
   const CalculationRuleLevel* m_level;  // not owned: each level's table is static
-};
-
-template <const CalculationRuleLevel& kLevel>
-class CalculationRuleLevelMode final : public CalculationRuleMode {
- public:
-  CalculationRuleLevelMode() : CalculationRuleMode(kLevel) {}
 };
 
 }  // namespace drills::menu07_2

@@ -66,7 +66,8 @@ constexpr const char* kFillCaption = "□にあてはまる数を書きましょ
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
   engine::SceneObject& question = BuildSheet(world, parts, kFillCaption);
-  constexpr float blankX = 240;
+  // 7 × 25 ＝ 25 × □ and 34 ＋ 63 ＝ 63 ＋ □: about 370 and 390 units before the blank's left edge.
+  constexpr float blankX = 190;
   TextBeside(world, question, "Equation", blankX - kBlankSize.x / 2, true, kOneSidedFont, 520);
   Spacers(world, question, 2);
   Blank(world, question, blankX);

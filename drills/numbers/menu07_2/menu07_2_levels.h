@@ -20,12 +20,12 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 }  // namespace drills::menu07_2
 
-using CMenu7_2ContentsSceneEasyMode = drills::menu07_2::CalculationRuleLevelMode<drills::menu07_2::kEasyLevel>;
-using CMenu7_2ContentsSceneNomalMode = drills::menu07_2::CalculationRuleLevelMode<drills::menu07_2::kNomalLevel>;
+using CMenu7_2ContentsSceneEasyMode = drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kEasyLevel>;
+using CMenu7_2ContentsSceneNomalMode = drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kNomalLevel>;
 using CMenu7_2ContentsSceneDifficultMode =
-    drills::menu07_2::CalculationRuleLevelMode<drills::menu07_2::kDifficultLevel>;
+    drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kDifficultLevel>;
 using CMenu7_2ContentsSceneDifficult1Mode =
-    drills::menu07_2::CalculationRuleLevelMode<drills::menu07_2::kDifficult1Level>;
+    drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kDifficult1Level>;
 using CMenu7_2ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu07_2::kEasyButtons>;
 using CMenu7_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu07_2::kNomalButtons>;
 using CMenu7_2ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu07_2::kDifficultButtons>;

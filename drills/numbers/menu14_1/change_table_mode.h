@@ -5,7 +5,7 @@
 // "変わり方調べ2" ages (bottom 10..16, top n more, "－" n), level 3 "変わり方調べ3" pencils at n yen
 // (top 1..7, bottom n times as many, "×" n). One class over three rows.
 //
-//   using CMenu14_1ContentsSceneEasyMode = drills::menu14_1::ChangeTableLevelMode<kEasyLevel>;
+//   using CMenu14_1ContentsSceneEasyMode = drills::LevelMode<drills::menu14_1::ChangeTableMode, kEasyLevel>;
 //
 // Panel by child path: 0/0 the question (levels 1 and 3); 1/0/1 the column container, its child 0
 // the template column (0 the top cell, 1 the bottom cell), every further column a copy of it; 2
@@ -68,12 +68,6 @@ class ChangeTableMode : public KeypadMode {
   void SetOperatorText(const std::string& sign);
 
   const ChangeTableLevel* m_level;  // not owned: a static row
-};
-
-template <const ChangeTableLevel& kLevel>
-class ChangeTableLevelMode final : public ChangeTableMode {
- public:
-  ChangeTableLevelMode() : ChangeTableMode(kLevel) {}
 };
 
 }  // namespace drills::menu14_1
