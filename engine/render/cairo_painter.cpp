@@ -164,7 +164,9 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
     for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}})
       grow(ToScreen(item, {c.x, c.y, 0}), margin);
   };
-  if (const auto* image = dynamic_cast<const Image*>(item.drawable)) {
+  const ComponentRole role = item.drawable->Role();
+  if (role == ComponentRole::Image) {
+    const auto* image = static_cast<const Image*>(item.drawable);
     p.kind = Kind::Image;
     h.Add(image->GetColor());
     h.Add(std::string_view(image->Sprite()));
@@ -191,7 +193,8 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
       x0 = std::max(x0, centre.x - radius), y0 = std::max(y0, centre.y - radius);
       x1 = std::min(x1, centre.x + radius), y1 = std::min(y1, centre.y + radius);
     }
-  } else if (const auto* text = dynamic_cast<const Text*>(item.drawable)) {
+  } else if (role == ComponentRole::Text) {
+    const auto* text = static_cast<const Text*>(item.drawable);
     p.kind = Kind::Text;
     if (!text->Runs().empty()) {
       const float step = item.pixelsPerUnit * ScaleStep(item.world);
@@ -204,7 +207,8 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
           grow(ToScreen(item, {r.x + c.x / step, r.y + r.height - c.y / step, 0}), 1);
       }
     }
-  } else if (const auto* line = dynamic_cast<const LineRenderer*>(item.drawable)) {
+  } else if (role == ComponentRole::Line) {
+    const auto* line = static_cast<const LineRenderer*>(item.drawable);
     p.kind = Kind::Line;
     h.Add(line->Positions().size());
     h.Bytes(line->Positions().data(), line->Positions().size() * sizeof(Vec3));
@@ -216,7 +220,8 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
     const float margin = std::max(line->StartWidth(), line->EndWidth()) * item.pixelsPerUnit / 2;
     for (Vec3 q : line->Positions())
       grow({m_width / 2 + q.x * item.pixelsPerUnit, m_height / 2 - q.y * item.pixelsPerUnit}, margin);
-  } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(item.drawable)) {
+  } else if (role == ComponentRole::Particles) {
+    const auto* particles = static_cast<const ParticleSystem*>(item.drawable);
     p.kind = Kind::Particles;
     const bool playing = particles->IsPlaying() && particles->Duration() > 0;
     h.Add(playing);
@@ -227,7 +232,8 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
       // Sparkles fly at most 150 units out and are at most 18 units across.
       grow(ToScreen(item, {0, 0, 0}), 170 * item.pixelsPerUnit * MatrixScale(item.world));
     }
-  } else if (const auto* box = dynamic_cast<const TurningBox*>(item.drawable)) {
+  } else if (role == ComponentRole::Box) {
+    const auto* box = static_cast<const TurningBox*>(item.drawable);
     p.kind = Kind::Box;
     h.Add(box->Revision());
     const TurningBox::Projection proj = box->Project(item.world);

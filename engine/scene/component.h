@@ -51,6 +51,11 @@ struct PointerEvent {
 };
 
 class Component;
+
+// What the draw list and the painter ask of every component of every object each frame, answered
+// without a cast (a failed cast compares type names).
+enum class ComponentRole : unsigned char { Other, Canvas, CanvasGroup, Image, Text, Line, Particles, Box };
+
 using MethodTable = std::map<std::string, std::function<void(Component&)>, std::less<>>;
 
 template <class T>
@@ -101,6 +106,8 @@ class Component : public Tracked {
 
   // Draws something (the renderer and the hit test look at these).
   virtual bool Draws() const { return false; }
+  // Which of the drawing and canvas types this is (each of them final).
+  virtual ComponentRole Role() const { return ComponentRole::Other; }
   // A copy of this component's state for a copied object; null when the type cannot be copied
   // (the copy then lacks it and the engine logs that).
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }

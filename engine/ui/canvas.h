@@ -38,6 +38,7 @@ class Canvas final : public Component {
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
   std::string_view TypeName() const override { return "Canvas"; }
+  ComponentRole Role() const override { return ComponentRole::Canvas; }
   void OnCreate() override { FitToScreen(); }
 
  private:

@@ -18,6 +18,7 @@ class CanvasGroup final : public Component {
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
   std::string_view TypeName() const override { return "CanvasGroup"; }
+  ComponentRole Role() const override { return ComponentRole::CanvasGroup; }
 
  private:
   float m_alpha = 1;

@@ -32,8 +32,17 @@ ScreenRect ClipOf(Engine& world, const SceneObject& o, const Affine& m, float pp
   return s;
 }
 
+// The object's first component of the role, as GetComponent<T>() finds it but without its casts:
+// the walk asks this of every object each frame.
+template <class T>
+const T* First(const SceneObject& o, ComponentRole role) {
+  for (const auto& c : o.Components())
+    if (c->Role() == role) return static_cast<const T*>(c.get());
+  return nullptr;
+}
+
 bool BeneathSiblings(const SceneObject& o) {
-  const LineRenderer* line = o.GetComponent<LineRenderer>();
+  const LineRenderer* line = First<LineRenderer>(o, ComponentRole::Line);
   return line && line->DrawsBeneathSiblings();
 }
 
@@ -54,11 +63,11 @@ void DrawListBuilder::Visit(SceneObject& o, const Affine& parent, float alpha, b
   const Vec3 s = o.LocalScale();
   if (s.x == 0 || s.y == 0) return;
   const Affine m = parent * o.LocalMatrix();
-  if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
+  if (const CanvasGroup* g = First<CanvasGroup>(o, ComponentRole::CanvasGroup); g && g->Enabled()) {
     alpha *= g->Alpha();
     if (!g->BlocksRaycasts()) hittable = false;
   }
-  if (const Canvas* c = o.GetComponent<Canvas>(); c && c->Enabled() && o.Parent()) {
+  if (const Canvas* c = First<Canvas>(o, ComponentRole::Canvas); c && c->Enabled() && o.Parent()) {
     if (c->OverrideSorting()) layer = AddLayer(c->SortOrder());
     if (c->Clips()) {
       const ScreenRect mine = ClipOf(*m_world, o, m, ppu);

@@ -46,6 +46,7 @@ class Image final : public Graphic {
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
   std::string_view TypeName() const override { return "Image"; }
+  ComponentRole Role() const override { return ComponentRole::Image; }
 
  private:
   std::string m_sprite;

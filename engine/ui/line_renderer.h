@@ -49,6 +49,7 @@ class LineRenderer final : public Component {
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<LineRenderer>(*this); }
   std::string_view TypeName() const override { return "LineRenderer"; }
+  ComponentRole Role() const override { return ComponentRole::Line; }
 
  private:
   std::vector<Vec3> m_positions;

@@ -26,6 +26,7 @@ class ParticleSystem final : public Component {
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ParticleSystem>(*this); }
   std::string_view TypeName() const override { return "ParticleSystem"; }
+  ComponentRole Role() const override { return ComponentRole::Particles; }
 
  private:
   bool m_playing = false;

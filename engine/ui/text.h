@@ -49,6 +49,7 @@ class Text final : public Graphic {
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
   std::string_view TypeName() const override { return "Text"; }
+  ComponentRole Role() const override { return ComponentRole::Text; }
 
  private:
   std::string m_text;

@@ -79,6 +79,7 @@ class TurningBox final : public Component {
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<TurningBox>(*this); }
   std::string_view TypeName() const override { return "TurningBox"; }
+  ComponentRole Role() const override { return ComponentRole::Box; }
 
  private:
   static int Clamp(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
