@@ -560,11 +560,14 @@ bool CairoPainter::DrawBurst(cairo_t* cr, const std::string& path, const RayBurs
   cairo_surface_flush(m_rayMask);
   unsigned char* mask = cairo_image_surface_get_data(m_rayMask);
   const int stride = cairo_image_surface_get_stride(m_rayMask);
+  // The fade's disc spans its picture, about the picture's own centre.
+  const Vec2 fadeCentre{left + fade->width / 2.0f, top + fade->height / 2.0f};
+  const float fadeReach = std::max(fade->width, fade->height) / 2.0f + std::hypot(fadeCentre.x - c.x, fadeCentre.y - c.y);
   for (const PixelRect& drawn : *m_drawing) {
     const PixelRect r = Intersection(drawn, box);
     if (r.Empty()) continue;
     RayCoverage(burst, c, ux * (1 / lu), uy * (1 / lv), cairo_image_surface_get_data(fade->surface),
-                cairo_image_surface_get_stride(fade->surface), left, top,
+                cairo_image_surface_get_stride(fade->surface), left, top, fadeReach,
                 mask + static_cast<size_t>(r.y0 - box.y0) * stride + (r.x0 - box.x0), stride, r.x0, r.y0, r.x1, r.y1);
   }
   cairo_surface_mark_dirty(m_rayMask);

@@ -56,7 +56,7 @@ void RayBurst::DrawGlow(PictureCanvas& c, float reach) const {
 }
 
 void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, const uint8_t* fade, int fadeStride,
-                 int fadeX, int fadeY, uint8_t* mask, int stride, int x0, int y0, int x1, int y1) {
+                 int fadeX, int fadeY, float fadeReach, uint8_t* mask, int stride, int x0, int y0, int x1, int y1) {
   if (x1 <= x0 || y1 <= y0) return;
   const int rays = std::clamp(burst.rays, 0, kMaxRays);
   // Picture angle (clockwise on the screen in the picture's own frame) to a screen direction.
@@ -74,10 +74,16 @@ void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
     return s;
   };
   const float half = burst.rayDegrees / 2 * kPi / 180;
-  // Rays end at the fade's edge: no row beyond the box's farthest corner needs them.
-  const float reach = std::hypot(std::max(std::fabs(x0 - centre.x), std::fabs(x1 - centre.x)),
-                                 std::max(std::fabs(y0 - centre.y), std::fabs(y1 - centre.y))) / std::cos(half);
+  // Past the fade's edge the rays show nothing: a pixel whose centre lies beyond it is clear.
+  const float clear = fadeReach + 1;
+  // Rays end where the fade does, or at the box's farthest corner when it is nearer: a ray's part
+  // within that distance stays inside the triangle of the centre and its sides that far out.
+  const float reach = std::min(std::hypot(std::max(std::fabs(x0 - centre.x), std::fabs(x1 - centre.x)),
+                                          std::max(std::fabs(y0 - centre.y), std::fabs(y1 - centre.y))),
+                               clear) / std::cos(half);
   Ray all[kMaxRays];
+  int active[kMaxRays];  // the rays that may reach the box
+  int count = 0;
   for (int k = 0; k < rays; ++k) {
     const float a = 2 * kPi * k / rays;
     const Vec2 mid = direction(a), side1 = direction(a - half), side2 = direction(a + half);
@@ -87,13 +93,17 @@ void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
     r.sides[2] = {mid.x, mid.y, 0, 0, std::fabs(mid.x) < 1e-6f};
     if (!r.sides[2].level) r.sides[2] = {mid.x, mid.y, 1 / mid.x, -mid.y / mid.x, false};
     // The rows it crosses: between the centre and its far corners, a pixel more each way.
-    float top = centre.y, bottom = centre.y;
+    float top = centre.y, bottom = centre.y, left = centre.x, right = centre.x;
     for (Vec2 d : {side1, side2, mid}) {
       top = std::min(top, centre.y + d.y * reach);
       bottom = std::max(bottom, centre.y + d.y * reach);
+      left = std::min(left, centre.x + d.x * reach);
+      right = std::max(right, centre.x + d.x * reach);
     }
     r.ys = static_cast<int>(std::floor(top)) - 1;
     r.ye = static_cast<int>(std::ceil(bottom)) + 2;
+    // A box beside the centre (a strip left of a dialog's panel) meets only a few of the rays.
+    if (r.ys < y1 && r.ye > y0 && std::floor(left) - 1 < x1 && std::ceil(right) + 2 > x0) active[count++] = k;
   }
   // Pixel x of a row is covered where each distance d(x) = n.x * x + c (c from the row) is above
   // -0.5 (-1 ahead: behind the centre the sides' smoothing would meet again), and wholly where
@@ -106,11 +116,17 @@ void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
     const uint8_t* shade = fade + static_cast<size_t>(y - fadeY) * fadeStride - fadeX;
     std::memset(row + x0, 0, static_cast<size_t>(x1 - x0));
     const float py = y + 0.5f - centre.y;
-    for (int k = 0; k < rays; ++k) {
-      const Ray& r = all[k];
+    // The row's pixels whose centres lie within the fade.
+    if (!(std::fabs(py) < clear)) continue;
+    const float chord = std::sqrt(clear * clear - py * py);
+    const float rowLo = std::max(static_cast<float>(x0), std::floor(centre.x - chord - 0.5f));
+    const float rowHi = std::min(static_cast<float>(x1), std::ceil(centre.x + chord + 0.5f));
+    if (!(rowLo < rowHi)) continue;
+    for (int a = 0; a < count; ++a) {
+      const Ray& r = all[active[a]];
       if (y < r.ys || y >= r.ye) continue;
       float c[3];
-      float anyLo = static_cast<float>(x0), anyHi = static_cast<float>(x1), wholeLo = anyLo, wholeHi = anyHi;
+      float anyLo = rowLo, anyHi = rowHi, wholeLo = anyLo, wholeHi = anyHi;
       bool none = false, notWhole = false;
       for (int i = 0; i < 3; ++i) {
         const Side& s = r.sides[i];
@@ -131,8 +147,8 @@ void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
         }
       }
       if (none || !(anyLo < anyHi)) continue;
-      const int xs = std::max(x0, static_cast<int>(std::floor(anyLo)));
-      const int xe = std::min(x1, static_cast<int>(std::ceil(anyHi)) + 1);
+      const int xs = std::max(static_cast<int>(rowLo), static_cast<int>(std::floor(anyLo)));
+      const int xe = std::min(static_cast<int>(rowHi), static_cast<int>(std::ceil(anyHi)) + 1);
       // Whole pixels: from the lowest to the highest x that keeps every bound.
       int is = xe, ie = xe;
       if (!notWhole && wholeLo <= wholeHi) {

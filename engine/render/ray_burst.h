@@ -37,8 +37,9 @@ struct RayBurst {
 // the burst drawn about `centre` with its picture's right and down pointing along the unit vectors
 // `xAxis` and `yAxis` on the screen (a turn, and a mirror when they are swapped). `fade` is
 // DrawRayFade()'s alpha (a row every `fadeStride` bytes), its top left at screen pixel
-// (fadeX, fadeY); the box lies within it. Edges are smooth, about a pixel wide.
+// (fadeX, fadeY); the box lies within it, and it is clear beyond `fadeReach` pixels from the
+// centre (nothing is worked out there). Edges are smooth, about a pixel wide.
 void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, const uint8_t* fade, int fadeStride,
-                 int fadeX, int fadeY, uint8_t* mask, int stride, int x0, int y0, int x1, int y1);
+                 int fadeX, int fadeY, float fadeReach, uint8_t* mask, int stride, int x0, int y0, int x1, int y1);
 
 }  // namespace engine
