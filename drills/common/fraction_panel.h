@@ -46,7 +46,7 @@ engine::SceneObject& MakeSelectorCell(engine::Engine& world, engine::SceneObject
 // A short text beside an answer ("m", "＝").
 engine::SceneObject& MakeUnitText(engine::Engine& world, engine::SceneObject& parent, const std::string& text,
                                   engine::Vec2 at, int fontSize = 56);
-// Children 3 and 4: the confirm button with the keys (and the eraser where the spec has one),
+// Children 3 and 4: the confirm button with the keys (and the eraser where the buttons have one),
 // which hide with the hint, and the next button.
 void BuildFractionControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec);
 

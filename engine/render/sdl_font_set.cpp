@@ -10,19 +10,23 @@
 namespace engine {
 
 std::unique_ptr<SdlFontSet> SdlFontSet::Open(std::string& error) {
-  std::string path;
-  if (!FindFontFile(path, error)) return nullptr;
-  if (TTF_Init() != 0) {
-    error = std::string("SDL_ttf does not start: ") + TTF_GetError();
-    return nullptr;
+  const std::vector<std::string> candidates = FontFileCandidates(error);
+  // The first file that reads; one that does not (a wrong SANSU4_FONT, a damaged install) is
+  // logged and the next tried. Each set starts SDL_ttf once and its destructor stops it once.
+  for (const std::string& path : candidates) {
+    if (TTF_Init() != 0) {
+      error = std::string("SDL_ttf does not start: ") + TTF_GetError();
+      return nullptr;
+    }
+    std::unique_ptr<SdlFontSet> set(new SdlFontSet(path));
+    if (set->At(32)) return set;
+    error = "the font " + path + " cannot be read (" + TTF_GetError() + ")";
+    if (&path != &candidates.back())
+      LogError(error + "; the next one is tried");
+    else
+      error += std::string("; reinstall the Debian package ") + kFontPackage;
   }
-  std::unique_ptr<SdlFontSet> set(new SdlFontSet(path));
-  if (!set->At(32)) {
-    error = "the font " + path + " cannot be read (" + TTF_GetError() + "); reinstall the Debian package " +
-            kFontPackage;
-    return nullptr;
-  }
-  return set;
+  return nullptr;
 }
 
 SdlFontSet::~SdlFontSet() {

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "engine/render/advert_input.h"
 #include "engine/render/advert_layout.h"
 #include "engine/render/cairo_offscreen.h"
 #include "engine/testing/escaped_text.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -116,22 +118,39 @@ bool Harness::Tap(std::string_view path) {
 }
 
 bool Harness::TapText(std::string_view text) {
-  std::string found;
+  struct Candidate {
+    std::string path;
+    const Text* label;
+  };
+  std::vector<Candidate> candidates;
   for (SceneObject* root : m_world->Roots()) {
     root->Walk([&](SceneObject& o) {
-      if (!found.empty() || !o.ActiveInHierarchy()) return;
+      if (!o.ActiveInHierarchy()) return;
       bool pressable = false;
       for (const auto& c : o.Components()) pressable = pressable || c->HandlesPointer();
       const Text* label = pressable ? LabelOf(o) : nullptr;
-      if (label && StripRichText(label->GetText()) == text) found = o.Path();
+      if (!label || StripRichText(label->GetText()) != text) return;
+      candidates.push_back({o.Path(), label});
     });
-    if (!found.empty()) break;
   }
-  if (found.empty()) {
+  if (candidates.empty()) {
     Fail("nothing pressable reads \"" + std::string(text) + "\"");
     return false;
   }
-  return Tap(found);
+  // A hidden copy of a label (a panel kept at alpha 0, a button under a dialog) can stand ahead
+  // of the one on screen: take the first whose label is drawn and that a press would reach. When
+  // none is, the first is tapped as before: a transparent one still takes the press, a covered
+  // one fails naming what covers it.
+  const std::vector<DrawItem> drawn = BuildDrawList(*m_world);
+  auto shows = [&](const Candidate& c) {
+    for (const DrawItem& item : drawn)
+      if (item.drawable == c.label && item.alpha * c.label->GetColor().a > 0) return true;
+    return false;
+  };
+  Vec2 at;
+  for (const Candidate& c : candidates)
+    if (shows(c) && Aim(c.path, at)) return Tap(c.path);
+  return Tap(candidates.front().path);
 }
 
 bool Harness::Press(std::string_view path) {

@@ -55,7 +55,9 @@ class Harness {
   double Time() const { return m_world->Clock().Time(); }
 
   bool Tap(std::string_view path);
-  // Taps the pressable object whose own text, or a label child's, reads `text` (tags ignored).
+  // Taps the pressable object whose own text, or a label child's, reads `text` (tags ignored):
+  // the first one a person could tap (its label drawn, not fully transparent, and a press at its
+  // centre reaching it), else the first active one, whose tap then fails with the reason.
   bool TapText(std::string_view text);
   bool Press(std::string_view path);
   void PressAt(float x, float y);

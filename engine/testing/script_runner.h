@@ -11,6 +11,7 @@
 // command, malformed line, missing object or failed expectation stops the run with "line N: ..."
 // on `err` and a non-zero result. expect-setting takes "absent" for a key that is not stored; set-setting stores
 // an integer when the value reads as one, else a string (a quoted value is always a string).
+// tap-text taps the first pressable object reading TEXT that a person could tap (harness.h).
 // close-advert taps the close button of the stand-in interstitial on screen (it fails when none
 // shows).
 #include <functional>

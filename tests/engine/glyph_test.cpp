@@ -11,9 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/render/font_locator.h"
+#include "engine/render/sdl_font_set.h"
 #include "engine/render/text_layout.h"
+#include "tests/engine/scoped_env.h"
 
 namespace {
 
@@ -104,8 +108,10 @@ bool HasInk(TTF_Font* font, char32_t c) {
 }
 
 TEST(GlyphTest, TheFontHasEveryCharacterOfTheSourcesTexts) {
-  std::string fontPath, error;
-  ASSERT_TRUE(engine::FindFontFile(fontPath, error)) << error;
+  std::string error;
+  const std::vector<std::string> fonts = engine::FontFileCandidates(error);
+  ASSERT_FALSE(fonts.empty()) << error;
+  const std::string& fontPath = fonts.front();
   ASSERT_EQ(TTF_Init(), 0);
   TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 32);
   ASSERT_NE(font, nullptr) << TTF_GetError();
@@ -133,6 +139,28 @@ TEST(GlyphTest, TheFontHasEveryCharacterOfTheSourcesTexts) {
   TTF_Quit();
   EXPECT_GT(literals, 0) << "no texts found under " << root;
   EXPECT_TRUE(missing.empty()) << "characters the font " << fontPath << " cannot draw:\n" << missing;
+}
+
+// A SANSU4_FONT that names nothing, or a file that is no font, is logged and the app keeps its own.
+TEST(GlyphTest, AWrongChosenFontFallsBackToThePackagesFont) {
+  std::string error;
+  const std::vector<std::string> known = [&] {
+    const ScopedEnv none("SANSU4_FONT", nullptr);
+    return engine::FontFileCandidates(error);
+  }();
+  ASSERT_FALSE(known.empty()) << error;
+  const std::filesystem::path notAFont = std::filesystem::path(testing::TempDir()) / "not_a_font.ttf";
+  std::ofstream(notAFont) << "no font in here";
+  for (const std::string& chosen : {std::string("/nowhere/at/all.ttf"), notAFont.string()}) {
+    SCOPED_TRACE(chosen);
+    const ScopedEnv font("SANSU4_FONT", chosen.c_str());
+    engine::LogCapture log;
+    std::string openError;
+    const std::unique_ptr<engine::SdlFontSet> fonts = engine::SdlFontSet::Open(openError);
+    ASSERT_NE(fonts, nullptr) << openError;
+    EXPECT_EQ(fonts->Path(), known.front());
+    EXPECT_TRUE(log.Contains(chosen)) << "no log line names the wrong font";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Where a press goes: the topmost raycast target, bubbling to its handler, through the harness's tap.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -44,7 +47,7 @@ class HitTest : public ::testing::Test {
   Harness h;
   SceneObject* button = nullptr;
   SceneObject* other = nullptr;
-  int downs = 0, otherDowns = 0, ups = 0;
+  int downs = 0, otherDowns = 0, copyDowns = 0, ups = 0;
 };
 
 TEST_F(HitTest, PressOnALabelBubblesToItsButton) {
@@ -53,6 +56,46 @@ TEST_F(HitTest, PressOnALabelBubblesToItsButton) {
   EXPECT_EQ(ups, 1);
   EXPECT_TRUE(h.TapText("押す")) << h.Error();
   EXPECT_EQ(downs, 2);
+}
+
+// Button reads "押す" ahead of a copy below it: hidden in any of these ways, the copy takes the tap.
+TEST_F(HitTest, TapTextPrefersTheCopyAPersonCouldTap) {
+  const std::pair<const char*, std::function<void(Harness&)>> hidings[] = {
+      {"inactive", [](Harness& h) { h.Find("Canvas/Button")->SetActive(false); }},
+      {"scaled to 0", [](Harness& h) { h.Find("Canvas/Button")->SetLocalScale({0, 0, 0}); }},
+      {"in a group at alpha 0",
+       [](Harness& h) { h.Find("Canvas/Button")->AddComponent<CanvasGroup>().SetAlpha(0); }},
+      {"with a transparent label",
+       [](Harness& h) { h.Find("Canvas/Button/Label")->GetComponent<Text>()->SetAlpha(0); }},
+      {"covered", [](Harness& h) { h.Find("Canvas/Group/Other")->SetAnchoredPosition({0, 0}); }},
+  };
+  for (const auto& [how, hide] : hidings) {
+    SCOPED_TRACE(how);
+    h.Load("Test");
+    SceneObject& copy = MakeButton(h.World(), *h.Find("Canvas"), "Copy", copyDowns);
+    copy.SetAnchoredPosition({0, -300});
+    h.World().CreateUiObject("Label", &copy).AddComponent<Text>().SetText("押す");
+    hide(h);
+    downs = otherDowns = copyDowns = 0;
+    EXPECT_TRUE(h.TapText("押す")) << h.Error();
+    EXPECT_EQ(copyDowns, 1);
+    EXPECT_EQ(downs + otherDowns, 0);
+  }
+}
+
+// With no copy a person could tap, the first active one is tapped: a transparent button still
+// takes the press, a covered one fails and names what covers it.
+TEST_F(HitTest, TapTextFallsBackToTheFirstActiveCopy) {
+  button->AddComponent<CanvasGroup>().SetAlpha(0);
+  EXPECT_TRUE(h.TapText("押す")) << h.Error();
+  EXPECT_EQ(downs, 1);
+  button->GetComponent<CanvasGroup>()->SetAlpha(1);
+  other->SetAnchoredPosition({0, 0});
+  EXPECT_FALSE(h.TapText("押す"));
+  EXPECT_NE(h.Error().find("Canvas/Group/Other"), std::string::npos) << h.Error();
+  button->SetActive(false);
+  EXPECT_FALSE(h.TapText("押す"));
+  EXPECT_NE(h.Error().find("nothing pressable"), std::string::npos) << h.Error();
 }
 
 TEST_F(HitTest, ZeroScaleAnywhereUpTheChainCannotBeHit) {

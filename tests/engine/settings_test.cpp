@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "tests/engine/scoped_env.h"
 #include "tests/engine/settings_files.h"
 
 namespace {
@@ -190,28 +191,6 @@ TEST(SettingsTest, FlushWritesOnlyPendingChangesOnce) {
   EXPECT_TRUE(settings.Flush());
   EXPECT_EQ(store.SaveCount(), 1);
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (m_old)
-      setenv(m_name, m_old->c_str(), 1);
-    else
-      unsetenv(m_name);
-  }
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
 
 TEST(SettingsTest, DefaultPathFollowsTheDataFolder) {
   struct Case {
