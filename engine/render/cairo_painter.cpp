@@ -122,6 +122,7 @@ CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts)
 
 CairoPainter::~CairoPainter() {
   if (m_rayMask) cairo_surface_destroy(m_rayMask);
+  if (m_twinMask) cairo_surface_destroy(m_twinMask);
   if (m_underlay) cairo_surface_destroy(m_underlay);
 }
 
@@ -352,6 +353,10 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
       if (p.bounds.Empty()) continue;
       const cairo_rectangle_int_t b{p.bounds.x0, p.bounds.y0, p.bounds.x1 - p.bounds.x0, p.bounds.y1 - p.bounds.y0};
       if (cairo_region_contains_rectangle(region, &b) == CAIRO_REGION_OVERLAP_OUT) continue;
+      if (i + 1 < m_prepared.size() && DrawTwinBursts(cr, p, m_prepared[i + 1])) {
+        ++i;
+        continue;
+      }
       DrawItemOn(cr, p);
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
@@ -505,7 +510,10 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   const bool turned = std::fabs(m.xy) > 1e-3 || std::fabs(m.yx) > 1e-3;
   if (whole && turned)
     if (const RayBurst* burst = Pictures().FindBurst(image.Sprite()))
-      if (DrawBurst(cr, image.Sprite(), *burst, *picture, k, o + dv, du * (1 / pw), dv * (-1 / ph), colour)) return;
+      if (BurstPlan plan; PlanBurst(cr, image.Sprite(), *burst, *picture, k, o + dv, du * (1 / pw), dv * (-1 / ph),
+                                    colour, plan) &&
+                          DrawBurst(cr, plan))
+        return;
   if (!whole) {
     if (!WithinGuard(outline)) return;
     PolygonPath(cr, outline);
@@ -529,9 +537,9 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   cairo_identity_matrix(cr);
 }
 
-bool CairoPainter::DrawBurst(cairo_t* cr, const std::string& path, const RayBurst& burst,
+bool CairoPainter::PlanBurst(cairo_t* cr, const std::string& path, const RayBurst& burst,
                              const PictureCache::Entry& picture, float pixelsPerUnit, Vec2 origin, Vec2 ux, Vec2 uy,
-                             Color colour) {
+                             Color colour, BurstPlan& plan) {
   // Only at its own size, turned or mirrored: its parts then land unturned on whole pixels.
   const float lu = std::hypot(ux.x, ux.y), lv = std::hypot(uy.x, uy.y);
   if (std::fabs(lu - 1) > 0.005f || std::fabs(lv - 1) > 0.005f || std::fabs(ux.x * uy.x + ux.y * uy.y) > 0.005f)
@@ -539,59 +547,176 @@ bool CairoPainter::DrawBurst(cairo_t* cr, const std::string& path, const RayBurs
   PictureCache::Entry* fade = m_pictures.GetBurstPart(path, burst, false, picture.width, picture.height, pixelsPerUnit);
   PictureCache::Entry* glow = m_pictures.GetBurstPart(path, burst, true, picture.width, picture.height, pixelsPerUnit);
   if (!fade || !glow || !fade->mask) return false;
+  plan = {&burst, fade, glow, 0, 0, {}, ux * (1 / lu), uy * (1 / lv), colour, {}};
   const float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
   const Vec2 centre = origin + ux * (pw / 2) + uy * (ph / 2);
   if (!Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard) return true;
   // The unturned picture's top left on whole pixels, and the centre with it.
-  const int left = static_cast<int>(std::lround(centre.x - pw / 2)), top = static_cast<int>(std::lround(centre.y - ph / 2));
-  const Vec2 c{left + pw / 2, top + ph / 2};
+  plan.left = static_cast<int>(std::lround(centre.x - pw / 2));
+  plan.top = static_cast<int>(std::lround(centre.y - ph / 2));
+  plan.centre = {plan.left + pw / 2, plan.top + ph / 2};
   // The rays' coverage where this frame draws, within their fade.
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-  const PixelRect box = Intersection(
+  plan.box = Intersection(
       {static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)), static_cast<int>(std::ceil(cx1)),
        static_cast<int>(std::ceil(cy1))},
-      {left, top, left + fade->width, top + fade->height});
-  if (box.Empty()) return true;
+      {plan.left, plan.top, plan.left + fade->width, plan.top + fade->height});
+  return true;
+}
+
+bool CairoPainter::BurstCoverage(const BurstPlan& plan, cairo_surface_t*& surface) {
+  const PixelRect& box = plan.box;
   const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
-  if (!m_rayMask || cairo_image_surface_get_width(m_rayMask) < bw || cairo_image_surface_get_height(m_rayMask) < bh) {
-    if (m_rayMask) cairo_surface_destroy(m_rayMask);
-    m_rayMask = cairo_image_surface_create(CAIRO_FORMAT_A8, bw, bh);
+  if (!surface || cairo_image_surface_get_width(surface) < bw || cairo_image_surface_get_height(surface) < bh) {
+    if (surface) cairo_surface_destroy(surface);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_A8, bw, bh);
   }
-  if (cairo_surface_status(m_rayMask) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_surface_flush(m_rayMask);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
   // Only where this frame draws (the rects drawn so far are this frame's region): a panel over
   // the middle of the burst leaves most of its box undrawn.
-  cairo_surface_flush(fade->surface);
-  cairo_surface_flush(m_rayMask);
-  unsigned char* mask = cairo_image_surface_get_data(m_rayMask);
-  const int stride = cairo_image_surface_get_stride(m_rayMask);
+  cairo_surface_flush(plan.fade->surface);
+  cairo_surface_flush(surface);
+  unsigned char* mask = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
   // The fade's disc spans its picture, about the picture's own centre.
-  const Vec2 fadeCentre{left + fade->width / 2.0f, top + fade->height / 2.0f};
-  const float fadeReach = std::max(fade->width, fade->height) / 2.0f + std::hypot(fadeCentre.x - c.x, fadeCentre.y - c.y);
+  const Vec2 fadeCentre{plan.left + plan.fade->width / 2.0f, plan.top + plan.fade->height / 2.0f};
+  const float fadeReach = std::max(plan.fade->width, plan.fade->height) / 2.0f +
+                          std::hypot(fadeCentre.x - plan.centre.x, fadeCentre.y - plan.centre.y);
   for (const PixelRect& drawn : *m_drawing) {
     const PixelRect r = Intersection(drawn, box);
     if (r.Empty()) continue;
-    RayCoverage(burst, c, ux * (1 / lu), uy * (1 / lv), cairo_image_surface_get_data(fade->surface),
-                cairo_image_surface_get_stride(fade->surface), left, top, fadeReach,
+    RayCoverage(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, cairo_image_surface_get_data(plan.fade->surface),
+                cairo_image_surface_get_stride(plan.fade->surface), plan.left, plan.top, fadeReach,
                 mask + static_cast<size_t>(r.y0 - box.y0) * stride + (r.x0 - box.x0), stride, r.x0, r.y0, r.x1, r.y1);
   }
-  cairo_surface_mark_dirty(m_rayMask);
+  cairo_surface_mark_dirty(surface);
+  return true;
+}
+
+void CairoPainter::DrawRays(cairo_t* cr, const BurstPlan& plan, cairo_surface_t* coverage) {
   // The ray colour through the coverage: a plain colour through a mask, pixman's quickest.
+  const PixelRect& box = plan.box;
   cairo_save(cr);
-  cairo_rectangle(cr, box.x0, box.y0, bw, bh);
+  cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   cairo_clip(cr);
-  const Color rayColour = burst.rayColour;
+  const Color rayColour = plan.burst->rayColour, colour = plan.colour;
   SetColour(cr, {rayColour.r * colour.r, rayColour.g * colour.g, rayColour.b * colour.b, colour.a});
-  cairo_mask_surface(cr, m_rayMask, box.x0, box.y0);
+  cairo_mask_surface(cr, coverage, box.x0, box.y0);
   cairo_restore(cr);
-  if (glow->mask) {
-    SetColour(cr, colour);
-    cairo_mask_surface(cr, glow->surface, left + glow->x, top + glow->y);
+}
+
+void CairoPainter::DrawBurstGlow(cairo_t* cr, const BurstPlan& plan) {
+  PictureCache::Entry& glow = *plan.glow;
+  if (glow.mask) {
+    SetColour(cr, plan.colour);
+    cairo_mask_surface(cr, glow.surface, plan.left + glow.x, plan.top + glow.y);
   } else {
-    cairo_set_source_surface(cr, m_pictures.Tinted(*glow, colour), left + glow->x, top + glow->y);
-    cairo_paint_with_alpha(cr, std::clamp(colour.a, 0.0f, 1.0f));
+    cairo_set_source_surface(cr, m_pictures.Tinted(glow, plan.colour), plan.left + glow.x, plan.top + glow.y);
+    cairo_paint_with_alpha(cr, std::clamp(plan.colour.a, 0.0f, 1.0f));
   }
+}
+
+bool CairoPainter::DrawBurst(cairo_t* cr, const BurstPlan& plan) {
+  if (plan.box.Empty()) return true;
+  if (!BurstCoverage(plan, m_rayMask)) return false;
+  DrawRays(cr, plan, m_rayMask);
+  DrawBurstGlow(cr, plan);
+  return true;
+}
+
+bool CairoPainter::BurstOf(cairo_t* cr, const Prepared& p, BurstPlan& plan) {
+  if (p.kind != Kind::Image || !p.item || p.item->clipped) return false;
+  const DrawItem& item = *p.item;
+  const auto& image = static_cast<const Image&>(*item.drawable);
+  const RayBurst* burst = image.Sprite().empty() ? nullptr : Pictures().FindBurst(image.Sprite());
+  const Color colour = WithAlpha(image.GetColor(), item.alpha);
+  const RectF r = item.object->Rect();
+  if (!burst || colour.a <= 0 || !(r.width > 0) || !(r.height > 0)) return false;
+  if (image.GetFillMethod() != FillMethod::None && image.FillAmount() < 1) return false;
+  const float k = item.pixelsPerUnit * ScaleStep(item.world);
+  PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))),
+                                                static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))), k);
+  if (!picture) return false;
+  const Vec2 o = ToScreen(item, {r.x, r.y, 0});
+  const Vec2 du = ToScreen(item, {r.x + r.width, r.y, 0}) - o, dv = ToScreen(item, {r.x, r.y + r.height, 0}) - o;
+  const float pw = static_cast<float>(picture->width), ph = static_cast<float>(picture->height);
+  cairo_matrix_t m;
+  if (!ImageMatrix(o + dv, du * (1 / pw), dv * (-1 / ph), m)) return false;
+  if (!(std::fabs(m.xy) > 1e-3 || std::fabs(m.yx) > 1e-3)) return false;
+  return PlanBurst(cr, image.Sprite(), *burst, *picture, k, o + dv, du * (1 / pw), dv * (-1 / ph), colour, plan);
+}
+
+bool CairoPainter::DrawTwinBursts(cairo_t* cr, const Prepared& a, const Prepared& b) {
+  if (a.kind != Kind::Image || b.kind != Kind::Image || !a.item || !b.item) return false;
+  if (static_cast<const Image&>(*a.item->drawable).Sprite() != static_cast<const Image&>(*b.item->drawable).Sprite())
+    return false;
+  BurstPlan pa, pb;
+  if (!BurstOf(cr, a, pa) || !BurstOf(cr, b, pb)) return false;
+  if (pa.burst != pb.burst || pa.fade != pb.fade || pa.glow != pb.glow || pa.left != pb.left || pa.top != pb.top ||
+      !(pa.colour == pb.colour) || !(pa.box == pb.box))
+    return false;
+  const PixelRect& box = pa.box;
+  if (box.Empty()) return true;
+  if (!BurstCoverage(pa, m_rayMask) || !BurstCoverage(pb, m_twinMask)) return false;
+  // Under the first one's glow the four layers go in their order. Elsewhere the second rays over
+  // the first in the same colour are the first's coverage joined with the second's: a + b - a b
+  // times the colour's alpha, one layer instead of two.
+  const PixelRect glow = Intersection({pa.left + pa.glow->x, pa.top + pa.glow->y, pa.left + pa.glow->x + pa.glow->width,
+                                       pa.top + pa.glow->y + pa.glow->height},
+                                      box);
+  const int alpha = static_cast<int>(std::lround(std::clamp(pa.colour.a, 0.0f, 1.0f) * 255));
+  unsigned char* first = cairo_image_surface_get_data(m_rayMask);
+  const unsigned char* second = cairo_image_surface_get_data(m_twinMask);
+  const int firstStride = cairo_image_surface_get_stride(m_rayMask), secondStride = cairo_image_surface_get_stride(m_twinMask);
+  auto join = [&](int y, int x0, int x1) {
+    unsigned char* p = first + static_cast<size_t>(y - box.y0) * firstStride - box.x0;
+    const unsigned char* q = second + static_cast<size_t>(y - box.y0) * secondStride - box.x0;
+    // In 16 bits, so that it goes many pixels at a time.
+    auto share = [](uint16_t t) { return static_cast<uint16_t>((t + 128 + ((t + 128) >> 8)) >> 8); };  // t / 255
+    if (alpha == 255) {
+      for (int x = x0; x < x1; ++x)
+        p[x] = static_cast<unsigned char>(p[x] + q[x] - share(static_cast<uint16_t>(p[x] * q[x])));
+    } else {
+      for (int x = x0; x < x1; ++x)
+        p[x] = static_cast<unsigned char>(
+            p[x] + q[x] - share(static_cast<uint16_t>(share(static_cast<uint16_t>(p[x] * q[x])) * alpha)));
+    }
+  };
+  cairo_surface_flush(m_rayMask);
+  for (const PixelRect& drawn : *m_drawing) {
+    const PixelRect r = Intersection(drawn, box);
+    for (int y = r.y0; y < r.y1 && r.x0 < r.x1; ++y) {
+      if (glow.Empty() || y < glow.y0 || y >= glow.y1) {
+        join(y, r.x0, r.x1);
+        continue;
+      }
+      join(y, r.x0, std::min(r.x1, glow.x0));
+      join(y, std::max(r.x0, glow.x1), r.x1);
+    }
+  }
+  cairo_surface_mark_dirty(m_rayMask);
+  // The box less the glow's square, as bands that do not overlap: the clip stays a set of boxes.
+  cairo_save(cr);
+  if (glow.Empty()) {
+    cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  } else {
+    for (const PixelRect& band : {PixelRect{box.x0, box.y0, box.x1, glow.y0}, PixelRect{box.x0, glow.y1, box.x1, box.y1},
+                                  PixelRect{box.x0, glow.y0, glow.x0, glow.y1}, PixelRect{glow.x1, glow.y0, box.x1, glow.y1}})
+      if (!band.Empty()) cairo_rectangle(cr, band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
+  }
+  cairo_clip(cr);
+  DrawRays(cr, pa, m_rayMask);
+  cairo_restore(cr);
+  if (glow.Empty()) return true;
+  cairo_save(cr);
+  cairo_rectangle(cr, glow.x0, glow.y0, glow.x1 - glow.x0, glow.y1 - glow.y0);
+  cairo_clip(cr);
+  DrawRays(cr, pa, m_rayMask);
+  DrawBurstGlow(cr, pa);
+  DrawRays(cr, pb, m_twinMask);
+  DrawBurstGlow(cr, pb);
+  cairo_restore(cr);
   return true;
 }
 

@@ -114,10 +114,32 @@ class CairoPainter {
   // The circle a turned picture's ink stays in, on the screen; false when it is not turned, is
   // unknown, or has ink near its corners.
   bool InkCircle(const DrawItem& item, const class Image& image, Vec2& centre, float& radius);
-  // A burst whose picture pixel (0, 0) lands at `origin` and whose pixels step by `ux` and `uy` on
-  // the screen; false when it is not drawn at its own size (the caller draws the picture).
-  bool DrawBurst(cairo_t* cr, const std::string& path, const RayBurst& burst, const PictureCache::Entry& picture,
-                 float pixelsPerUnit, Vec2 origin, Vec2 ux, Vec2 uy, Color colour);
+  // Where a burst drawn from its parts lands and what this frame draws of it.
+  struct BurstPlan {
+    const RayBurst* burst;
+    PictureCache::Entry* fade;
+    PictureCache::Entry* glow;
+    int left, top;             // the unturned picture's top left
+    Vec2 centre, xAxis, yAxis;  // its centre, and its picture's right and down (unit vectors)
+    Color colour;
+    PixelRect box;  // of its fade, within the clip (empty: nothing to draw)
+  };
+  // For a burst whose picture pixel (0, 0) lands at `origin` and whose pixels step by `ux` and `uy`
+  // on the screen; false when it is not drawn at its own size (the caller draws the picture).
+  bool PlanBurst(cairo_t* cr, const std::string& path, const RayBurst& burst, const PictureCache::Entry& picture,
+                 float pixelsPerUnit, Vec2 origin, Vec2 ux, Vec2 uy, Color colour, BurstPlan& plan);
+  // The plan of an unclipped item drawn as a burst from its parts; false for any other.
+  bool BurstOf(cairo_t* cr, const Prepared& p, BurstPlan& plan);
+  // The rays' coverage over the box where this frame draws, into `surface` (A8, grown as needed).
+  bool BurstCoverage(const BurstPlan& plan, cairo_surface_t*& surface);
+  void DrawRays(cairo_t* cr, const BurstPlan& plan, cairo_surface_t* coverage);
+  void DrawBurstGlow(cairo_t* cr, const BurstPlan& plan);
+  // False when the coverage cannot be made (the caller draws the picture).
+  bool DrawBurst(cairo_t* cr, const BurstPlan& plan);
+  // Two items in a row that are the same burst in the same place and colour, turned apart (a
+  // dialog's two lights): their rays go on as one layer but under the glow. False, having drawn
+  // nothing, for any other pair.
+  bool DrawTwinBursts(cairo_t* cr, const Prepared& a, const Prepared& b);
   void DrawText(cairo_t* cr, const DrawItem& item, const TextImages::Image& image, float alpha);
   void DrawLine(cairo_t* cr, const DrawItem& item, const class LineRenderer& line);
   void DrawParticles(cairo_t* cr, const DrawItem& item, const class ParticleSystem& particles);
@@ -142,7 +164,8 @@ class CairoPainter {
   AdsLook m_drawnAds;
   bool m_clockDriven = false;  // a playing particle burst was drawn
   std::vector<PixelRect> m_drawn;
-  cairo_surface_t* m_rayMask = nullptr;  // owned: scratch coverage for DrawBurst, grown as needed
+  cairo_surface_t* m_rayMask = nullptr;   // owned: scratch coverage for DrawBurst, grown as needed
+  cairo_surface_t* m_twinMask = nullptr;  // owned: the second one's for DrawTwinBursts, made when first needed
   const std::vector<PixelRect>* m_drawing = &m_drawn;  // the rects being drawn
   // The still items under an animation, drawn whole once (see UnderlayFor()).
   static constexpr size_t kUnderlayMinItems = 3, kUnderlaySteadyFrames = 3;
