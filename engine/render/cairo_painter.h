@@ -25,7 +25,8 @@
 //   pixels: smooth sampling of it would cost most of a frame. A burst of light (ray_burst.h)
 //   turned at its own size is drawn from its parts instead: its rays' paint and its glow unturned
 //   on whole pixels, the paint through the rays' coverage worked out on the screen (a turned
-//   picture's every pixel would cost three times as much).
+//   picture's every pixel would cost three times as much). Two such bursts in a row, the same
+//   picture in the same place and colour, put their rays on as one layer but under the glow.
 // - Line renderers in world space with their widths, round joins and caps when they ask for
 //   corner and cap vertices (bevels and flat ends otherwise); particle systems as a burst of
 //   sparkles with a fixed pattern (the same picture for the same play time); turning boxes as
