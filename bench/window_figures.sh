@@ -4,14 +4,15 @@
 #   (bench/first_frame_floor.c), launched interleaved 7 times each; the median time from process
 #   start to the first presented frame of each, and their ratio;
 # - resident memory 3 s after start;
-# - CPU over 5 s on each screen of bench/window_route.txt (start scene, chapter menu, unit menu,
-#   unit 4_2's level menu, a 4_2 question, the congratulation dialog open, a still screen),
-#   reached by real clicks (xdotool) where the headless runner finds the buttons.
+# - CPU over 5 s (CPU_SECONDS) on each screen of bench/window_route.txt (start scene, chapter
+#   menu, unit menu, unit 4_2's level menu, a 4_2 question, the congratulation dialog open, a
+#   still screen), reached by real clicks (xdotool) where the headless runner finds the buttons.
 #
 #   bench/window_figures.sh [BUILD]      # BUILD defaults to build/release
 #
 # Needs Xvfb and xdotool (scripts/install-packages.sh installs them). XVFB_DISPLAY picks the
-# display (default :99). CPU figures are noisy on a loaded machine: the load is printed with them.
+# display (default :99); CPU_SECONDS=30 steadies the CPU figures, which a clock tick of 0.2 % makes
+# coarse over 5 s. CPU figures are noisy on a loaded machine: the load is printed with them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -22,11 +23,13 @@ display=${XVFB_DISPLAY:-:99}
 work=$(mktemp -d)
 Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Xvfb is waited for, so that a run straight after this one finds the display free.
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
 kill -0 "$xvfb" || { echo "Xvfb did not start on $display" >&2; exit 1; }
 export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 ticks=$(getconf CLK_TCK)
+seconds=${CPU_SECONDS:-5}
 
 # The settings the route starts from, written by the headless runner (the file carries a checksum).
 grep '^set-setting' "$route" | "$app" --headless --script - --settings "$work/start.txt" >/dev/null
@@ -93,9 +96,9 @@ while read -r command arg rest; do
         awk '/VmRSS/ { printf "resident memory after 3 s: %.1f MiB\n", $2 / 1024 }' "/proc/$pid/status"
       fi
       c0=$(cpu)
-      sleep 5
+      sleep "$seconds"
       c1=$(cpu)
-      awk -v n="$arg" -v a="$c0" -v b="$c1" -v t="$ticks" 'BEGIN { printf "CPU %-13s %5.1f %% of one core over 5 s\n", n, (b - a) / t / 5 * 100 }'
+      awk -v n="$arg" -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "CPU %-13s %5.1f %% of one core over %d s\n", n, (b - a) / t / s * 100, s }'
       ;;
   esac
 done < <(grep -E '^(wait|tap|screen) ' "$route")
