@@ -14,8 +14,6 @@ namespace {
 
 using drills::Plain;
 
-constexpr const char* kPlaceNames[] = {"十", "百", "千"};
-constexpr int kPlaceUnits[] = {10, 100, 1000};
 constexpr const char* kRoundingNames[] = {"四捨五入", "切り捨て", "切り上げ"};
 
 struct Snack {
