@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "drills/common/drill_mode.h"
-#include "engine/render/sdl_font_set.h"
-#include "engine/render/sdl_glyph_cache.h"
-#include "engine/render/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/laid_text.h"
 #include "tests/support/practice_harness.h"
 
 namespace {
@@ -60,23 +58,16 @@ Box WorldBox(const engine::SceneObject& o, float left, float bottom, float right
 class DivisionLayout : public testing::TestWithParam<Level> {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    s_fonts = engine::SdlFontSet::Open(error);
-    ASSERT_TRUE(s_fonts) << error;
-    s_glyphs = std::make_unique<engine::SdlGlyphCache>(*s_fonts);
+    s_laid = std::make_unique<tests::LaidText>();
+    ASSERT_TRUE(s_laid->Ready()) << s_laid->Error();
   }
-  static void TearDownTestSuite() {
-    s_glyphs.reset();
-    s_fonts.reset();
-  }
+  static void TearDownTestSuite() { s_laid.reset(); }
 
   // The ink of a text: from its laid-out glyphs (a line's height around each baseline).
   static bool TextBox(const engine::SceneObject& o, const engine::Text& text, Box& box) {
     constexpr float kScale = 2;  // pixels per unit, for whole-pixel sizes close to the canvas's
     const engine::RectF r = o.Rect();
-    const engine::TextLayout laid = engine::LayOutText(text.Runs(), kScale, r.width * kScale, r.height * kScale,
-                                                       text.Wrap(), text.Alignment(), text.LineSpacing(), *s_glyphs,
-                                                       text.ShrinkToFit());
+    const engine::TextLayout laid = s_laid->Of(o, text, kScale);
     bool any = false;
     Box local{1e9f, 1e9f, -1e9f, -1e9f};
     for (const engine::LaidGlyph& g : laid.glyphs) {
@@ -142,12 +133,10 @@ class DivisionLayout : public testing::TestWithParam<Level> {
       }
   }
 
-  static std::unique_ptr<engine::SdlFontSet> s_fonts;
-  static std::unique_ptr<engine::SdlGlyphCache> s_glyphs;
+  static std::unique_ptr<tests::LaidText> s_laid;
 };
 
-std::unique_ptr<engine::SdlFontSet> DivisionLayout::s_fonts;
-std::unique_ptr<engine::SdlGlyphCache> DivisionLayout::s_glyphs;
+std::unique_ptr<tests::LaidText> DivisionLayout::s_laid;
 
 TEST_P(DivisionLayout, QuestionsAndHintsFitTheNarrowestCanvas) {
   const Level l = GetParam();

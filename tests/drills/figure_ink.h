@@ -20,12 +20,10 @@
 
 #include "engine/render/picture_canvas.h"
 #include "engine/render/picture_registry.h"
-#include "engine/render/sdl_font_set.h"
-#include "engine/render/sdl_glyph_cache.h"
-#include "engine/render/text_layout.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/laid_text.h"
 
 namespace tests {
 
@@ -63,24 +61,17 @@ inline bool Overlap(const Quad& a, const Quad& b, float inset) {
 
 class FigureInk {
  public:
-  FigureInk() {
-    std::string error;
-    m_fonts = engine::SdlFontSet::Open(error);
-    EXPECT_NE(m_fonts, nullptr) << error;
-    if (m_fonts) m_glyphs = std::make_unique<engine::SdlGlyphCache>(*m_fonts);
-  }
+  FigureInk() { EXPECT_TRUE(m_laid.Ready()) << m_laid.Error(); }
 
   // The inked part of each glyph of the text on `o`.
   std::vector<Quad> Glyphs(const engine::SceneObject& o) {
     std::vector<Quad> out;
     const auto* text = o.GetComponent<engine::Text>();
-    if (!m_glyphs || !text || text->GetText().empty() || text->GetColor().a <= 0) return out;
+    if (!m_laid.Ready() || !text || text->GetText().empty() || text->GetColor().a <= 0) return out;
     const engine::RectF r = o.Rect();
-    const engine::TextLayout laid = engine::LayOutText(text->Runs(), kStep, r.width * kStep, r.height * kStep, text->Wrap(),
-                                                       text->Alignment(), text->LineSpacing(), *m_glyphs,
-                                                       text->ShrinkToFit());
+    const engine::TextLayout laid = m_laid.Of(o, *text, kStep);
     for (const engine::LaidGlyph& g : laid.glyphs) {
-      const engine::SdlGlyphCache::Glyph& ink = m_glyphs->Get(g.code, g.pixelSize);
+      const engine::SdlGlyphCache::Glyph& ink = m_laid.Glyphs().Get(g.code, g.pixelSize);
       if (!ink.image || ink.width == 0) continue;
       const float x0 = r.x + (g.x + ink.offsetX) / kStep, x1 = x0 + ink.width / kStep;
       const float top = r.y + r.height - (g.baseline + ink.offsetY) / kStep, bottom = top - ink.height / kStep;
@@ -190,8 +181,7 @@ class FigureInk {
     return !(pos && neg);
   }
 
-  std::unique_ptr<engine::SdlFontSet> m_fonts;
-  std::unique_ptr<engine::SdlGlyphCache> m_glyphs;
+  LaidText m_laid;
   std::map<std::string, std::vector<uint8_t>> m_pixels;
 };
 

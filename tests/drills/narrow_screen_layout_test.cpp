@@ -14,10 +14,8 @@
 #include "drills/common/drill_mode.h"
 #include "engine/platform/ads.h"
 #include "engine/render/advert_layout.h"
-#include "engine/render/sdl_font_set.h"
-#include "engine/render/sdl_glyph_cache.h"
-#include "engine/render/text_layout.h"
 #include "engine/ui/image.h"
+#include "tests/support/laid_text.h"
 #include "tests/support/practice_harness.h"
 
 namespace {
@@ -50,19 +48,11 @@ bool Shows(const engine::SceneObject& o) {
 
 class NarrowScreen : public testing::TestWithParam<Level> {
  protected:
-  void SetUp() override {
-    std::string error;
-    m_fonts = engine::SdlFontSet::Open(error);
-    ASSERT_NE(m_fonts, nullptr) << error;
-    m_glyphs = std::make_unique<engine::SdlGlyphCache>(*m_fonts);
-  }
+  void SetUp() override { ASSERT_TRUE(m_laid.Ready()) << m_laid.Error(); }
 
   // The text as the painter lays it out at `step` pixels per canvas unit.
   engine::TextLayout Laid(const engine::SceneObject& o, float step) {
-    const engine::RectF r = o.Rect();
-    const engine::Text& text = *o.GetComponent<engine::Text>();
-    return engine::LayOutText(text.Runs(), step, r.width * step, r.height * step, text.Wrap(), text.Alignment(),
-                              text.LineSpacing(), *m_glyphs, text.ShrinkToFit());
+    return m_laid.Of(o, *o.GetComponent<engine::Text>(), step);
   }
 
   // The x extent, in canvas units from the middle, of what the object draws; false when nothing.
@@ -123,8 +113,7 @@ class NarrowScreen : public testing::TestWithParam<Level> {
     return p;
   }
 
-  std::unique_ptr<engine::SdlFontSet> m_fonts;
-  std::unique_ptr<engine::SdlGlyphCache> m_glyphs;
+  tests::LaidText m_laid;
 };
 
 // Chapters 9 and 13 are measured on the narrowest screen only: at 540 x 960 unit 9_2 level 2's

@@ -8,11 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/sdl_font_set.h"
-#include "engine/render/sdl_glyph_cache.h"
-#include "engine/render/text_layout.h"
 #include "framework/level_table.h"
 #include "framework/unit_table.h"
+#include "tests/support/laid_text.h"
 #include "tests/support/practice_harness.h"
 
 namespace {
@@ -25,10 +23,9 @@ constexpr Size kSizes[] = {{540, 960}, {720, 1280}, {1440, 2560}, {720, 1560}, {
 class LevelTitles : public testing::TestWithParam<Size> {};
 
 TEST_P(LevelTitles, EveryTitleStaysOnOneLineInsideItsPlace) {
-  std::string error;
-  std::unique_ptr<engine::SdlFontSet> fonts = engine::SdlFontSet::Open(error);
-  ASSERT_NE(fonts, nullptr) << error;
-  engine::SdlGlyphCache glyphs(*fonts);
+  tests::LaidText laid;
+  ASSERT_TRUE(laid.Ready()) << laid.Error();
+  engine::SdlGlyphCache& glyphs = laid.Glyphs();
 
   engine::Harness::Options options;
   options.width = GetParam().width;
