@@ -14,8 +14,6 @@ namespace {
 
 using drills::Plain;
 
-constexpr const char* kPlaceNames[] = {"十", "百", "千"};
-constexpr int kPlaceUnits[] = {10, 100, 1000};
 constexpr const char* kRoundingNames[] = {"四捨五入", "切り捨て", "切り上げ"};
 
 struct Snack {
@@ -230,21 +228,10 @@ void CMenu6_1ContentsSceneDifficult5Mode::WriteQuestion() {
 }
 
 std::string CMenu6_1ContentsSceneDifficult5Mode::GetHintText(int nNumber) const {
-  using drills::menu06_1::kGoesUpColour;
-  using drills::menu06_1::kStaysColour;
-  std::string_view colour = kGoesUpColour;
-  switch (Kind()) {
-    case drills::Rounding::HalfUp:
-      colour = drills::menu06_1::DigitAt(nNumber, 1) >= 5 ? kGoesUpColour : kStaysColour;
-      break;
-    case drills::Rounding::Down:
-      colour = kStaysColour;
-      break;
-    case drills::Rounding::Up:
-      colour = kGoesUpColour;
-      break;
-  }
-  return drills::DigitColoured(nNumber, 1, colour);
+  if (Kind() == drills::Rounding::HalfUp) return drills::menu06_1::DecidingDigit(nNumber, 1);
+  return drills::DigitColoured(nNumber, 1,
+                               Kind() == drills::Rounding::Down ? drills::menu06_1::kStaysColour
+                                                                : drills::menu06_1::kGoesUpColour);
 }
 
 void CMenu6_1ContentsSceneDifficult5Mode::SetHintShown(bool shown) {

@@ -12,6 +12,7 @@
 // keys; 4 the next button. Previous places, kinds and operations rule out a repeat also across a
 // restart; the lists are built at each start and dropped on the way back to the level menu.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drills/common/keypad_mode.h"
@@ -25,7 +26,7 @@ struct PlaceRoundingLevel {
   Rounding rounding;
   const char* question;    // with "1Str1" for the place
   const char* caption;     // after the place in the box: "の位まで切り上げ"
-  const char* hintColour;  // of the deciding digit
+  std::string_view hintColour;  // of the deciding digit
 };
 
 class PlaceRoundingMode : public KeypadMode {

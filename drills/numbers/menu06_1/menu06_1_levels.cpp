@@ -16,14 +16,14 @@ const PlaceRoundingLevel kRoundUpLevel = {
     Rounding::Up,
     "次の数字を<color=#ff0000>1Str1の位</color>まで切り上げ(きりあげ)をするといくらになりますか。",
     "の位まで切り上げ",
-    "#ee22aa"};
+    kGoesUpColour};
 const PlaceRoundingLevel kRoundDownLevel = {
     "CMenu6_1ContentsSceneDifficult3Mode",
     6,
     Rounding::Down,
     "次の数字を<color=#ff0000>1Str1の位</color>まで切り捨て(きりすて)をするといくらになりますか。",
     "の位まで切り捨て",
-    "#34ACCF"};
+    kStaysColour};
 
 namespace {
 

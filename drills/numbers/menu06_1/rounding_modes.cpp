@@ -50,8 +50,6 @@ constexpr Measure kMeasures[] = {
      "のがい数にしましょう。",
      "m", 2500},
 };
-constexpr const char* kPlaceNames[] = {"十", "百", "千"};
-constexpr int kPlaceUnits[] = {10, 100, 1000};
 
 // By place, the sentence for a deciding digit of 5 or more, then for one of 4 or less; "4" is
 // half-width beside a full-width "５" and "０", as the children have always read them.
@@ -95,8 +93,8 @@ CMenu6_1ContentsSceneNomalMode::CMenu6_1ContentsSceneNomalMode() : KeypadMode(dr
 void CMenu6_1ContentsSceneNomalMode::BuildLists() {
   m_MondaiList.clear();
   for (const Measure& m : kMeasures) m_MondaiList.emplace_back(m.text, m.unit, m.measure);
-  m_strKuraiNameList.assign(std::begin(kPlaceNames), std::end(kPlaceNames));
-  m_nWarusuu.assign(std::begin(kPlaceUnits), std::end(kPlaceUnits));
+  m_strKuraiNameList.assign(std::begin(drills::menu06_1::kPlaceNames), std::end(drills::menu06_1::kPlaceNames));
+  m_nWarusuu.assign(std::begin(drills::menu06_1::kPlaceUnits), std::end(drills::menu06_1::kPlaceUnits));
 }
 
 void CMenu6_1ContentsSceneNomalMode::DestoryObject() {

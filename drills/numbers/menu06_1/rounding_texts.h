@@ -1,5 +1,6 @@
 #pragma once
-// What unit 6_1's keypad levels share: their keypad shape and the colours of a deciding digit.
+// What unit 6_1's keypad levels share: their keypad shape, the places they round to and the colours
+// of a deciding digit.
 //
 //   drills::menu06_1::DecidingDigit(6650, 2);   // "66<color=#ee22aa>5</color>0": 5 or more goes up
 #include <string>
@@ -9,6 +10,10 @@
 #include "drills/common/number_forms.h"
 
 namespace drills::menu06_1 {
+
+// The places a number is rounded to, by index, and their units.
+inline constexpr const char* kPlaceNames[] = {"十", "百", "千"};
+inline constexpr int kPlaceUnits[] = {10, 100, 1000};
 
 inline constexpr std::string_view kGoesUpColour = "#ee22aa";
 inline constexpr std::string_view kStaysColour = "#34ACCF";
