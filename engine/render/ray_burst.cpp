@@ -65,13 +65,16 @@ void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
     const float length = std::hypot(d.x, d.y);
     return length > 0 ? d * (1 / length) : Vec2{1, 0};
   };
-  // A line through the centre, as the signed distance from it growing towards `inside`.
+  // The line through the centre whose distance grows along the unit normal `n`.
+  auto across = [](Vec2 n) {
+    if (std::fabs(n.x) < 1e-6f) return Side{n.x, n.y, 0, 0, true};
+    return Side{n.x, n.y, 1 / n.x, -n.y / n.x, false};
+  };
+  // A side of a ray: the line along `along`, its distance growing towards `inside`.
   auto side = [&](Vec2 along, Vec2 inside) {
     Vec2 n{-along.y, along.x};
     if (n.x * inside.x + n.y * inside.y < 0) n = {-n.x, -n.y};
-    Side s{n.x, n.y, 0, 0, std::fabs(n.x) < 1e-6f};
-    if (!s.level) s = {n.x, n.y, 1 / n.x, -n.y / n.x, false};
-    return s;
+    return across(n);
   };
   const float half = burst.rayDegrees / 2 * kPi / 180;
   // Past the fade's edge the rays show nothing: a pixel whose centre lies beyond it is clear.
@@ -90,8 +93,7 @@ void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
     Ray& r = all[k];
     r.sides[0] = side(side1, mid);
     r.sides[1] = side(side2, mid);
-    r.sides[2] = {mid.x, mid.y, 0, 0, std::fabs(mid.x) < 1e-6f};
-    if (!r.sides[2].level) r.sides[2] = {mid.x, mid.y, 1 / mid.x, -mid.y / mid.x, false};
+    r.sides[2] = across(mid);
     // The rows it crosses: between the centre and its far corners, a pixel more each way.
     float top = centre.y, bottom = centre.y, left = centre.x, right = centre.x;
     for (Vec2 d : {side1, side2, mid}) {
