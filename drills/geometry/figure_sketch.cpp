@@ -4,14 +4,8 @@
 #include <cmath>
 
 namespace drills {
-namespace {
-
-constexpr float kPi = 3.14159265358979323846f;
-
-}  // namespace
-
 engine::Vec2 Polar(engine::Vec2 centre, float radius, float direction) {
-  const float a = direction * kPi / 180;
+  const float a = ToRadians(direction);
   return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
 }
 
@@ -27,10 +21,10 @@ engine::Vec2 LabelHalfSize(const std::string& text, float fontSize) {
 }
 
 float ClearOfArms(float from, float sweep, engine::Vec2 half, float margin) {
-  const float halfTurn = std::sin(sweep / 2 * kPi / 180);
+  const float halfTurn = std::sin(ToRadians(sweep / 2));
   float distance = 0;
   for (const float arm : {from, from + sweep}) {
-    const float a = arm * kPi / 180;
+    const float a = ToRadians(arm);
     // The label's reach across the arm's line, and the centre's distance from it along the middle.
     const float reach = half.x * std::fabs(std::sin(a)) + half.y * std::fabs(std::cos(a)) + margin;
     distance = std::max(distance, reach / halfTurn);

@@ -18,6 +18,13 @@
 
 namespace drills {
 
+// The ink of the figures' lines, points and labels.
+inline const engine::Color kFigureInk = engine::Color::Bytes(60, 50, 40);
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline float ToRadians(float degrees) { return degrees * kPi / 180; }
+inline float ToDegrees(float radians) { return radians * 180 / kPi; }
+
 class FigureSketch {
  public:
   FigureSketch(engine::PictureCanvas& canvas, engine::Vec2 size, engine::Vec2 origin);

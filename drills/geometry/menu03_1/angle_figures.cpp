@@ -47,7 +47,7 @@ void DrawFixedAngle(engine::PictureCanvas& c, const FixedAngle& a, engine::Vec2 
   if (a.setSquare) {
     // The corner of a 30-60-90 set square fills the angle: its right angle stands on the first arm.
     const float foot = 120;
-    s.FillPolygon({{0, 0}, {foot, 0}, {foot, foot * std::tan(a.markSweep * 3.14159265f / 180)}}, kSetSquareFill);
+    s.FillPolygon({{0, 0}, {foot, 0}, {foot, foot * std::tan(ToRadians(a.markSweep))}}, kSetSquareFill);
   }
   if (a.markSweep >= 360) {
     s.FillSector({0, 0}, kMarkRadius, 0, 360, kMarkFill);
@@ -60,8 +60,8 @@ void DrawFixedAngle(engine::PictureCanvas& c, const FixedAngle& a, engine::Vec2 
   for (float from : a.rightAngleMarks)
     s.Polyline({Polar({0, 0}, 24, from), Polar({0, 0}, 24 * std::sqrt(2.0f), from + 45), Polar({0, 0}, 24, from + 90)},
                2, kMarkInk);
-  for (float arm : a.arms) s.Line({0, 0}, Polar({0, 0}, kArmLength, arm), 5, kArmColour);
-  s.Disc({0, 0}, 6, kArmColour);
+  for (float arm : a.arms) s.Line({0, 0}, Polar({0, 0}, kArmLength, arm), 5, kFigureInk);
+  s.Disc({0, 0}, 6, kFigureInk);
 }
 
 }  // namespace
@@ -139,13 +139,13 @@ engine::SceneObject& MakeArm(engine::Engine& world, engine::SceneObject& parent,
   const bool right = points == ArmPoints::Right;
   engine::SceneObject& arm =
       ui::MakePicture(world, parent, std::move(name), right ? engine::Vec2{length, width} : engine::Vec2{width, length},
-                      kArmColour, "");
+                      kFigureInk, "");
   arm.SetPivot(right ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 0});
   return arm;
 }
 
 engine::SceneObject& MakeVertex(engine::Engine& world, engine::SceneObject& parent, std::string name) {
-  return ui::MakePicture(world, parent, std::move(name), {12, 12}, kArmColour, "Object/circle_fill");
+  return ui::MakePicture(world, parent, std::move(name), {12, 12}, kFigureInk, "Object/circle_fill");
 }
 
 engine::SceneObject& MakeAngleText(engine::Engine& world, engine::SceneObject& parent, std::string name,

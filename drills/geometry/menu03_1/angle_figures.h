@@ -80,7 +80,6 @@ engine::SceneObject& MakeVertex(engine::Engine& world, engine::SceneObject& pare
 engine::SceneObject& MakeAngleText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                    std::string text, float direction, float radius = kAngleLabelRadius);
 
-inline const engine::Color kArmColour = engine::Color::Bytes(60, 50, 40);
 inline const engine::Color kSectorColour = engine::Color::Bytes(255, 170, 60, 150);
 
 }  // namespace drills::menu03_1

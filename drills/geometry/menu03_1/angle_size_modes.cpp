@@ -9,6 +9,7 @@
 #include "drills/geometry/geometry_buttons.h"
 #include "drills/geometry/figure_sketch.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
+#include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
 
@@ -136,14 +137,6 @@ constexpr float kSectorRadius = 55, kRayLength = 190, kLineHalf = 210;
 const engine::Color kGivenColour = engine::Color::Bytes(120, 190, 240, 150);
 const engine::Color kUnknownColour = engine::Color::Bytes(255, 170, 60, 170);
 
-engine::SceneObject& MakeQuestionPanel(engine::Engine& world, PanelParts& parts, const char* question) {
-  engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
-  MakeFigureText(world, head, "Text", 36, {620, 90}, {0, 450}, engine::TextAlign::MiddleLeft, true)
-      .GetComponent<engine::Text>()
-      ->SetText(question);
-  return head;
-}
-
 void FinishKeypadPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
   BuildEntryAnswering(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton"},
                       {.boxWidth = 240, .unit = "°"});
@@ -195,7 +188,7 @@ const DrillButtonSpec kDifficult2Buttons =
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterAnglePictures();
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
-  MakeQuestionPanel(world, parts, "赤い印の角の大きさは何度ですか。");
+  geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "赤い印の角の大きさは何度ですか。");
   engine::SceneObject& pictures = ui::MakeNode(world, *parts.panel, "Figures");
   ui::Place(pictures, {0, 180});
   for (int i = 0; i < 5; ++i)
@@ -208,7 +201,7 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterAnglePictures();
   PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons.modeObject);
-  MakeQuestionPanel(world, parts, "?の角の大きさは何度ですか。");
+  geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "?の角の大きさは何度ですか。");
   engine::SceneObject& figures = ui::MakeNode(world, *parts.panel, "Figures");
 
   // 0: two angles on a straight line.

@@ -8,6 +8,7 @@
 #include "drills/common/number_forms.h"
 #include "drills/common/warning_shake.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
+#include "drills/geometry/question_head.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
@@ -160,10 +161,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   RegisterAnglePictures();
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& head = ui::MakeNode(world, panel, "Question");
-  MakeFigureText(world, head, "Text", 32, {620, 90}, {0, 450}, engine::TextAlign::MiddleLeft, true)
-      .GetComponent<engine::Text>()
-      ->SetText("「ひらく」「とじる」で向きをきめて、\n「線を引く」をおしましょう。");
+  geometry::MakeQuestionHead(world, panel, 32, 90, 450, "「ひらく」「とじる」で向きをきめて、\n「線を引く」をおしましょう。");
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   ui::Place(figure, {0, 30});

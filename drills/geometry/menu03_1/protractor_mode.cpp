@@ -6,6 +6,7 @@
 #include "drills/common/number_forms.h"
 #include "drills/geometry/geometry_buttons.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
+#include "drills/geometry/question_head.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
@@ -120,10 +121,7 @@ void BuildProtractorPanel(engine::Engine& world, engine::SceneObject& canvas, co
   RegisterAnglePictures();
   PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& head = ui::MakeNode(world, panel, "Question");
-  MakeFigureText(world, head, "Text", 36, {620, 90}, {0, 450}, engine::TextAlign::MiddleLeft, true)
-      .GetComponent<engine::Text>()
-      ->SetText(question);
+  geometry::MakeQuestionHead(world, panel, 36, 90, 450, question);
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   ui::Place(figure, {0, figureAt});

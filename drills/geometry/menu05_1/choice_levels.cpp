@@ -8,6 +8,7 @@
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
 #include "drills/geometry/menu05_1/line_figures.h"
+#include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
 
@@ -122,12 +123,6 @@ constexpr ChoiceCheck kMarkedCheck = {.checks = true, .hintAtWrong = 3};
 constexpr float kChoicesY = -150, kLatticeY = 170;
 const engine::Color kChoiceColour = engine::Color::Bytes(232, 241, 255);
 
-engine::SceneObject& MakeQuestion(engine::Engine& world, engine::SceneObject& panel) {
-  engine::SceneObject& head = ui::MakeNode(world, panel, "Question");
-  MakeFigureText(world, head, "Text", 34, {620, 90}, {0, 460}, engine::TextAlign::MiddleLeft, true);
-  return head;
-}
-
 // The choices' row (child 2) ends with the frame and the mark.
 void EndChoices(engine::Engine& world, engine::SceneObject& choices, engine::Vec2 firstAt, engine::Vec2 size) {
   MakeFrame(world, choices, firstAt, size);
@@ -155,7 +150,7 @@ const DrillButtonSpec kDifficultButtons = {.className = "CMenu5_1ContentsSceneDi
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeQuestion(world, panel);
+  geometry::MakeQuestionHead(world, panel, 34, 90, 460);
 
   engine::SceneObject& lattice = ui::MakeNode(world, panel, "Lattice");
   ui::Place(lattice, {0, kLatticeY});

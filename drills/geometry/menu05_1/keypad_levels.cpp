@@ -7,6 +7,7 @@
 #include "drills/common/word_problems.h"
 #include "drills/geometry/geometry_buttons.h"
 #include "drills/geometry/menu05_1/line_figures.h"
+#include "drills/geometry/question_head.h"
 #include "shell/ui_kit.h"
 
 namespace {
@@ -99,8 +100,7 @@ void BuildKeypadPanel(engine::Engine& world, engine::SceneObject& canvas, int fi
                       engine::SceneObject& (*makeFigure)(engine::Engine&, engine::SceneObject&, int), float figureY) {
   RegisterLinePictures();
   PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
-  engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
-  MakeFigureText(world, head, "Text", 32, {620, 150}, {0, 420}, engine::TextAlign::MiddleLeft, true);
+  geometry::MakeQuestionHead(world, *parts.panel, 32, 150, 420);
   engine::SceneObject& figures = ui::MakeNode(world, *parts.panel, "Figures");
   ui::Place(figures, {0, figureY});
   for (int k = 0; k < figureCount; ++k) makeFigure(world, figures, k);

@@ -10,7 +10,6 @@
 namespace drills::menu05_1 {
 namespace {
 
-const engine::Color kInk = engine::Color::Bytes(60, 50, 40);
 const engine::Color kMarkInk = engine::Color::Bytes(230, 90, 30);
 const engine::Color kShapeFill = engine::Color::Bytes(255, 236, 180);
 const engine::Color kRectangleFill = engine::Color::Bytes(200, 230, 255);
@@ -26,7 +25,7 @@ std::string ParallelogramPicture(int k) { return "Figure/Parallelogram5_1_" + st
 
 // The piece of a line inside the picture's rect (less a margin), from its back end to its front.
 std::array<engine::Vec2, 2> Span(const NamedLine& l, engine::Vec2 half) {
-  const float a = l.direction * 3.14159265f / 180;
+  const float a = ToRadians(l.direction);
   const float d[2] = {std::cos(a), std::sin(a)}, p[2] = {l.through.x, l.through.y}, h[2] = {half.x - 12, half.y - 12};
   float lo = -1e9f, hi = 1e9f;
   for (int axis = 0; axis < 2; ++axis) {
@@ -67,8 +66,8 @@ int VertexIndex(const std::string& name) {
 // The angle inside the figure at vertex i: from the ray to the next vertex to the ray to the last.
 MarkedAngle InsideAngle(const std::vector<engine::Vec2>& v, int i) {
   const engine::Vec2 p = v[i], next = v[(i + 1) % 4], last = v[(i + 3) % 4];
-  const float a = std::atan2(next.y - p.y, next.x - p.x) * 180 / 3.14159265f;
-  const float b = std::atan2(last.y - p.y, last.x - p.x) * 180 / 3.14159265f;
+  const float a = ToDegrees(std::atan2(next.y - p.y, next.x - p.x));
+  const float b = ToDegrees(std::atan2(last.y - p.y, last.x - p.x));
   float from = a, sweep = std::fmod(b - a + 720, 360.0f);
   if (sweep > 180) {
     from = b;
@@ -81,7 +80,7 @@ void DrawParallelFigure(engine::PictureCanvas& c, const ParallelFigure& f) {
   FigureSketch s(c, kParallelSize, kParallelSize * 0.5f);
   if (!f.rectangle.empty()) {
     s.FillPolygon(f.rectangle, kRectangleFill);
-    s.Polyline(f.rectangle, 3, kInk, true);
+    s.Polyline(f.rectangle, 3, kFigureInk, true);
   }
   for (const MarkedAngle& a : f.angles) {
     s.FillSector(a.vertex, kAngleMark, a.from, a.sweep, engine::Color::Bytes(255, 190, 90, 140));
@@ -89,21 +88,21 @@ void DrawParallelFigure(engine::PictureCanvas& c, const ParallelFigure& f) {
   }
   for (const NamedLine& l : f.lines) {
     const auto [from, to] = Span(l, kParallelSize * 0.5f);
-    s.Line(from, to, 3, kInk);
+    s.Line(from, to, 3, kFigureInk);
   }
 }
 
 void DrawQuadrilateral(engine::PictureCanvas& c, const std::vector<engine::Vec2>& q) {
   FigureSketch s(c, kQuadSize, kQuadSize * 0.5f);
   s.FillPolygon(q, kShapeFill);
-  s.Polyline(q, 4, kInk, true);
+  s.Polyline(q, 4, kFigureInk, true);
 }
 
 void DrawParallelogram(engine::PictureCanvas& c, const Parallelogram& p) {
   FigureSketch s(c, kParallelogramSize, kParallelogramSize * 0.5f);
   const std::vector<engine::Vec2> v = Placed(p);
   s.FillPolygon(v, kShapeFill);
-  s.Polyline(v, 3, kInk, true);
+  s.Polyline(v, 3, kFigureInk, true);
   const MarkedAngle a = InsideAngle(v, VertexIndex(p.shownAngle));
   s.Arc(a.vertex, kMarkRadius, a.from, a.sweep, 2.5f, kMarkInk);
 }
@@ -112,13 +111,13 @@ void DrawParallelogram(engine::PictureCanvas& c, const Parallelogram& p) {
 // far enough out that its letters clear both arms.
 engine::Vec2 InAngle(const MarkedAngle& a, float mark) {
   const engine::Vec2 half = LabelHalfSize(a.label, kLabelFont);
-  const float middle = (a.from + a.sweep / 2) * 3.14159265f / 180;
+  const float middle = ToRadians(a.from + a.sweep / 2);
   const float beyondMark = mark + half.x * std::fabs(std::cos(middle)) + half.y * std::fabs(std::sin(middle)) + 3;
   return Polar(a.vertex, std::max(beyondMark, ClearOfArms(a.from, a.sweep, half, 3)), a.from + a.sweep / 2);
 }
 
 engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string text, engine::Vec2 at,
-                               engine::Color colour = kInk) {
+                               engine::Color colour = kFigureInk) {
   engine::SceneObject& t = ui::MakeText(world, parent, "Label", std::move(text), kLabelFont, {90, 40},
                                         engine::TextAlign::MiddleCenter, colour);
   ui::Place(t, at);
@@ -166,7 +165,7 @@ const std::array<std::vector<engine::Vec2>, 5>& Quadrilaterals() {
 }
 
 std::array<engine::Vec2, 4> Parallelogram::Vertices() const {
-  const float a = angleI * 3.14159265f / 180;
+  const float a = ToRadians(angleI);
   const engine::Vec2 top{sideAI * std::cos(a), sideAI * std::sin(a)};
   return {top, {0, 0}, {sideIU, 0}, {top.x + sideIU, top.y}};
 }
@@ -211,7 +210,7 @@ engine::SceneObject& MakeParallelFigure(engine::Engine& world, engine::SceneObje
   }
   for (const MarkedAngle& a : f.angles) {
     const bool given = a.label.find("°") != std::string::npos;
-    MakeLabel(world, figure, a.label, InAngle(a, kAngleMark), given ? kInk : kMarkInk);
+    MakeLabel(world, figure, a.label, InAngle(a, kAngleMark), given ? kFigureInk : kMarkInk);
   }
   if (!f.rectangle.empty()) MakeLabel(world, figure, "か", Centroid(f.rectangle));
   return figure;

@@ -10,7 +10,6 @@
 namespace drills::menu10_1 {
 namespace {
 
-const engine::Color kInk = engine::Color::Bytes(60, 50, 40);
 const engine::Color kGridInk = engine::Color::Bytes(190, 200, 215);
 const engine::Color kCellFill = engine::Color::Bytes(255, 205, 120);
 const engine::Color kShapeFill = engine::Color::Bytes(200, 230, 255);
@@ -112,7 +111,7 @@ void DrawMenseki(engine::PictureCanvas& c, const std::vector<Cell>& cells) {
     s.Line({0, j * kCellUnits}, {kMensekiSize.x, j * kCellUnits}, 1.5f, kGridInk);
   for (const Cell& cell : cells) {
     const float x = (cell.column + dx) * kCellUnits, y = (cell.row + dy) * kCellUnits;
-    s.Polyline({{x, y}, {x + kCellUnits, y}, {x + kCellUnits, y + kCellUnits}, {x, y + kCellUnits}}, 2, kInk, true);
+    s.Polyline({{x, y}, {x + kCellUnits, y}, {x + kCellUnits, y + kCellUnits}, {x, y + kCellUnits}}, 2, kFigureInk, true);
   }
 }
 
@@ -121,14 +120,14 @@ void DrawComposite(engine::PictureCanvas& c, const CompositeFigure& f) {
   float scale = 1;
   const std::vector<engine::Vec2> v = Drawn(f, scale);
   s.FillPolygon(v, kShapeFill);
-  s.Polyline(v, 3, kInk, true);
+  s.Polyline(v, 3, kFigureInk, true);
   for (int side = 0; side < 6; ++side) {
     const LabelPlace l = Labelled(f, side);
     if (!l.dimension) continue;
     const engine::Vec2 shift = l.out * 14.0f, tick = l.out * 6.0f;
-    s.Line(l.from + shift, l.to + shift, 1.5f, kInk);
-    s.Line(l.from + shift - tick, l.from + shift + tick, 1.5f, kInk);
-    s.Line(l.to + shift - tick, l.to + shift + tick, 1.5f, kInk);
+    s.Line(l.from + shift, l.to + shift, 1.5f, kFigureInk);
+    s.Line(l.from + shift - tick, l.from + shift + tick, 1.5f, kFigureInk);
+    s.Line(l.to + shift - tick, l.to + shift + tick, 1.5f, kFigureInk);
   }
 }
 
@@ -136,7 +135,7 @@ void DrawPlainShape(engine::PictureCanvas& c, engine::Vec2 size) {
   FigureSketch s(c, size, {0, 0});
   const std::vector<engine::Vec2> box = {{4, 4}, {size.x - 4, 4}, {size.x - 4, size.y - 4}, {4, size.y - 4}};
   s.FillPolygon(box, kShapeFill);
-  s.Polyline(box, 3, kInk, true);
+  s.Polyline(box, 3, kFigureInk, true);
 }
 
 constexpr engine::Vec2 kLabelSize{150, 50};

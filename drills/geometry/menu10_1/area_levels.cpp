@@ -6,6 +6,7 @@
 #include "drills/common/number_forms.h"
 #include "drills/common/word_problems.h"
 #include "drills/geometry/geometry_buttons.h"
+#include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
 
@@ -213,10 +214,7 @@ PanelParts StartPanel(engine::Engine& world, engine::SceneObject& canvas, const 
                       const char* question) {
   RegisterAreaPictures();
   PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
-  engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
-  engine::SceneObject& text =
-      MakeFigureText(world, head, "Text", 32, {620, 130}, {0, 430}, engine::TextAlign::MiddleLeft, true);
-  if (question) text.GetComponent<engine::Text>()->SetText(question);
+  geometry::MakeQuestionHead(world, *parts.panel, 32, 130, 430, question);
   return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
+#include "drills/geometry/question_head.h"
 #include "engine/time/tween.h"
 #include "shell/ui_kit.h"
 
@@ -81,10 +82,7 @@ const DrillButtonSpec kDifficult1Buttons = {.className = "CMenu10_1ContentsScene
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
   engine::SceneObject& panel = *parts.panel;
-  MakeFigureText(world, ui::MakeNode(world, panel, "Question"), "Text", 34, {620, 90}, {0, 430},
-                 engine::TextAlign::MiddleLeft, true)
-      .GetComponent<engine::Text>()
-      ->SetText("□にあてはまる面積のたんいを\nえらびましょう。");
+  geometry::MakeQuestionHead(world, panel, 34, 90, 430, "□にあてはまる面積のたんいを\nえらびましょう。");
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& statement = MakeSheet(world, figure, "Statement", {620, 200}, {0, 220});

@@ -6,6 +6,7 @@
 #include "drills/common/number_forms.h"
 #include "drills/geometry/geometry_buttons.h"
 #include "drills/geometry/menu15_1/solid_figures.h"
+#include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/managers/line_list.h"
@@ -137,8 +138,7 @@ const DrillButtonSpec kDifficult3Buttons =
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterSolidPictures();
   PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons.modeObject);
-  engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
-  MakeFigureText(world, head, "Text", 34, {620, 80}, {0, 450}, engine::TextAlign::MiddleLeft, true);
+  geometry::MakeQuestionHead(world, *parts.panel, 34, 80, 450);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   ui::Place(MakeCuboidPicture(world, figure), {0, 270});
   engine::SceneObject& edges = ui::MakeNode(world, *parts.panel, "Edges");
@@ -154,10 +154,7 @@ void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas
 void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterSolidPictures();
   PanelParts parts = MakeModePanel(world, canvas, kDifficult3Buttons.modeObject);
-  engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
-  MakeFigureText(world, head, "Text", 32, {620, 90}, {0, 450}, engine::TextAlign::MiddleLeft, true)
-      .GetComponent<engine::Text>()
-      ->SetText("●の位置を、\n横とたての数で表しましょう。");
+  geometry::MakeQuestionHead(world, *parts.panel, 32, 90, 450, "●の位置を、\n横とたての数で表しましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   ui::Place(MakePositionGrid(world, figure), {0, 235});
   engine::SceneObject& fields = ui::MakeNode(world, *parts.panel, "Answers");

@@ -11,7 +11,6 @@
 namespace drills::menu15_1 {
 namespace {
 
-const engine::Color kInk = engine::Color::Bytes(60, 50, 40);
 const engine::Color kFaceFill = engine::Color::Bytes(200, 230, 255);
 const engine::Color kGridInk = engine::Color::Bytes(150, 160, 175);
 constexpr float kNetSquare = 56;
@@ -38,7 +37,7 @@ void DrawNet(engine::PictureCanvas& c, const std::vector<Square>& squares) {
     const std::vector<engine::Vec2> box = {{x, y}, {x + kNetSquare, y}, {x + kNetSquare, y + kNetSquare},
                                            {x, y + kNetSquare}};
     sketch.FillPolygon(box, kFaceFill);
-    sketch.Polyline(box, 3, kInk, true);
+    sketch.Polyline(box, 3, kFigureInk, true);
   }
 }
 
@@ -49,7 +48,7 @@ void DrawCuboidNet(engine::PictureCanvas& c) {
     const std::vector<engine::Vec2> box = {{r.x0 * kCm - cx, r.y0 * kCm - cy}, {r.x1 * kCm - cx, r.y0 * kCm - cy},
                                            {r.x1 * kCm - cx, r.y1 * kCm - cy}, {r.x0 * kCm - cx, r.y1 * kCm - cy}};
     s.FillPolygon(box, kFaceFill);
-    s.Polyline(box, 2.5f, kInk, true);
+    s.Polyline(box, 2.5f, kFigureInk, true);
   }
 }
 
@@ -62,7 +61,7 @@ void DrawCuboid(engine::PictureCanvas& c) {
     const engine::Vec3 a = at(edge[0]), b = at(edge[1]);
     // The edges at H, the corner behind the box, are hidden: dashed.
     const bool hidden = edge.find('H') != std::string::npos;
-    s.Line(Oblique(a), Oblique(b), 3, kInk, hidden ? std::vector<float>{9, 7} : std::vector<float>{});
+    s.Line(Oblique(a), Oblique(b), 3, kFigureInk, hidden ? std::vector<float>{9, 7} : std::vector<float>{});
   }
 }
 
@@ -72,10 +71,10 @@ void DrawGrid(engine::PictureCanvas& c) {
     s.Line({kGridLeft + kGridStep * i, kGridLeft}, {kGridLeft + kGridStep * i, kGridLeft + 4 * kGridStep}, 2, kGridInk);
   for (int j = 0; j <= 4; ++j)
     s.Line({kGridLeft, kGridLeft + kGridStep * j}, {kGridLeft + 5 * kGridStep, kGridLeft + kGridStep * j}, 2, kGridInk);
-  s.Line({kGridLeft, kGridLeft}, {kGridLeft + 5 * kGridStep + kArrowReach - 12, kGridLeft}, 3, kInk);
-  s.Arrowhead({kGridLeft + 5 * kGridStep + kArrowReach, kGridLeft}, 0, 14, kInk);
-  s.Line({kGridLeft, kGridLeft}, {kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach - 12}, 3, kInk);
-  s.Arrowhead({kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach}, 90, 14, kInk);
+  s.Line({kGridLeft, kGridLeft}, {kGridLeft + 5 * kGridStep + kArrowReach - 12, kGridLeft}, 3, kFigureInk);
+  s.Arrowhead({kGridLeft + 5 * kGridStep + kArrowReach, kGridLeft}, 0, 14, kFigureInk);
+  s.Line({kGridLeft, kGridLeft}, {kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach - 12}, 3, kFigureInk);
+  s.Arrowhead({kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach}, 90, 14, kFigureInk);
 }
 
 engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string text, engine::Vec2 at,

@@ -7,6 +7,7 @@
 #include "drills/common/word_problems.h"
 #include "drills/geometry/geometry_buttons.h"
 #include "drills/geometry/menu15_1/solid_figures.h"
+#include "drills/geometry/question_head.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu15_1 {
@@ -156,12 +157,8 @@ constexpr CellSelector kTwoChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}};
 constexpr ChoiceCheck kWarnedCheck = {.checks = true, .warningShake = 0.5f};
 constexpr float kChoicesY = -170;
 
-engine::SceneObject& MakeQuestion(engine::Engine& world, PanelParts& parts, const char* text = nullptr) {
-  engine::SceneObject& head = ui::MakeNode(world, *parts.panel, "Question");
-  engine::SceneObject& t =
-      MakeFigureText(world, head, "Text", 32, {620, 130}, {0, 430}, engine::TextAlign::MiddleLeft, true);
-  if (text) t.GetComponent<engine::Text>()->SetText(text);
-  return head;
+void MakeQuestion(engine::Engine& world, PanelParts& parts, const char* text = nullptr) {
+  geometry::MakeQuestionHead(world, *parts.panel, 32, 130, 430, text);
 }
 
 engine::SceneObject& MakeBoxFigure(engine::Engine& world, PanelParts& parts, float y) {
