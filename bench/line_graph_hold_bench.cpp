@@ -4,42 +4,16 @@
 // frames (what five seconds of holding cost).
 //
 //   build/release/bench/line_graph_hold_bench
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/system_registry.h"
+#include "bench/frame_figures.h"
 #include "engine/render/cairo_offscreen.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
-
-namespace {
-
-struct Figures {
-  double step = 0, draw = 0, pixels = 0;
-};
-
-Figures Measure(engine::Harness& h, engine::CairoOffscreen& offscreen, int frames) {
-  using Clock = std::chrono::steady_clock;
-  std::string error;
-  Figures sum;
-  for (int i = 0; i < frames; ++i) {
-    const auto t0 = Clock::now();
-    h.Frames(1);
-    const auto t1 = Clock::now();
-    offscreen.Render(h.World(), false, error);
-    const auto t2 = Clock::now();
-    for (const engine::PixelRect& r : offscreen.Drawn()) sum.pixels += (r.x1 - r.x0) * (r.y1 - r.y0);
-    sum.step += std::chrono::duration<double, std::micro>(t1 - t0).count();
-    sum.draw += std::chrono::duration<double, std::micro>(t2 - t1).count();
-  }
-  return {sum.step / frames, sum.draw / frames, sum.pixels / frames};
-}
-
-}  // namespace
 
 int main() {
   engine::Harness::Options o;
@@ -57,15 +31,17 @@ int main() {
   engine::CairoOffscreen offscreen;
   std::string error;
   offscreen.Render(h.World(), true, error);
-  const Figures still = Measure(h, offscreen, 300);
+  const std::optional<FrameFigures> still = MeasureFrames(h, offscreen, 300);
+  if (!still) return 1;
   // Sydney's line, so both lines are drawn and the held one is the second.
   std::istringstream hold(
       "tap Canvas/DifficultMode/Graph/SidoniButton\nwait 0.3\npress Canvas/DifficultMode/Keys/UpButton\nwait 0.2\n");
   if (engine::RunScript(h, hold, quiet, std::cerr) != 0) return 1;
-  const Figures held = Measure(h, offscreen, 300);
+  const std::optional<FrameFigures> held = MeasureFrames(h, offscreen, 300);
+  if (!held) return 1;
   h.Release();
   std::printf("%-10s %10s %10s %12s\n", "2_1 lv 3", "step (us)", "draw (us)", "pixels");
-  std::printf("%-10s %10.1f %10.1f %12.0f\n", "still", still.step, still.draw, still.pixels);
-  std::printf("%-10s %10.1f %10.1f %12.0f\n", "holding", held.step, held.draw, held.pixels);
+  std::printf("%-10s %10.1f %10.1f %12.0f\n", "still", still->step, still->draw, still->pixels);
+  std::printf("%-10s %10.1f %10.1f %12.0f\n", "holding", held->step, held->draw, held->pixels);
   return 0;
 }

@@ -75,32 +75,25 @@ void PictureCache::Release(Entry& e) {
 PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int height, float pixelsPerUnit) {
   width = std::clamp(width, 1, 2048);
   height = std::clamp(height, 1, 2048);
-  auto key = std::make_tuple(path, width, height);
-  if (auto it = m_entries.find(key); it != m_entries.end()) {
-    it->second.lastUsed = m_frame;
-    return &it->second;
-  }
+  const Lookup key{path, width, height, Part::Picture};
+  if (Entry* e = Find(key)) return e;
   const PictureRegistry::DrawFunction* draw = Pictures().Find(path);
   if (!draw) return nullptr;
   PictureCanvas canvas(width, height, pixelsPerUnit);
   (*draw)(canvas);
-  return Add(std::move(key), canvas);
+  return Add(key, canvas);
 }
 
 PictureCache::Entry* PictureCache::GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width,
                                                 int height, float pixelsPerUnit) {
   width = std::clamp(width, 1, 2048);
   height = std::clamp(height, 1, 2048);
-  // Its own key: a path never ends in a line break.
-  auto key = std::make_tuple(path + (glow ? "\nglow" : "\nfade"), width, height);
-  if (auto it = m_entries.find(key); it != m_entries.end()) {
-    it->second.lastUsed = m_frame;
-    return &it->second;
-  }
+  const Lookup key{path, width, height, glow ? Part::Glow : Part::RayFade};
+  if (Entry* e = Find(key)) return e;
   if (!glow) {
     PictureCanvas canvas(width, height, pixelsPerUnit);
     burst.DrawRayFade(canvas);
-    return Add(std::move(key), canvas);
+    return Add(key, canvas);
   }
   // The glow's square, as many pixels in from each side of the picture's as keep its centre.
   const float reach = std::max(width, height) * 0.5f, radius = reach * burst.glowReach;
@@ -108,13 +101,20 @@ PictureCache::Entry* PictureCache::GetBurstPart(const std::string& path, const R
   const int y = std::max(0, static_cast<int>(std::floor(height / 2.0f - radius - 1)));
   PictureCanvas canvas(width - 2 * x, height - 2 * y, pixelsPerUnit);
   burst.DrawGlow(canvas, reach);
-  Entry* e = Add(std::move(key), canvas);
+  Entry* e = Add(key, canvas);
   e->x = x;
   e->y = y;
   return e;
 }
 
-PictureCache::Entry* PictureCache::Add(Key key, const PictureCanvas& canvas) {
+PictureCache::Entry* PictureCache::Find(const Lookup& lookup) {
+  auto it = m_entries.find(lookup);
+  if (it == m_entries.end()) return nullptr;
+  it->second.lastUsed = m_frame;
+  return &it->second;
+}
+
+PictureCache::Entry* PictureCache::Add(const Lookup& lookup, const PictureCanvas& canvas) {
   Entry e;
   e.width = canvas.Width();
   e.height = canvas.Height();
@@ -126,7 +126,8 @@ PictureCache::Entry* PictureCache::Add(Key key, const PictureCanvas& canvas) {
     e.surface = cairo_surface_reference(canvas.Surface());
   }
   e.reach = Reach(e.surface);
-  auto [it, added] = m_entries.emplace(std::move(key), e);
+  const auto& [path, width, height, part] = lookup;
+  auto [it, added] = m_entries.emplace(Key{std::string(path), width, height, part}, e);
   if (m_entries.size() > kMaxEntries) Evict();
   return &it->second;
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/ray_burst.h"
@@ -57,13 +58,18 @@ class PictureCache {
   cairo_surface_t* Tinted(Entry& entry, Color tint);
 
  private:
-  using Key = std::tuple<std::string, int, int>;
-  // Keeps what `canvas` drew under `key`.
-  Entry* Add(Key key, const PictureCanvas& canvas);
+  enum class Part : uint8_t { Picture, RayFade, Glow };
+  using Key = std::tuple<std::string, int, int, Part>;
+  // Looked up without copying the path: a lookup happens every frame, an entry is made once.
+  using Lookup = std::tuple<std::string_view, int, int, Part>;
+  // The kept entry for `lookup`, marked used this frame; null when there is none.
+  Entry* Find(const Lookup& lookup);
+  // Keeps what `canvas` drew under `lookup`.
+  Entry* Add(const Lookup& lookup, const PictureCanvas& canvas);
   void Evict();
   static void Release(Entry& e);
 
-  std::map<Key, Entry> m_entries;
+  std::map<Key, Entry, std::less<>> m_entries;
   uint64_t m_frame = 0;
 };
 

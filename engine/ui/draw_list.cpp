@@ -52,7 +52,6 @@ size_t DrawListBuilder::AddLayer(int sortOrder) {
   if (m_used == m_layers.size()) m_layers.push_back({});
   Layer& l = m_layers[m_used];
   l.sortOrder = sortOrder;
-  l.sequence = m_sequence++;
   l.items.clear();
   return m_used++;
 }
@@ -98,7 +97,6 @@ void DrawListBuilder::Visit(SceneObject& o, const Affine& parent, float alpha, b
 const std::vector<DrawItem>& DrawListBuilder::Build(Engine& world) {
   m_world = &world;
   m_used = 0;
-  m_sequence = 0;
   m_outside.clear();
   size_t mainLayer = SIZE_MAX;
   auto visitRoot = [&](SceneObject& root) {
@@ -119,10 +117,9 @@ const std::vector<DrawItem>& DrawListBuilder::Build(Engine& world) {
   }
   m_order.clear();
   for (size_t i = 0; i < m_used; ++i) m_order.push_back(i);
-  std::stable_sort(m_order.begin(), m_order.end(), [this](size_t a, size_t b) {
-    const Layer &la = m_layers[a], &lb = m_layers[b];
-    return la.sortOrder != lb.sortOrder ? la.sortOrder < lb.sortOrder : la.sequence < lb.sequence;
-  });
+  // Layers are made in hierarchy order: the stable sort keeps it among equal sort orders.
+  std::stable_sort(m_order.begin(), m_order.end(),
+                   [this](size_t a, size_t b) { return m_layers[a].sortOrder < m_layers[b].sortOrder; });
   m_items.clear();
   for (size_t i : m_order) m_items.insert(m_items.end(), m_layers[i].items.begin(), m_layers[i].items.end());
   return m_items;

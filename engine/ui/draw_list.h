@@ -43,7 +43,6 @@ class DrawListBuilder {
  private:
   struct Layer {
     int sortOrder;
-    size_t sequence;  // hierarchy order of the layer's canvas, for ties
     std::vector<DrawItem> items;
   };
   void Visit(SceneObject& o, const Affine& parent, float alpha, bool hittable, bool clipped, ScreenRect clip,
@@ -53,7 +52,6 @@ class DrawListBuilder {
   Engine* m_world = nullptr;
   std::vector<Layer> m_layers;  // the first m_used are this build's; the rest keep their storage
   size_t m_used = 0;
-  size_t m_sequence = 0;
   std::vector<size_t> m_order;  // layer indices in drawing order
   std::vector<SceneObject*> m_outside;
   std::vector<DrawItem> m_items;
