@@ -39,17 +39,12 @@ const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
 const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
 
 // Level 1: the ten hours 52 apart, the plot's origin at world y 160.
-constexpr int kHours = 10;
 constexpr float kHourLeft = -234, kHourPitch = 52, kDayPlotY = 160;
-constexpr int kHourNames[kHours] = {8, 9, 10, 11, 12, 1, 2, 3, 4, 5};
-float DayY(int t) { return (t - 16) * 23.45f - 176; }
 
 // Levels 2 and 3: the twelve months 48 apart, the plot's origin at world y 78; the month frame is
 // narrower than a month, so at January it keeps clear of the degree captions at its left.
-constexpr int kMonths = 12;
 constexpr float kMonthLeft = -252, kMonthPitch = 48, kYearPlotY = 78, kMonthFrameWidth = 36,
                 kMonthFrameMargin = 18;  // beyond 5 and 31 °C: a point there shows whole inside the frame
-float YearY(int t) { return (t - 5) * 15.0f - 196; }
 
 engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, const std::string& text, int fontSize,
                            engine::Vec2 size, engine::Vec2 at, engine::Color colour = ui::kTextColour) {

@@ -14,7 +14,9 @@
 namespace drills::menu02_1 {
 namespace {
 
-constexpr int kMonths = 12, kYears = 7, kFirstYear = 2010;
+constexpr int kYears = 7, kFirstYear = 2010;
+// An entry counts degrees from 5 °C, the graph's lowest.
+constexpr int kLowestDegree = 5;
 constexpr int kHighestEntry = 26;  // 31 °C
 constexpr float kStepSeconds = 0.1f, kFrameSeconds = 0.2f, kSelectorSeconds = 0.1f;
 // The release ends the hold this much later.
@@ -42,8 +44,6 @@ constexpr std::array<std::array<int, kMonths>, kYears> kSydney = {{
 const engine::Color kTokyoSelected{1, 0, 0, 1};
 const engine::Color kSydneySelected = engine::Color::Bytes(35, 127, 58);
 const engine::Color kUnselected{1, 1, 1, 1};
-
-float HeightOf(int entry) { return entry * 15.0f - 196; }
 
 void ColourSelector(const engine::SceneObject& panel, int child, engine::Color colour) {
   engine::SceneObject* selector = ChildAt(panel, {1, child});
@@ -133,8 +133,8 @@ void MonthlyMeansMode::SetGraph(bool bInit) {
     if (!container) continue;
     for (int m = 0; m < kMonths; ++m) {
       const bool known = m_nType >= 0 && m_nType < static_cast<int>(table.size());
-      const int entry = bInit || !known ? 0 : table[m_nType][m] - 5;
-      PlacePoint(*container, kMonths, m, HeightOf(entry));
+      const int entry = bInit || !known ? 0 : table[m_nType][m] - kLowestDegree;
+      PlacePoint(*container, kMonths, m, YearY(entry + kLowestDegree));
     }
   }
 }
@@ -145,7 +145,7 @@ bool MonthlyMeansMode::CheckAnswer() const {
     const std::vector<int>& entries = line == 0 ? m_nTAnswerNumberList : m_nSAnswerNumberList;
     if (m_nType < 0 || m_nType >= static_cast<int>(table.size()) || entries.size() != kMonths) return false;
     for (int m = 0; m < kMonths; ++m)
-      if (entries[m] + 5 != table[m_nType][m]) return false;
+      if (entries[m] + kLowestDegree != table[m_nType][m]) return false;
   }
   return true;
 }
@@ -244,7 +244,7 @@ void MonthlyMeansMode::Step(bool up) {
   int& v = entries[month];
   v = up ? std::min(v + 1, kHighestEntry) : std::max(v - 1, 0);
   const engine::Vec3 at = point->LocalPosition();
-  engine::Tween::LocalMove(*point, {at.x, HeightOf(v), kPointZ}, kStepSeconds)
+  engine::Tween::LocalMove(*point, {at.x, YearY(v + kLowestDegree), kPointZ}, kStepSeconds)
       .OnUpdate([this, line, month] {
         if (engine::SceneObject* c = Container(line)) FollowPoint(*c, kMonths, month);
       })

@@ -9,9 +9,8 @@
 
 namespace {
 
-constexpr int kPoints = 10;
-constexpr int kTimes[kPoints] = {8, 9, 10, 11, 12, 1, 2, 3, 4, 5};
-constexpr int kBaseTemperatures[kPoints] = {16, 18, 20, 22, 26, 30, 28, 26, 24, 22};
+using drills::menu02_1::kHours;
+constexpr int kBaseTemperatures[kHours] = {16, 18, 20, 22, 26, 30, 28, 26, 24, 22};
 constexpr const char* kQuestionTexts[] = {"1Number1時の気温は、何度でしょうか。",
                                           "気温が一番高いときの気温は、何度でしょうか。",
                                           "気温が一番高いときの時刻は、何時でしょうか。"};
@@ -24,8 +23,6 @@ constexpr int kTemperatureOfHour = 0, kHighestTime = 2;
 int Offset(drills::DrillRandom& random, int k) {
   return k == 0 || k == kHighest ? random.Inclusive(0, 1) : random.Inclusive(-1, 1);
 }
-
-float HeightOf(int temperature) { return (temperature - 16) * 23.45f - 176; }
 
 }  // namespace
 
@@ -41,8 +38,8 @@ CMenu2_1ContentsSceneEasyMode::CMenu2_1ContentsSceneEasyMode()
 
 void CMenu2_1ContentsSceneEasyMode::BuildLists() {
   if (engine::SceneObject* container = drills::ChildAt(Object(), {1, 0, 0}))
-    drills::menu02_1::ShowLine(*container, kPoints, true);
-  m_nTimeList.assign(std::begin(kTimes), std::end(kTimes));
+    drills::menu02_1::ShowLine(*container, kHours, true);
+  m_nTimeList.assign(std::begin(drills::menu02_1::kHourNames), std::end(drills::menu02_1::kHourNames));
   m_nBaseTempList.assign(std::begin(kBaseTemperatures), std::end(kBaseTemperatures));
   m_nTempList.clear();
   m_strQuestionTextList.assign(std::begin(kQuestionTexts), std::end(kQuestionTexts));
@@ -53,7 +50,7 @@ void CMenu2_1ContentsSceneEasyMode::DestoryObject() {
   m_nTempList.clear();
   m_nTimeList.clear();
   if (engine::SceneObject* container = drills::ChildAt(Object(), {1, 0, 0}))
-    drills::menu02_1::ShowLine(*container, kPoints, false);
+    drills::menu02_1::ShowLine(*container, kHours, false);
 }
 
 std::string CMenu2_1ContentsSceneEasyMode::GetGozeGogo(int nNumber) const {
@@ -74,7 +71,7 @@ void CMenu2_1ContentsSceneEasyMode::CrateQuestion() {
     m_nTempList.push_back(m_nBaseTempList[k] + Offset(random, k));
   m_nType = drills::DrawAvoiding(random, 0, 2, m_nType);
   if (m_nType == kTemperatureOfHour) {
-    m_nQuestionNumber = random.Inclusive(0, kPoints - 1);
+    m_nQuestionNumber = random.Inclusive(0, kHours - 1);
     m_nAnswerNumber = drills::ListAt(m_nTempList, m_nQuestionNumber, 0);
   } else {
     m_nQuestionNumber = kHighest;
@@ -101,8 +98,8 @@ void CMenu2_1ContentsSceneEasyMode::WriteQuestion() {
 void CMenu2_1ContentsSceneEasyMode::SetGraph() {
   engine::SceneObject* container = drills::ChildAt(Object(), {1, 0, 0});
   if (!container) return;
-  for (int k = 0; k < kPoints && k < static_cast<int>(m_nTempList.size()); ++k)
-    drills::menu02_1::PlacePoint(*container, kPoints, k, HeightOf(m_nTempList[k]));
+  for (int k = 0; k < kHours && k < static_cast<int>(m_nTempList.size()); ++k)
+    drills::menu02_1::PlacePoint(*container, kHours, k, drills::menu02_1::DayY(m_nTempList[k]));
 }
 
 void CMenu2_1ContentsSceneEasyMode::SetAnswerText(const std::string& strNumber) {
