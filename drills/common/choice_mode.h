@@ -64,7 +64,8 @@ class ChoiceMode : public DrillMode {
   virtual void BuildLists() {}
   // Draws the question (m_nAnswerNumber among it) and writes its texts.
   virtual void CrateQuestion() = 0;
-  virtual void SetHintShown(bool shown) = 0;
+  // The level's own hint objects shown or hidden; levels without any leave it.
+  virtual void SetHintShown(bool /*shown*/) {}
 
  private:
   AnswerCells& Choices();

@@ -82,7 +82,8 @@ class KeypadMode : public DrillMode {
   virtual void CrateQuestion() = 0;
   // The question's texts and the texts of its hidden hint.
   virtual void WriteQuestion() = 0;
-  virtual void SetHintShown(bool shown) = 0;
+  // The level's own hint objects shown or hidden; levels without any leave it.
+  virtual void SetHintShown(bool /*shown*/) {}
   // The cell's answer as the hint writes it ("12", "0.35").
   virtual std::string AnswerText(int cell) const = 0;
   // After every change of the cells' texts (a key, an editing key, emptied, the answer written):

@@ -30,7 +30,6 @@ class CMenu3_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 
  private:
@@ -51,7 +50,6 @@ class CMenu3_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
   int LevelNumber() const override { return 5; }
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 };
 

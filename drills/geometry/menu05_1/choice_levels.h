@@ -37,7 +37,6 @@ class CMenu5_1ContentsSceneEasyMode final : public drills::ChoiceMode {
  protected:
   int LevelNumber() const override { return 1; }
   void CrateQuestion() override;
-  void SetHintShown(bool) override {}
 };
 
 class CMenu5_1ContentsSceneDifficultMode final : public drills::ChoiceMode {

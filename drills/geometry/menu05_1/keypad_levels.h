@@ -32,7 +32,6 @@ class CMenu5_1ContentsSceneNomalMode final : public drills::KeypadMode {
   int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 };
 
@@ -50,7 +49,6 @@ class CMenu5_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   int LevelNumber() const override { return 4; }
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 };
 

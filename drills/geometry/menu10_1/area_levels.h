@@ -35,7 +35,6 @@ class CMenu10_1ContentsSceneEasyMode final : public drills::KeypadMode {
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 
  private:
@@ -59,7 +58,6 @@ class CMenu10_1ContentsSceneNomalMode final : public drills::KeypadMode {
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 };
 

@@ -59,7 +59,6 @@ class CMenu15_1ContentsSceneDifficult3Mode final : public drills::KeypadMode {
   int LevelNumber() const override { return 6; }
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int cell) const override;
 };
 

@@ -37,7 +37,6 @@ class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
   int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
-  void SetHintShown(bool) override {}
 };
 
 class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
@@ -56,7 +55,6 @@ class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 };
 
@@ -73,7 +71,6 @@ class CMenu15_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
   int LevelNumber() const override { return 3; }
   void BuildLists() override;
   void CrateQuestion() override;
-  void SetHintShown(bool) override {}
 };
 
 class CMenu15_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
@@ -91,7 +88,6 @@ class CMenu15_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override;
 };
 
