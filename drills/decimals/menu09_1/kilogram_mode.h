@@ -18,7 +18,6 @@ class CMenu9_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
  protected:
   int LevelNumber() const override { return 5; }
   void WriteQuestion() override;
-  void SetHintShown(bool) override {}
   std::string AnswerText(int) const override {
     return std::to_string(m_nkgNumber) + "." + std::to_string(m_ngNumber);
   }

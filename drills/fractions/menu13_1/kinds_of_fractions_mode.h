@@ -21,7 +21,6 @@ class CMenu13_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
  protected:
   int LevelNumber() const override { return 3; }
   void CrateQuestion() override;
-  void SetHintShown(bool) override {}
 };
 
 namespace drills::menu13_1 {
