@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -86,6 +89,18 @@ std::string Listing(const fs::path& folder) {
   return all;
 }
 
+// A Unix socket bound at `path`; the name stays when the socket is closed.
+void MakeSocket(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
 class SettingsPathTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -124,12 +139,15 @@ TEST_F(SettingsPathTest, WhatIsNoRegularFileIsLeftAloneAndNotWaitedOn) {
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> make;
-    const char* kind;
+    const char* said;
   };
   const Case cases[] = {
-      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
-      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "a folder"},
-      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO, not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "is a folder, not a regular file"},
+      {"a socket", [](const fs::path& p) { MakeSocket(p); }, "is a socket, not a regular file"},
+      {"a loop of links", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, "symbolic links"},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a device, not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,7 +158,7 @@ TEST_F(SettingsPathTest, WhatIsNoRegularFileIsLeftAloneAndNotWaitedOn) {
                 engine::LogCapture log;
                 Settings settings = OpenSettings(m_path);
                 if (!settings.Values().empty()) return "values read";
-                if (!log.Contains(std::string("is ") + c.kind + ", not a regular file")) return "no clear log line";
+                if (!log.Contains(c.said)) return "no clear log line";
                 settings.SetInt("PlayModeNumber", 0);
                 if (settings.Flush()) return "saved over it";
                 if (FileStore(settings).SetAsidePath()) return "moved aside";
@@ -151,6 +169,72 @@ TEST_F(SettingsPathTest, WhatIsNoRegularFileIsLeftAloneAndNotWaitedOn) {
   }
   EXPECT_TRUE(fs::is_symlink(m_path));
   EXPECT_EQ(fs::read_symlink(m_path), "/dev/zero");
+}
+
+// The link stays a link, the progress goes to the file it names (made when missing, moved aside
+// when damaged), and the save's temporary copy lives beside that file, never beside the link.
+TEST_F(SettingsPathTest, ALinkIsWrittenThroughToTheFileItNames) {
+  const fs::path elsewhere = m_folder / "elsewhere";
+  const fs::path named = elsewhere / "real.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // what the link names
+    int before;                  // PlayModeNumber read through the link, -1 for none
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"a link to a good file",
+       [&] {
+         Settings good = OpenSettings(named);
+         good.SetInt("PlayModeNumber", 1);
+         ASSERT_TRUE(good.Flush());
+       },
+       1, false},
+      {"a dangling link", [] {}, -1, false},
+      {"a link to a damaged file", [&] { WriteFile(named, "damaged"); }, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(m_path);
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    c.make();
+    fs::create_symlink("../elsewhere/real.txt", m_path);
+
+    engine::LogCapture log;
+    Settings settings = OpenSettings(m_path);
+    EXPECT_EQ(settings.GetInt("PlayModeNumber", -1), c.before);
+    settings.SetInt("PlayModeNumber", 2);
+    ASSERT_TRUE(settings.Flush());
+
+    EXPECT_TRUE(fs::is_symlink(m_path));
+    EXPECT_EQ(fs::read_symlink(m_path), "../elsewhere/real.txt");
+    EXPECT_EQ(Listing(m_data), "settings.txt ");
+    EXPECT_EQ(OpenSettings(named).GetInt("PlayModeNumber", -1), 2);
+    const std::optional<std::string>& aside = FileStore(settings).SetAsidePath();
+    EXPECT_EQ(aside.has_value(), c.damaged);
+    if (aside) {
+      EXPECT_TRUE(fs::equivalent(fs::path(*aside).parent_path(), elsewhere));
+      EXPECT_EQ(ReadFile(*aside), "damaged");
+    } else {
+      EXPECT_EQ(Listing(elsewhere), "real.txt ");
+    }
+  }
+}
+
+// A link into a folder that is not there (a drive not mounted): the app runs on the defaults,
+// says why the save fails, keeps the progress in memory and makes no folder over there.
+TEST_F(SettingsPathTest, ALinkIntoAMissingFolderRunsOnTheDefaults) {
+  fs::create_symlink(m_folder / "unmounted" / "real.txt", m_path);
+  engine::LogCapture log;
+  Settings settings = OpenSettings(m_path);
+  EXPECT_TRUE(settings.Values().empty());
+  settings.SetInt("PlayModeNumber", 2);
+  EXPECT_FALSE(settings.Flush());
+  EXPECT_EQ(settings.GetInt("PlayModeNumber"), 2);
+  EXPECT_TRUE(log.Contains((m_folder / "unmounted").string()));
+  EXPECT_FALSE(fs::exists(m_folder / "unmounted"));
+  EXPECT_TRUE(fs::is_symlink(m_path));
 }
 
 TEST_F(SettingsPathTest, TheHarnessStartsOnAFifoInsteadOfWaitingForAWriter) {
