@@ -25,6 +25,8 @@ namespace engine {
 struct ScriptHooks {
   // Writes the current frame to a PNG; false with a reason when it cannot.
   std::function<bool(const std::string& file, std::string& error)> shot;
+  // Asked before each line: true ends the run there, with 0, as the end of the script would.
+  std::function<bool()> stop;
 };
 
 int RunScript(Harness& harness, std::istream& in, std::ostream& out, std::ostream& err, const ScriptHooks& hooks = {});

@@ -1,22 +1,18 @@
-// What lies at the settings path when it is not a plain readable file: a FIFO, a folder or a
-// device is left alone and never waited on, a file we may not read is left untouched, a damaged
-// file in a read-only folder waits to be moved aside, and stale temporary copies are removed.
-// Each case runs in a child process under a time limit (a blocking open fails it rather than
-// hanging the suite), and where permissions matter as an unprivileged user even when the tests
-// run as root.
+// What lies at the settings path when it is not a plain readable file: a FIFO, a socket, a folder
+// or a device is left alone and never waited on, a link is written through to the file it names,
+// a file we may not read is left untouched, a damaged file in a read-only folder waits to be moved
+// aside, and stale temporary copies are removed. The cases that could block run in a child
+// process under a time limit (a blocking open fails them rather than hanging the suite), and where
+// permissions matter as an unprivileged user even when the tests run as root.
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -28,6 +24,7 @@
 #include "engine/platform/settings.h"
 #include "engine/testing/harness.h"
 #include "tests/engine/settings_files.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -36,47 +33,21 @@ using engine::FileSettingsStore;
 using engine::Settings;
 
 constexpr uid_t kNobody = 65534;
-constexpr int kTimeLimitSeconds = 20;
 
 // Runs `body` in a child process, as "nobody" when `unprivileged` and the tests run as root, and
-// returns what it returns ("" for a pass, else what went wrong), or why the child did not finish
-// within the time limit.
+// returns what it returns ("" for a pass, else what went wrong), or how the child failed to finish.
 std::string InChild(const std::function<std::string()>& body, bool unprivileged = false) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child < 0) return "no fork";
-  if (child == 0) {
-    ::close(out[0]);
+  tests::ChildProcess child([&] {
     std::string result = "cannot become an unprivileged user";
     if (!unprivileged || ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)) result = body();
     if (result.empty()) result = "ok";
-    const ssize_t ignored = ::write(out[1], result.data(), result.size());
+    const ssize_t ignored = ::write(STDERR_FILENO, result.data(), result.size());
     (void)ignored;
-    ::_exit(0);
-  }
-  ::close(out[1]);
-  std::string said;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeLimitSeconds);
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd wait{out[0], POLLIN, 0};
-    if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) == 0) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, nullptr, 0);
-      ::close(out[0]);
-      return "the child hung for " + std::to_string(kTimeLimitSeconds) + " s";
-    }
-    char buffer[512];
-    const ssize_t got = ::read(out[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    said.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status)) return "the child died";
-  return said == "ok" ? "" : said;
+    return 0;
+  });
+  const std::string end = child.End();
+  if (end != "exit 0") return "the child ended with " + end + " after saying \"" + child.Output() + "\"";
+  return child.Output() == "ok" ? "" : child.Output();
 }
 
 // The names in a folder, sorted, for "nothing was added or removed".
@@ -104,9 +75,8 @@ void MakeSocket(const fs::path& path) {
 class SettingsPathTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "settings_path_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = NewFolder("settings_path_test");
+    ASSERT_FALSE(m_folder.empty());
     m_data = m_folder / "data";
     m_path = m_data / "settings.txt";
     fs::create_directories(m_data);

@@ -25,9 +25,8 @@ using engine::Settings;
 class SettingsFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "settings_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = NewFolder("settings_test");
+    ASSERT_FALSE(m_folder.empty());
     m_path = m_folder / "data" / "settings.txt";
   }
   void TearDown() override {
