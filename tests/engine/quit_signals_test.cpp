@@ -65,7 +65,7 @@ TEST_F(QuitSignalsTest, TheWindowSavesAndExitsOnAQuitSignal) {
 TEST_F(QuitSignalsTest, TheScriptRunnerSavesAndExitsOnAQuitSignal) {
   const fs::path script = m_folder / "script.txt";
   std::string lines = "set-setting Menu1_1_Unlock 1\nframes 1\n";
-  for (int i = 0; i < 2000; ++i) lines += "frames 30\n";
+  for (int i = 0; i < 10000; ++i) lines += "frames 60\n";  // far longer than the signal takes
   WriteFile(script, lines + "set-setting Menu1_2_Unlock 1\n");
   m_options.headless = true;
   m_options.script = script.string();
