@@ -78,6 +78,18 @@ TEST_F(SettingsFileTest, ValuesRoundTripThroughTheFile) {
   EXPECT_EQ(settings.Values().size(), 6u);
 }
 
+// The review request stores only its date, a string: nothing else makes that save happen.
+TEST_F(SettingsFileTest, AStringWrittenAloneReachesTheFile) {
+  WriteGoodFile();
+  {
+    Settings settings = OpenSettings(m_path);
+    settings.SetString("ReviewOnegaiTime", "5249086847541217280");
+    EXPECT_TRUE(settings.HasPendingChanges());
+    ASSERT_TRUE(settings.Flush());
+  }
+  EXPECT_EQ(OpenSettings(m_path).GetString("ReviewOnegaiTime"), "5249086847541217280");
+}
+
 TEST_F(SettingsFileTest, DeletedKeyStaysDeletedAfterReload) {
   WriteGoodFile();
   {
