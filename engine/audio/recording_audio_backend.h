@@ -13,9 +13,9 @@
 //
 // Memory stays bounded however long a script runs: the record keeps the last kKeptEvents calls
 // (Events, Plays; a music fade makes 60 a second, so that is minutes of sound), while PlayCount
-// counts every play since the start or the last Clear. A voice
-// that has ended is forgotten once more than kKeptVoices voices are known, oldest first; a later
-// call on it is recorded as on an unknown voice (no clip, volume 0).
+// counts every play since the start or the last Clear. A voice that has ended is forgotten once
+// more than kKeptVoices voices are known, oldest first; a later call on it is recorded as on an
+// unknown voice (no clip, volume 0).
 #include <deque>
 #include <functional>
 #include <map>

@@ -11,11 +11,11 @@
 //   so a frame's many writes cost one file write.
 // - A file that cannot be read back whole (corrupt, truncated, a failed read) is moved aside under
 //   a new name, logged as an error, and the settings start empty; the last good copy is never
-//   overwritten. A path that holds no regular file (a FIFO, a socket, a folder, a device), or a file that we
-//   are not allowed to read, is left exactly as it is: logged, the settings start empty, and
-//   nothing is saved in that run (so progress that is still on disk is never replaced). The file
-//   is opened without blocking. A failed write is logged and retried at the next Flush(); nothing is lost from
-//   memory and nothing throws.
+//   overwritten. A path that holds no regular file (a FIFO, a socket, a folder, a device, a loop
+//   of links), or a file that we are not allowed to read, is left exactly as it is: logged, the
+//   settings start empty, and nothing is saved in that run (so progress that is still on disk is
+//   never replaced). The file is opened without blocking. A failed write is logged and retried
+//   at the next Flush(); nothing is lost from memory and nothing throws.
 // - Integers are 32-bit signed. Setting a key to the value it already holds, or deleting a key
 //   that is absent, is no change and causes no write.
 // - Settings loads from its store when it is made; a store that cannot be trusted gives empty
