@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/quit_signals.h"
 #include "app/system_registry.h"
 #include "engine/testing/script_runner.h"
 
@@ -59,7 +60,12 @@ int RunHeadless(const AppOptions& options) {
     error = harness.Error();
     return false;
   };
-  return engine::RunScript(harness, *in, std::cout, std::cerr, hooks);
+  hooks.stop = [] { return QuitSignal() != 0; };
+  const int result = engine::RunScript(harness, *in, std::cout, std::cerr, hooks);
+  if (result != 0 || QuitSignal() == 0) return result;
+  // Ended as at the script's end (the harness flushes the settings as it goes), yet not silently.
+  std::cerr << "stopped by " << QuitSignalName() << " before the end of the script\n";
+  return 0;
 }
 
 }  // namespace app

@@ -3,9 +3,11 @@
 
 #include "app/app_options.h"
 #include "app/headless_runner.h"
+#include "app/quit_signals.h"
 #include "app/window_app.h"
 
 int main(int argc, char** argv) {
+  app::CatchQuitSignals();
   app::AppOptions options;
   std::string error;
   if (!app::ParseOptions(argc, argv, options, error)) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <string_view>
 
+#include "app/quit_signals.h"
 #include "app/system_registry.h"
 #include "app/x11_event_probe.h"
 #include "app/x11_window_watch.h"
@@ -230,7 +231,7 @@ int RunWindow(const AppOptions& options) {
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t loadsShown = world.SceneLoads();
   bool redraw = true, first = true, still = false;
-  while (events.Pump(redraw) && !X11WindowLost()) {
+  while (events.Pump(redraw) && !X11WindowLost() && QuitSignal() == 0) {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
     last = now;

@@ -8,8 +8,8 @@
 //   if (probe.ShouldPump()) SDL_PumpEvents();
 //   probe.Sleep(50);   // up to 50 ms, less when input comes
 //
-// Every few frames it pumps anyway (SDL's own periodic work: a quit on a signal, the screen
-// saver). On another video driver it always pumps, and sleeps in SDL_WaitEventTimeout.
+// Every few frames it pumps anyway (SDL's own periodic work, such as the screen saver). On
+// another video driver it always pumps, and sleeps in SDL_WaitEventTimeout.
 #include <SDL.h>
 
 typedef struct _XDisplay Display;

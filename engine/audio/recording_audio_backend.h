@@ -9,7 +9,14 @@
 // given (not clamped), so a test sees what the caller asked for. A play of a clip the library
 // lacks is recorded with voice 0 and logged once per path. A looping voice plays until stopped;
 // a one-shot plays until its clip's length has passed on the clock, and without a library (no
-// lengths) it counts as finished at once. Clear forgets the record, not the voices.
+// lengths) it counts as finished at once. Clear forgets the record and the counts, not the voices.
+//
+// Memory stays bounded however long a script runs: the record keeps the last kKeptEvents calls
+// (Events, Plays; a music fade makes 60 a second, so that is minutes of sound), while PlayCount
+// counts every play since the start or the last Clear. A voice that has ended is forgotten once
+// more than kKeptVoices voices are known, oldest first; a later call on it is recorded as on an
+// unknown voice (no clip, volume 0).
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,6 +41,9 @@ struct AudioEvent {
 
 class RecordingAudioBackend final : public AudioBackend {
  public:
+  static constexpr size_t kKeptEvents = 10000;
+  static constexpr size_t kKeptVoices = 1000;
+
   // `now` gives the engine clock's time in seconds; `clips` (not owned, may be null) gives lengths.
   explicit RecordingAudioBackend(std::function<double()> now, ClipLibrary* clips = nullptr);
 
@@ -44,8 +54,8 @@ class RecordingAudioBackend final : public AudioBackend {
 
   // Gives the clip lengths later (the engine that owns the library is made after this backend).
   void SetLibrary(ClipLibrary* clips) { m_clips = clips; }
-  const std::vector<AudioEvent>& Events() const { return m_events; }
-  void Clear() { m_events.clear(); }
+  const std::deque<AudioEvent>& Events() const { return m_events; }
+  void Clear();
   std::vector<AudioEvent> Plays() const;
   int PlayCount(std::string_view clip) const;
   // The voice's last volume; 0 for voice 0 and unknown voices.
@@ -61,10 +71,14 @@ class RecordingAudioBackend final : public AudioBackend {
   };
 
   void Record(AudioEvent::Kind kind, VoiceId voice, float volume);
+  void Keep(AudioEvent event);
+  bool Playing(const Voice& voice) const;
+  void ForgetEndedVoices();
 
   std::function<double()> m_now;
   ClipLibrary* m_clips;  // not owned
-  std::vector<AudioEvent> m_events;
+  std::deque<AudioEvent> m_events;
+  std::map<std::string, int, std::less<>> m_playCounts;
   std::map<VoiceId, Voice> m_voices;
   VoiceId m_nextVoice = 1;
   MissingClipLog m_missing;

@@ -58,10 +58,17 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text, std::string
   // Without blocking: opening a FIFO to read would wait for a writer for ever.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
+    const int error = errno;
     // ENOTDIR: a folder on the way is a regular file, so there is no settings file to keep.
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-    why = "cannot be opened: " + ErrnoText();
-    return errno == EACCES || errno == EPERM ? ReadResult::Refused : ReadResult::Failed;
+    if (error == ENOENT || error == ENOTDIR) return ReadResult::Missing;
+    // A socket (ENXIO) cannot be opened at all, yet it is no damaged file to move aside.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      why = "is " + KindOf(info.st_mode) + ", not a regular file";
+      return ReadResult::Refused;
+    }
+    why = "cannot be opened: " + std::string(std::strerror(error));
+    return error == EACCES || error == EPERM || error == ELOOP ? ReadResult::Refused : ReadResult::Failed;
   }
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) {
@@ -121,6 +128,21 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
+// The file that `path` names at the end of its links (a relative link read from the link's own
+// folder), or `path` itself when it is no link or when its links go round in a loop (which the
+// read refuses).
+std::string EndOfLinks(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows before it says ELOOP
+  std::string at = path;
+  for (int link = 0; link <= kMostLinks; ++link) {
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+    if (error) return at;  // no link (or none that can be read): the file is here
+    at = next.is_absolute() ? next.string() : (std::filesystem::path(FolderOf(at)) / next).string();
+  }
+  return path;
+}
+
 // "<name>.tmp-" and the six characters mkostemp puts in place of XXXXXX.
 bool IsTemporaryCopyName(const std::string& name, const std::string& fileName) {
   const std::string prefix = fileName + ".tmp-";
@@ -158,10 +180,11 @@ bool SyncFolder(const std::string& folder) {
 }
 
 // Writes the whole text beside `path` and renames it into place; false with the failed step in `why`.
-bool WriteAtomically(const std::string& path, std::string_view text, std::string& why) {
+// The missing folders on the way are made only when `makeFolders`.
+bool WriteAtomically(const std::string& path, std::string_view text, bool makeFolders, std::string& why) {
   const std::string folder = FolderOf(path);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  if (makeFolders) std::filesystem::create_directories(folder, error);
   if (error) {
     why = "cannot create the folder " + folder + ": " + error.message();
     return false;
@@ -197,7 +220,7 @@ bool WriteAtomically(const std::string& path, std::string_view text, std::string
 
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(std::string path) : m_path(std::move(path)) {}
+FileSettingsStore::FileSettingsStore(std::string path) : m_path(std::move(path)), m_file(m_path) {}
 
 std::string FileSettingsStore::DefaultPath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -209,7 +232,8 @@ std::string FileSettingsStore::DefaultPath() {
 
 bool FileSettingsStore::Load(SettingMap& out) {
   out.clear();
-  RemoveStaleTemporaryCopies(m_path);
+  m_file = EndOfLinks(m_path);
+  RemoveStaleTemporaryCopies(m_file);
   std::string text, why;
   switch (ReadWholeFile(m_path, text, why)) {
     case ReadResult::Missing: return true;
@@ -224,14 +248,14 @@ bool FileSettingsStore::Load(SettingMap& out) {
       return false;
   }
   std::string target;
-  if (MoveAside(m_path, target)) {
+  if (MoveAside(m_file, target)) {
     m_setAside = target;
-    LogError("Settings file " + m_path + " cannot be read back whole (" + why + "); moved it to " + target +
+    LogError("Settings file " + m_file + " cannot be read back whole (" + why + "); moved it to " + target +
              " and starting with empty settings.");
   } else {
     const std::string error = ErrnoText();
     m_untrustedInPlace = true;
-    LogError("Settings file " + m_path + " cannot be read back whole (" + why + ") and cannot be moved to " +
+    LogError("Settings file " + m_file + " cannot be read back whole (" + why + ") and cannot be moved to " +
              target + " (" + error + "); starting with empty settings and leaving the file as it is.");
   }
   return false;
@@ -242,16 +266,18 @@ bool FileSettingsStore::Save(const SettingMap& values) {
   std::string why;
   if (m_untrustedInPlace) {
     std::string target;
-    if (MoveAside(m_path, target)) {
+    if (MoveAside(m_file, target)) {
       m_untrustedInPlace = false;
       m_setAside = target;
-      LogError("Settings file " + m_path + " that could not be read is now moved to " + target + ".");
+      LogError("Settings file " + m_file + " that could not be read is now moved to " + target + ".");
     } else {
       const std::string error = ErrnoText();
-      why = "the unreadable " + m_path + " still cannot be moved aside: " + error;
+      why = "the unreadable " + m_file + " still cannot be moved aside: " + error;
     }
   }
-  if (why.empty() && WriteAtomically(m_path, detail::EncodeSettings(values), why)) {
+  // Folders are made for our own path only, never at the far end of a link (an unmounted drive).
+  const bool makeFolders = m_file == m_path;
+  if (why.empty() && WriteAtomically(m_file, detail::EncodeSettings(values), makeFolders, why)) {
     m_lastSaveError.clear();
     return true;
   }

@@ -11,11 +11,11 @@
 //   so a frame's many writes cost one file write.
 // - A file that cannot be read back whole (corrupt, truncated, a failed read) is moved aside under
 //   a new name, logged as an error, and the settings start empty; the last good copy is never
-//   overwritten. A path that holds no regular file (a FIFO, a folder, a device), or a file that we
-//   are not allowed to read, is left exactly as it is: logged, the settings start empty, and
-//   nothing is saved in that run (so progress that is still on disk is never replaced). The file
-//   is opened without blocking. A failed write is logged and retried at the next Flush(); nothing is lost from
-//   memory and nothing throws.
+//   overwritten. A path that holds no regular file (a FIFO, a socket, a folder, a device, a loop
+//   of links), or a file that we are not allowed to read, is left exactly as it is: logged, the
+//   settings start empty, and nothing is saved in that run (so progress that is still on disk is
+//   never replaced). The file is opened without blocking. A failed write is logged and retried
+//   at the next Flush(); nothing is lost from memory and nothing throws.
 // - Integers are 32-bit signed. Setting a key to the value it already holds, or deleting a key
 //   that is absent, is no change and causes no write.
 // - Settings loads from its store when it is made; a store that cannot be trusted gives empty
@@ -28,6 +28,12 @@
 //   fsyncs it, renames it over the file and fsyncs the folder. Load removes such copies that a
 //   killed save left behind: our user's regular files, older than a minute. A run of failing saves logs each
 //   distinct reason once, until a save succeeds.
+// - A path that is a link (or a chain of links) is written through: the file at its end, as Load
+//   finds it, is the one saved, set aside and cleaned of stale copies, all in that file's folder,
+//   and the link stays a link. A dangling link's file is made; its missing folders are not (a
+//   drive that is not mounted), so such a save fails, logged, and is retried. The write never
+//   opens a file through a link: the new file is made in the folder and renamed onto the name,
+//   and a rename replaces what holds the name rather than follow it.
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,6 +85,7 @@ class FileSettingsStore final : public SettingsStore {
 
  private:
   std::string m_path;
+  std::string m_file;  // what is read and written: m_path, or the file at the end of its links
   std::optional<std::string> m_setAside;
   bool m_untrustedInPlace = false;  // an untrusted file could not be moved aside yet
   std::string m_refused;            // why the path is left alone (no regular file, not ours to read)

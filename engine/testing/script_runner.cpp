@@ -77,7 +77,7 @@ int RunScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
     err << "line " << number << ": " << message << "\n";
     return 1;
   };
-  while (std::getline(in, line)) {
+  while (!(hooks.stop && hooks.stop()) && std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::vector<std::string> w;

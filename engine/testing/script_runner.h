@@ -12,6 +12,7 @@
 // on `err` and a non-zero result. expect-setting takes "absent" for a key that is not stored; set-setting stores
 // an integer when the value reads as one, else a string (a quoted value is always a string).
 // tap-text taps the first pressable object reading TEXT that a person could tap (harness.h).
+// sounds prints the plays among the recording backend's last calls (recording_audio_backend.h).
 // close-advert taps the close button of the stand-in interstitial on screen (it fails when none
 // shows).
 #include <functional>
@@ -25,6 +26,8 @@ namespace engine {
 struct ScriptHooks {
   // Writes the current frame to a PNG; false with a reason when it cannot.
   std::function<bool(const std::string& file, std::string& error)> shot;
+  // Asked before each line: true ends the run there, with 0, as the end of the script would.
+  std::function<bool()> stop;
 };
 
 int RunScript(Harness& harness, std::istream& in, std::ostream& out, std::ostream& err, const ScriptHooks& hooks = {});

@@ -101,6 +101,28 @@ TEST_F(RecordingAudioBackendTest, MissingClipIsRecordedAsVoiceZeroAndLoggedOnce)
   EXPECT_TRUE(log.Contains("Raw/none"));
 }
 
+// A long script: the record holds the latest calls, the counts hold every play, ended voices are
+// let go and a tune that still loops is kept.
+TEST_F(RecordingAudioBackendTest, ALongRunKeepsTheLatestCallsAndEveryCount) {
+  const VoiceId music = audio.Play("Raw/music", 0.5f, true);
+  const VoiceId first = audio.Play("Raw/half", 1, false);
+  constexpr int kPlays = 30000;
+  for (int i = 1; i < kPlays; ++i) {
+    now += 1;  // each effect is over before the next
+    audio.Play("Raw/half", 1, false);
+  }
+  EXPECT_EQ(audio.PlayCount("Raw/half"), kPlays);
+  EXPECT_EQ(audio.PlayCount("Raw/music"), 1);
+  ASSERT_EQ(audio.Events().size(), RecordingAudioBackend::kKeptEvents);
+  EXPECT_DOUBLE_EQ(audio.Events().back().time, kPlays - 1);
+  EXPECT_DOUBLE_EQ(audio.Events().front().time, kPlays - RecordingAudioBackend::kKeptEvents);
+  EXPECT_FLOAT_EQ(audio.Volume(first), 0) << "an ended voice is still kept";
+  EXPECT_TRUE(audio.IsPlaying(music));
+  EXPECT_FLOAT_EQ(audio.Volume(music), 0.5f);
+  audio.Stop(music);
+  EXPECT_EQ(audio.Events().back().clip, "Raw/music");
+}
+
 TEST(RecordingAudioBackend, WithoutLibraryAOneShotIsOverAtOnce) {
   RecordingAudioBackend audio([] { return 3.0; });
   const VoiceId effect = audio.Play("Raw/anything", 1, false);

@@ -1,6 +1,8 @@
 #pragma once
-// What the settings tests do with files: read and write them whole, open settings on a path.
+// What the settings tests do with files: a fresh folder, files read and written whole, settings
+// opened on a path.
 //
+//   const std::filesystem::path folder = NewFolder("settings_test");   // empty when none was made
 //   WriteFile(path, "damaged");
 //   engine::Settings settings = OpenSettings(path);
 #include <filesystem>
@@ -9,7 +11,16 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
 #include "engine/platform/settings.h"
+
+// A new empty folder in the tests' temporary folder, its name starting with `stem`.
+inline std::filesystem::path NewFolder(const std::string& stem) {
+  std::string pattern = testing::TempDir() + stem + "_XXXXXX";
+  return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
 
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

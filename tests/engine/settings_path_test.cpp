@@ -1,20 +1,19 @@
-// What lies at the settings path when it is not a plain readable file: a FIFO, a folder or a
-// device is left alone and never waited on, a file we may not read is left untouched, a damaged
-// file in a read-only folder waits to be moved aside, and stale temporary copies are removed.
-// Each case runs in a child process under a time limit (a blocking open fails it rather than
-// hanging the suite), and where permissions matter as an unprivileged user even when the tests
-// run as root.
+// What lies at the settings path when it is not a plain readable file: a FIFO, a socket, a folder
+// or a device is left alone and never waited on, a link is written through to the file it names,
+// a file we may not read is left untouched, a damaged file in a read-only folder waits to be moved
+// aside, and stale temporary copies are removed. The cases that could block run in a child
+// process under a time limit (a blocking open fails them rather than hanging the suite), and where
+// permissions matter as an unprivileged user even when the tests run as root.
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -25,6 +24,7 @@
 #include "engine/platform/settings.h"
 #include "engine/testing/harness.h"
 #include "tests/engine/settings_files.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -33,47 +33,21 @@ using engine::FileSettingsStore;
 using engine::Settings;
 
 constexpr uid_t kNobody = 65534;
-constexpr int kTimeLimitSeconds = 20;
 
 // Runs `body` in a child process, as "nobody" when `unprivileged` and the tests run as root, and
-// returns what it returns ("" for a pass, else what went wrong), or why the child did not finish
-// within the time limit.
+// returns what it returns ("" for a pass, else what went wrong), or how the child failed to finish.
 std::string InChild(const std::function<std::string()>& body, bool unprivileged = false) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child < 0) return "no fork";
-  if (child == 0) {
-    ::close(out[0]);
+  tests::ChildProcess child([&] {
     std::string result = "cannot become an unprivileged user";
     if (!unprivileged || ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)) result = body();
     if (result.empty()) result = "ok";
-    const ssize_t ignored = ::write(out[1], result.data(), result.size());
+    const ssize_t ignored = ::write(STDERR_FILENO, result.data(), result.size());
     (void)ignored;
-    ::_exit(0);
-  }
-  ::close(out[1]);
-  std::string said;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeLimitSeconds);
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd wait{out[0], POLLIN, 0};
-    if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) == 0) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, nullptr, 0);
-      ::close(out[0]);
-      return "the child hung for " + std::to_string(kTimeLimitSeconds) + " s";
-    }
-    char buffer[512];
-    const ssize_t got = ::read(out[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    said.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status)) return "the child died";
-  return said == "ok" ? "" : said;
+    return 0;
+  });
+  const std::string end = child.End();
+  if (end != "exit 0") return "the child ended with " + end + " after saying \"" + child.Output() + "\"";
+  return child.Output() == "ok" ? "" : child.Output();
 }
 
 // The names in a folder, sorted, for "nothing was added or removed".
@@ -86,12 +60,23 @@ std::string Listing(const fs::path& folder) {
   return all;
 }
 
+// A Unix socket bound at `path`; the name stays when the socket is closed.
+void MakeSocket(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
 class SettingsPathTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "settings_path_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = NewFolder("settings_path_test");
+    ASSERT_FALSE(m_folder.empty());
     m_data = m_folder / "data";
     m_path = m_data / "settings.txt";
     fs::create_directories(m_data);
@@ -124,12 +109,15 @@ TEST_F(SettingsPathTest, WhatIsNoRegularFileIsLeftAloneAndNotWaitedOn) {
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> make;
-    const char* kind;
+    const char* said;
   };
   const Case cases[] = {
-      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
-      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "a folder"},
-      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO, not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "is a folder, not a regular file"},
+      {"a socket", [](const fs::path& p) { MakeSocket(p); }, "is a socket, not a regular file"},
+      {"a loop of links", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, "symbolic links"},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a device, not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,7 +128,7 @@ TEST_F(SettingsPathTest, WhatIsNoRegularFileIsLeftAloneAndNotWaitedOn) {
                 engine::LogCapture log;
                 Settings settings = OpenSettings(m_path);
                 if (!settings.Values().empty()) return "values read";
-                if (!log.Contains(std::string("is ") + c.kind + ", not a regular file")) return "no clear log line";
+                if (!log.Contains(c.said)) return "no clear log line";
                 settings.SetInt("PlayModeNumber", 0);
                 if (settings.Flush()) return "saved over it";
                 if (FileStore(settings).SetAsidePath()) return "moved aside";
@@ -151,6 +139,72 @@ TEST_F(SettingsPathTest, WhatIsNoRegularFileIsLeftAloneAndNotWaitedOn) {
   }
   EXPECT_TRUE(fs::is_symlink(m_path));
   EXPECT_EQ(fs::read_symlink(m_path), "/dev/zero");
+}
+
+// The link stays a link, the progress goes to the file it names (made when missing, moved aside
+// when damaged), and the save's temporary copy lives beside that file, never beside the link.
+TEST_F(SettingsPathTest, ALinkIsWrittenThroughToTheFileItNames) {
+  const fs::path elsewhere = m_folder / "elsewhere";
+  const fs::path named = elsewhere / "real.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // what the link names
+    int before;                  // PlayModeNumber read through the link, -1 for none
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"a link to a good file",
+       [&] {
+         Settings good = OpenSettings(named);
+         good.SetInt("PlayModeNumber", 1);
+         ASSERT_TRUE(good.Flush());
+       },
+       1, false},
+      {"a dangling link", [] {}, -1, false},
+      {"a link to a damaged file", [&] { WriteFile(named, "damaged"); }, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(m_path);
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    c.make();
+    fs::create_symlink("../elsewhere/real.txt", m_path);
+
+    engine::LogCapture log;
+    Settings settings = OpenSettings(m_path);
+    EXPECT_EQ(settings.GetInt("PlayModeNumber", -1), c.before);
+    settings.SetInt("PlayModeNumber", 2);
+    ASSERT_TRUE(settings.Flush());
+
+    EXPECT_TRUE(fs::is_symlink(m_path));
+    EXPECT_EQ(fs::read_symlink(m_path), "../elsewhere/real.txt");
+    EXPECT_EQ(Listing(m_data), "settings.txt ");
+    EXPECT_EQ(OpenSettings(named).GetInt("PlayModeNumber", -1), 2);
+    const std::optional<std::string>& aside = FileStore(settings).SetAsidePath();
+    EXPECT_EQ(aside.has_value(), c.damaged);
+    if (aside) {
+      EXPECT_TRUE(fs::equivalent(fs::path(*aside).parent_path(), elsewhere));
+      EXPECT_EQ(ReadFile(*aside), "damaged");
+    } else {
+      EXPECT_EQ(Listing(elsewhere), "real.txt ");
+    }
+  }
+}
+
+// A link into a folder that is not there (a drive not mounted): the app runs on the defaults,
+// says why the save fails, keeps the progress in memory and makes no folder over there.
+TEST_F(SettingsPathTest, ALinkIntoAMissingFolderRunsOnTheDefaults) {
+  fs::create_symlink(m_folder / "unmounted" / "real.txt", m_path);
+  engine::LogCapture log;
+  Settings settings = OpenSettings(m_path);
+  EXPECT_TRUE(settings.Values().empty());
+  settings.SetInt("PlayModeNumber", 2);
+  EXPECT_FALSE(settings.Flush());
+  EXPECT_EQ(settings.GetInt("PlayModeNumber"), 2);
+  EXPECT_TRUE(log.Contains((m_folder / "unmounted").string()));
+  EXPECT_FALSE(fs::exists(m_folder / "unmounted"));
+  EXPECT_TRUE(fs::is_symlink(m_path));
 }
 
 TEST_F(SettingsPathTest, TheHarnessStartsOnAFifoInsteadOfWaitingForAWriter) {

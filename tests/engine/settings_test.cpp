@@ -25,9 +25,8 @@ using engine::Settings;
 class SettingsFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "settings_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = NewFolder("settings_test");
+    ASSERT_FALSE(m_folder.empty());
     m_path = m_folder / "data" / "settings.txt";
   }
   void TearDown() override {
@@ -77,6 +76,18 @@ TEST_F(SettingsFileTest, ValuesRoundTripThroughTheFile) {
   EXPECT_EQ(settings.GetInt("SubMenuNextSceneTitle", 5), 5);
   EXPECT_EQ(settings.GetString("max", "none"), "none");
   EXPECT_EQ(settings.Values().size(), 6u);
+}
+
+// The review request stores only its date, a string: nothing else makes that save happen.
+TEST_F(SettingsFileTest, AStringWrittenAloneReachesTheFile) {
+  WriteGoodFile();
+  {
+    Settings settings = OpenSettings(m_path);
+    settings.SetString("ReviewOnegaiTime", "5249086847541217280");
+    EXPECT_TRUE(settings.HasPendingChanges());
+    ASSERT_TRUE(settings.Flush());
+  }
+  EXPECT_EQ(OpenSettings(m_path).GetString("ReviewOnegaiTime"), "5249086847541217280");
 }
 
 TEST_F(SettingsFileTest, DeletedKeyStaysDeletedAfterReload) {
