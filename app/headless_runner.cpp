@@ -63,9 +63,10 @@ int RunHeadless(const AppOptions& options) {
   hooks.stop = [] { return QuitSignal() != 0; };
   const int result = engine::RunScript(harness, *in, std::cout, std::cerr, hooks);
   if (result != 0 || QuitSignal() == 0) return result;
-  // Ended as at the script's end (the harness flushes the settings as it goes), yet not silently.
+  // Ended as at the script's end (the harness flushes the settings as it goes), but a script that
+  // did not run to its end never reads as one that passed: the status is the signal's usual one.
   std::cerr << "stopped by " << QuitSignalName() << " before the end of the script\n";
-  return 0;
+  return 128 + QuitSignal();
 }
 
 }  // namespace app

@@ -26,7 +26,8 @@ namespace engine {
 struct ScriptHooks {
   // Writes the current frame to a PNG; false with a reason when it cannot.
   std::function<bool(const std::string& file, std::string& error)> shot;
-  // Asked before each line: true ends the run there, with 0, as the end of the script would.
+  // Asked before each line: true ends the run there, with 0, as the end of the script would (the
+  // caller gives the status that says why it ended early).
   std::function<bool()> stop;
 };
 

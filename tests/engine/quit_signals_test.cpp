@@ -1,5 +1,6 @@
 // A closed terminal or a logout (SIGHUP), or SIGTERM: the window and the script runner end the
-// ordinary way, with their progress on disk and exit status 0, instead of dying by the signal.
+// ordinary way, with their progress on disk, instead of dying by the signal. The window exits 0;
+// the runner exits with the signal's usual status, so a script cut short never passes.
 // Each runs as a child process, signalled while it runs.
 #include <signal.h>
 #include <unistd.h>
@@ -61,7 +62,7 @@ TEST_F(QuitSignalsTest, TheWindowSavesAndExitsOnAQuitSignal) {
 }
 
 // The runner stops between two commands: what the script stored so far is on disk, what follows
-// never runs, and it says why it stopped.
+// never runs, and it says why it stopped, with a status that is no pass.
 TEST_F(QuitSignalsTest, TheScriptRunnerSavesAndExitsOnAQuitSignal) {
   const fs::path script = m_folder / "script.txt";
   std::string lines = "set-setting Menu1_1_Unlock 1\nframes 1\n";
@@ -78,7 +79,7 @@ TEST_F(QuitSignalsTest, TheScriptRunnerSavesAndExitsOnAQuitSignal) {
     });
     ASSERT_TRUE(runner.WaitFor([&] { return OpenSettings(m_options.settings).GetInt("Menu1_1_Unlock") == 1; }));
     runner.Signal(signal);
-    EXPECT_EQ(runner.End(), "exit 0") << runner.Output();
+    EXPECT_EQ(runner.End(), "exit " + std::to_string(128 + signal)) << runner.Output();
     EXPECT_NE(runner.Output().find(signal == SIGHUP ? "stopped by SIGHUP" : "stopped by SIGTERM"), std::string::npos);
     EXPECT_FALSE(OpenSettings(m_options.settings).HasKey("Menu1_2_Unlock")) << "it ran to the end";
   }
