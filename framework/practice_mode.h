@@ -9,8 +9,9 @@
 // - StartMode builds the level's fixed data afresh, shows the first question, then makes the level
 //   current in the progress store and shows its stars (SetLevelNumber, then SetUnlockStar).
 // - DestoryObject runs on the way back to the level menu for the modes the unit lists, also for a
-//   mode that was never started. A mode stays usable after it: a button press still pending when
-//   the child went back completes on it, and the next StartMode builds again.
+//   mode that was never started; the next StartMode builds again. A button press still pending
+//   when the child went back only has its answer judged (drill_button.h), so what a mode reads to
+//   judge its entry must outlive DestoryObject.
 // - The mode object lives as long as the scene; its state stays between visits of the level.
 #include "engine/scene/component.h"
 

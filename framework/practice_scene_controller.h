@@ -32,6 +32,8 @@ class PracticeSceneController final : public engine::Component {
   void SetIsAnimation(bool on);
   int ScreenModeNumber() const { return m_nScreenModeNumber; }
   void SetScreenModeNumber(int number) { m_nScreenModeNumber = number; }
+  // A level runs: false while opening, on the level menu and from the moment a return to it begins.
+  bool IsLevelRunning() const { return m_nScreenModeNumber >= 2; }
   bool IsLeaving() const { return m_bLeaving; }
 
   // Back from the running level to the level menu.

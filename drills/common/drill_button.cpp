@@ -71,17 +71,40 @@ void DrillButton::Press() {
   m_latch->m_bIsAnimation = true;
   m_bActionPending = true;
   m_bReleasedEarly = false;
+  // Should the child go back before the action, the clean-up may drop what the check reads.
+  const DrillMode* mode = m_MenuModeScript.Get();
+  m_bPressedRightAnswer =
+      mode && Judges() && !mode->m_bShowHint && mode->IsEntryComplete() && mode->CheckAnswer();
+}
+
+bool DrillButton::Judges() const {
+  const std::string& name = Object().Name();
+  return Is(name, m_spec->confirmButton) || (m_spec->choice.checks && Is(name, m_spec->nextButton));
 }
 
 void DrillButton::ClickAnimationComplete() {
   m_bActionPending = false;
   DrillMode* mode = m_MenuModeScript.Get();
-  if (mode) Act(*mode);
-  // A tap let go before its action: the mode hears of the release after the action.
-  if (mode && m_bReleasedEarly)
-    if (const LevelKey* key = HeldKey()) mode->LevelKeyReleased(key->action, true);
+  if (mode && LevelWasLeft()) {
+    ActAfterTheLevelWasLeft(*mode);
+  } else if (mode) {
+    Act(*mode);
+    // A tap let go before its action: the mode hears of the release after the action.
+    if (m_bReleasedEarly)
+      if (const LevelKey* key = HeldKey()) mode->LevelKeyReleased(key->action, true);
+  }
   m_bReleasedEarly = false;
   m_latch->m_bIsAnimation = false;
+}
+
+// The press bounced while the child went back (the back key does not wait for the level's buttons).
+bool DrillButton::LevelWasLeft() const {
+  const framework::PracticeSceneController* controller = m_MenuEventScript.Get();
+  return controller && !controller->IsLevelRunning();
+}
+
+void DrillButton::ActAfterTheLevelWasLeft(DrillMode& mode) {
+  if (m_bPressedRightAnswer) CountRightAnswer(mode);
 }
 
 void DrillButton::Act(DrillMode& mode) {
@@ -124,11 +147,15 @@ void DrillButton::Act(DrillMode& mode) {
   engine::LogError(std::string(m_spec->className) + ": the button " + name + " has no action");
 }
 
-void DrillButton::Correct(DrillMode& mode, bool marked) {
+void DrillButton::CountRightAnswer(DrillMode& mode) {
   CSoundManeger::Instance()->PlayOk();
   if (!mode.m_bShowHint)
     if (framework::PracticeSceneController* controller = m_MenuEventScript.Get())
       controller->UnlockCheck(m_spec->message);
+}
+
+void DrillButton::Correct(DrillMode& mode, bool marked) {
+  CountRightAnswer(mode);
   // The circle plays over the next question.
   if (marked) mode.MaruBatuAnimationStart(true);
   mode.SetQuestion();

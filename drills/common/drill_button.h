@@ -32,8 +32,10 @@
 // - a cell selector: selects its cell, unless the hint shows (a choice level's choices still act);
 // - a digit key "0" to "9": types it (while the hint shows only where the level says so);
 // - anything else is logged and does nothing.
-// The latch is cleared after every action, also when the child has gone back to the level menu
-// since the press.
+// When the child has gone back to the level menu since the press, its action changes nothing on
+// the level, which may have dropped its data and slides away: only a confirm or choice check whose
+// entry was right when pressed, without the hint, still sounds OK and earns its star. The latch is
+// cleared after every action, late ones too.
 #include <memory>
 #include <span>
 
@@ -116,6 +118,10 @@ class DrillButton : public engine::Component {
   void Confirm(DrillMode& mode);
   void CheckChoice(DrillMode& mode);
   void Correct(DrillMode& mode, bool marked);
+  void CountRightAnswer(DrillMode& mode);
+  void ActAfterTheLevelWasLeft(DrillMode& mode);
+  bool LevelWasLeft() const;
+  bool Judges() const;
 
   const DrillButtonSpec* m_spec;  // not owned: each level's table is static
   std::shared_ptr<framework::PressLatch> m_latch;
@@ -123,6 +129,7 @@ class DrillButton : public engine::Component {
   engine::Ref<framework::PracticeSceneController> m_MenuEventScript;
   bool m_bActionPending = false;  // an accepted press whose action has not run
   bool m_bReleasedEarly = false;  // a held key let go before its press's action
+  bool m_bPressedRightAnswer = false;  // a confirm or check pressed on a right entry, without the hint
 };
 
 // The button class of one level, named by the unit after it.

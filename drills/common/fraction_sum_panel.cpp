@@ -7,10 +7,15 @@ namespace drills {
 namespace {
 
 // The row stands low enough that the numerator cell keeps clear of a two-line instruction.
-constexpr float kRowY = 225, kHintY = 35;
+constexpr float kRowY = 225;
 constexpr int kFont = 60, kSignFont = 56;
 constexpr engine::Vec2 kCellSize = kFractionCellSize;
 constexpr float kCellRise = kFractionCellRise;
+// The hint's improper forms stand in one row, each below what it equals with an upright "=" this
+// far above its centre; the row is low enough that the sum's "=" clears the denominator cell.
+constexpr float kEqualsRise = 100, kEqualsClearance = 8;
+constexpr float kHintY =
+    kRowY - kCellRise - kCellSize.y / 2 - kEqualsClearance - kUprightEqualsHeight / 2 - kEqualsRise;
 // The widest row (two mixed numbers and a mixed answer) stays on a sheet of the narrowest canvas.
 constexpr float kGap = 8, kSignWidth = 60;
 
@@ -30,7 +35,7 @@ engine::SceneObject& Sign(engine::Engine& world, engine::SceneObject& parent, co
 // A text the hint shows below what it equals.
 void HintForm(engine::Engine& world, engine::SceneObject& parent, const char* name, float x) {
   engine::SceneObject& form = MakeFractionText(world, parent, name, kFont, {x, kHintY});
-  MakeUprightEquals(world, form, {0, 100});
+  MakeUprightEquals(world, form, {0, kEqualsRise});
   form.SetLocalScale({0, 0, 0});
 }
 

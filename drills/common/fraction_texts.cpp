@@ -29,7 +29,8 @@ engine::SceneObject& MakeFractionText(engine::Engine& world, engine::SceneObject
 engine::SceneObject& MakeUprightEquals(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at) {
   engine::SceneObject& sign = ui::MakeNode(world, parent, "Equals");
   ui::Place(sign, at);
-  for (float x : {-7.0f, 7.0f}) ui::Place(ui::MakePicture(world, sign, "Bar", {5, 30}, ui::kTextColour, ""), {x, 0});
+  for (float x : {-7.0f, 7.0f})
+    ui::Place(ui::MakePicture(world, sign, "Bar", {5, kUprightEqualsHeight}, ui::kTextColour, ""), {x, 0});
   return sign;
 }
 

@@ -17,7 +17,9 @@ engine::SceneObject& MakeFractionText(engine::Engine& world, engine::SceneObject
                                       int fontSize, engine::Vec2 at, bool wholePart = false);
 // The fraction bar alone, as between two answer cells.
 engine::SceneObject& MakeFractionBar(engine::Engine& world, engine::SceneObject& parent, float width, engine::Vec2 at);
-// Two short upright bars: "equals" read from top to bottom, between a number and its other form below.
+// Two short upright bars, kUprightEqualsHeight tall: "equals" read from top to bottom, between a
+// number and its other form below.
+inline constexpr float kUprightEqualsHeight = 30;
 engine::SceneObject& MakeUprightEquals(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at);
 
 }  // namespace drills

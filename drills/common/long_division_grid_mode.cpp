@@ -5,6 +5,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/number_forms.h"
+#include "engine/platform/log.h"
 #include "shell/managers/line_list.h"
 
 namespace drills {
@@ -53,8 +54,10 @@ void LongDivisionGridMode::DestoryObject() {
 }
 
 bool LongDivisionGridMode::CrateQuestion() {
-  // A press accepted just before the child went back completes after DestoryObject.
-  if (!m_MondaiList) BuildData();
+  if (!m_MondaiList) {
+    engine::LogError(std::string(m_level->className) + ": a question made without its table");
+    return false;
+  }
   DrillRandom& random = QuestionRandom();
   const QuestionRow* row = m_MondaiList->Pick(random);
   if (!row) return false;

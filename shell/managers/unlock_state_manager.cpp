@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <limits>
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
@@ -18,10 +16,9 @@ namespace {
 
 engine::Settings& Stored() { return engine::Engine::Current().Settings(); }
 
-// Flags hold 0 or 1, but a hand-edited file may hold any integer: the sums never overflow.
-int Saturated(int64_t sum) {
-  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+// Flags hold 0 or 1, but a damaged or hand-edited file may hold any integer: only 1 counts as
+// done, so a sum stays between 0 and its number of flags. The stored values stay as they are.
+int Done(const std::string& key) { return Stored().GetInt(key, 0) == 1 ? 1 : 0; }
 
 std::string UnitKey(int chapter, int unit) { return "Menu" + std::to_string(chapter) + "_" + std::to_string(unit); }
 
@@ -84,18 +81,17 @@ void CUnlockStateManager::SetSubMenuUnlock() {
 }
 
 std::vector<int> CUnlockStateManager::GetSubMenuUnlockCount(int nMenuNumber) const {
-  int64_t done = 0;
-  int levels = 0;
+  int done = 0, levels = 0;
   for (const shell::UnitEntry& u : shell::UnitsOfChapter(nMenuNumber)) {
     for (int level = 1; level <= u.levels; ++level)
-      done += Stored().GetInt(UnitKey(u.chapter, u.unit) + "_" + std::to_string(level) + "_Unlock", 0);
+      done += Done(UnitKey(u.chapter, u.unit) + "_" + std::to_string(level) + "_Unlock");
     levels += u.levels;
   }
-  return {Saturated(done), levels};
+  return {done, levels};
 }
 
 int CUnlockStateManager::GetTotalSubMenuUnlockCount() const {
-  int64_t total = 0;
-  for (const shell::UnitEntry& u : shell::Units()) total += Stored().GetInt(UnitKey(u.chapter, u.unit) + "_Unlock", 0);
-  return Saturated(total);
+  int total = 0;
+  for (const shell::UnitEntry& u : shell::Units()) total += Done(UnitKey(u.chapter, u.unit) + "_Unlock");
+  return total;
 }

@@ -9,8 +9,9 @@
 // Keys (integers, 0 when never written): "Menu<c>_<u>_<L>_Unlock_Count" (stars, counting past 5),
 // "Menu<c>_<u>_<L>_Unlock" (1 once the level has its fifth star), "Menu<c>_<u>_Unlock" (1 once
 // level 1 of the unit is complete). The object "UnlockStateManager" is made on first use and kept
-// across scene loads. Against a hand-edited file: a stored star count below 0 reads as 0, and the
-// sums of the flags stop at the integer limits instead of overflowing.
+// across scene loads. Against a hand-edited file: a stored star count below 0 reads as 0, and a
+// flag counts as done only when it holds 1, so the counts of completed levels and cleared units
+// stay between 0 and their totals; what is stored is never rewritten.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
-// What a drill button must survive: a press still pending when the child goes back to the level
-// menu (counted, and the question it then makes finds the data the return dropped), coloured hint
-// text reaching the check, and a button whose name types nothing.
+// What a drill button must survive: a mode used after its clean-up, coloured hint text reaching the
+// check, and a button whose name types nothing. Presses completing after the child went back to
+// the level menu: late_press_test.cpp.
 #include <gtest/gtest.h>
 
 #include "drills/division/menu04_2/long_division_levels.h"
@@ -10,54 +10,6 @@
 #include "tests/drills/long_division_fixture.h"
 
 namespace {
-
-TEST(DrillButtonFaults, APressPendingOverTheReturnCompletesAndFreesItsButtons) {
-  tests::Menu04_2Level level(2, {3, 24, 2, 5, 19, 4, 3, 24, 2});
-  level.Type("242");
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-  level.p.h.Wait(0.1);
-  level.p.h.Back();  // back to the menu while the confirm is still bouncing
-  level.p.h.Wait(0.2);
-  EXPECT_EQ(level.p.Controller().ScreenModeNumber(), 1);
-  EXPECT_EQ(level.p.h.Settings().GetInt(level.StarKey()), 1) << "the answer given was not counted";
-  level.p.h.Wait(1.5);
-  level.p.StartLevel(2);
-  level.Type("5");
-  EXPECT_EQ(level.Cell(0), "5") << "the level's buttons stayed locked";
-}
-
-// Unit 6_1 level 2 drops its records on the return: a confirm pending over it counts the star, the
-// question it then makes draws nothing from the empty list, and the next start still avoids the
-// record the child saw.
-TEST(DrillButtonFaults, APressPendingOverTheReturnDrawsNothingFromDroppedData) {
-  tests::DrillLevel level(6, 1, 2, {3, 1});  // ナイル川 6650 to the hundreds
-  auto& mode = level.ModeAs<CMenu6_1ContentsSceneNomalMode>();
-  level.Type("6700");
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-  level.p.h.Wait(0.1);
-  level.p.h.Back();
-  level.p.h.Wait(1.5);
-  EXPECT_EQ(level.Stars(), 1);
-  EXPECT_EQ(mode.m_nQuestionType, 3);
-  for (const engine::LogRecord& r : level.p.h.Log().Records())
-    EXPECT_NE(r.level, engine::LogLevel::Error) << r.text;
-  level.Script({3, 5, 0});
-  level.p.StartLevel(2);
-  EXPECT_EQ(mode.m_nQuestionType, 5) << "the record asked before the return came again";
-}
-
-TEST(DrillButtonFaults, ADigitPressedJustAfterTheBackButtonStillTypesAndFreesItsButtons) {
-  tests::Menu04_2Level level(2, {3, 24, 2, 5, 19, 4});
-  ASSERT_TRUE(level.p.TapNamed("ModeModoruButton"));
-  level.p.h.Wait(0.1);
-  ASSERT_TRUE(level.p.h.Tap(level.Path("8")));
-  level.p.h.Wait(0.6);
-  EXPECT_EQ(level.p.Controller().ScreenModeNumber(), 1);
-  EXPECT_EQ(level.Cell(0), "8");
-  level.p.StartLevel(2);
-  level.Type("1");
-  EXPECT_EQ(level.Cell(0), "1");
-}
 
 TEST(DrillButtonFaults, EveryModeStaysUsableAfterItsCleanUp) {
   tests::PracticeHarness p;

@@ -1,6 +1,6 @@
 // Answering units 8_2 and 8_3 through their buttons: digits under the frame, the selection a new
 // question keeps (8_2) or resets (8_3), the confirm flow, the keys under the hint, word-problem
-// templates across restarts, and a press that completes after the child went back.
+// templates across restarts.
 #include <gtest/gtest.h>
 
 #include "drills/division/menu08_2/long_division_levels.h"
@@ -166,26 +166,6 @@ TEST(LongDivisionGridAnswering, TheWordProblemOf8_2NeverRepeatsItsTemplateAcross
   level.p.StartLevel(6);
   EXPECT_EQ(level.Mode().m_nMondaiType, 6);
   EXPECT_EQ(level.At({0, 0}).rfind("ガムが63こ", 0), 0u) << level.At({0, 0});
-}
-
-TEST(LongDivisionGridAnswering, AConfirmPendingOverTheReturnCountsItsStarAndTheLevelPlaysOn) {
-  const int row = RowIndex(u3::kDifficult4Level, {3, 4, 2, 3});
-  GridLevel level(3, 7, {row, 20, 0, row, 20, 1, row, 20, 2});
-  level.Type("2320");
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-  level.p.h.Wait(0.1);
-  level.p.h.Back();  // back to the menu while the confirm is still bouncing
-  level.p.h.Wait(0.2);
-  EXPECT_EQ(level.p.Controller().ScreenModeNumber(), 1);
-  EXPECT_EQ(level.Stars(), 1) << "the answer given was not counted";
-  EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/ok"), 1);
-  EXPECT_EQ(level.At({0, 0}).rfind("アメが802こ", 0), 0u) << "the late question was not made";
-  EXPECT_NE(level.Mode().Table(), nullptr) << "the late question found no table";
-  level.p.h.Wait(1.5);
-  level.p.StartLevel(7);
-  level.Type("2320");
-  ASSERT_TRUE(level.Tap("KakuninnButton"));
-  EXPECT_EQ(level.Stars(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The long-division word problems of units 4_2 and 4_3: templates and unit words, the hidden
-// figure, and a press that completes after the child went back to the level menu.
+// The long-division word problems of units 4_2 and 4_3: templates and unit words, and the hidden
+// figure.
 #include <gtest/gtest.h>
 
 #include "drills/division/menu04_2/long_division_levels.h"
@@ -36,39 +36,6 @@ TEST(LongDivisionWordProblems, Unit4_2Level6NamesTheDivisorFirstInTemplate1) {
   EXPECT_EQ(level.Cell(2), "<color=#ff0000>3</color>");
   EXPECT_EQ(level.At({1, 0, 0}), "<color=#408735>6 7</color>");
   EXPECT_EQ(level.At({1, 1, 3}), "1 6");
-}
-
-struct LateCase {
-  int unit, level;
-  std::vector<int> draws, lateDraws;  // the first question (asked again at the restart), the late one
-  const char* answer;
-  int templates;
-};
-
-TEST(LongDivisionWordProblems, APressCompletingAfterTheLevelWasLeftCountsAndARestartRebuildsTheLists) {
-  const LateCase cases[] = {{2, 6, {4, 16, 3, 1}, {5, 19, 4, 2}, "163", 5}, {3, 4, {3, 1, 245}, {4, 2, 245}, "245", 6}};
-  for (const LateCase& c : cases) {
-    SCOPED_TRACE("unit 4_" + std::to_string(c.unit) + " level " + std::to_string(c.level));
-    tests::LongDivisionDrill drill(c.unit, c.level, c.draws);
-    const std::string answer = c.answer;
-    drill.Type(answer.substr(0, answer.size() - 1));
-    drill.p.h.Tap(drill.Path(std::string(1, answer.back())));
-    drill.p.h.Wait(0.25);
-    drill.Script(c.lateDraws);
-    drill.p.h.Tap(drill.Path("KakuninnButton"));
-    drill.p.h.Back();
-    drill.p.h.Wait(1.0);
-    EXPECT_EQ(drill.Stars(), 1);
-    EXPECT_EQ(drill.Mode().m_lists.Count(), 0);
-    drill.Script(c.draws);
-    drill.p.StartLevel(c.level);
-    EXPECT_EQ(drill.Mode().m_lists.Count(), c.templates);
-    EXPECT_NE(drill.At({0, 0}), "");
-    drill.Type(answer);
-    drill.Script(c.lateDraws);
-    drill.Tap("KakuninnButton");
-    EXPECT_EQ(drill.Stars(), 2) << "the level plays on";
-  }
 }
 
 }  // namespace

@@ -64,19 +64,6 @@ TEST(Menu01_1, AWrongAnswerEmptiesTheBoxesAndTheThirdWritesTheNumber) {
   EXPECT_EQ(level.ScaleAt({4}), 1);
 }
 
-TEST(Menu01_1, AConfirmThatCompletesAfterTheLevelWasLeftIsJudgedAgainstItsQuestion) {
-  tests::DrillLevel level(1, 1, 1, Digits("532467892345"));
-  level.Type("532467892345");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.1);
-  level.p.h.Back();  // the word lists are dropped before the confirm's action runs
-  level.p.h.Wait(1.0);
-  EXPECT_EQ(level.Stars(), 1);
-  level.Script(Digits("999999999999"));
-  level.p.StartLevel(1);
-  EXPECT_EQ(level.TextAt({1, 0}).substr(0, 3), "九") << "the lists are made again";
-}
-
 struct ShiftCase {
   int s, type;          // the draws: start position and operation
   const char* shown;    // the sixteen question cells

@@ -82,19 +82,4 @@ TEST(Menu04_1, AConfirmInTheHintsShrinkIsWrongAndShowsTheHintAgain) {
   EXPECT_EQ(level.Stars(), 0);
 }
 
-TEST(Menu04_1, APressThatCompletesAfterTheLevelWasLeftStillCountsAndARestartRebuildsTheLists) {
-  tests::DrillLevel level(4, 1, 3, {0, 2, 6, 4});
-  level.Type("40");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Back();
-  level.p.h.Wait(1.0);
-  EXPECT_EQ(level.Stars(), 1);
-  level.Script({1, 4, 3});
-  level.p.h.Wait(1.0);
-  level.p.StartLevel(3);
-  auto& mode = level.ModeAs<CMenu4_1ContentsSceneDifficultMode>();
-  EXPECT_EQ(mode.m_lists.Count(), 6);
-  EXPECT_FALSE(level.TextAt({0, 0}).empty());
-}
-
 }  // namespace

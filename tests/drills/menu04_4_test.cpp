@@ -160,20 +160,4 @@ TEST(Menu04_4, EntryRulesAndTheKeysUnderTheHint) {
   EXPECT_EQ(nomal.TextAt({2, 1, 0}), "7") << "digits still type";
 }
 
-TEST(Menu04_4, APressCompletingAfterTheLevelWasLeftCountsAndARestartRebuildsTheLists) {
-  tests::DrillLevel level(4, 4, 2, {3, 2, 16});
-  level.Type("16");
-  level.Script({4, 3, 12});
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Back();
-  level.p.h.Wait(1.0);
-  EXPECT_EQ(level.Stars(), 1);
-  level.Script({3, 2, 16});
-  level.p.StartLevel(2);
-  auto& mode = level.ModeAs<CMenu4_4ContentsSceneNomalMode>();
-  EXPECT_EQ(mode.m_lists.Count(), 5);
-  EXPECT_EQ(level.TextAt({2, 3}), "まい");
-  EXPECT_NE(level.TextAt({0, 0}), "");
-}
-
 }  // namespace

@@ -62,21 +62,4 @@ TEST(Menu07_1, NumbersOutliveALevelsRestartSoTheNextQuestionDiffersFromTheLast) 
   EXPECT_EQ(level.TextAt({1, 0}), "700 －（ 150 ＋ 120 ）");
 }
 
-TEST(Menu07_1, APressThatCompletesAfterTheLevelWasLeftStillCountsItsStar) {
-  tests::DrillLevel level(7, 1, 2, {15, 3, 5, 2});
-  EXPECT_EQ(level.TextAt({0, 0}),
-            "コンビニで１人に、150円のおにぎりと150円の ジュースを１つずつ買います。1500円では何人分買えますか。");
-  level.Type("5");
-  level.Script({12, 4, 4, 1});
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.1);
-  level.p.h.Back();  // the sentences are dropped before the confirm's action runs
-  level.p.h.Wait(1.0);
-  EXPECT_EQ(level.Stars(), 1);
-  level.Script({13, 5, 3, 0});
-  level.p.StartLevel(2);
-  EXPECT_EQ(level.TextAt({0, 0}),
-            "１人に、130円のハンバーガーと370円のジュースを１つずつ買います。1500円では何人分買えますか。");
-}
-
 }  // namespace

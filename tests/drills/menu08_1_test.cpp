@@ -91,18 +91,4 @@ TEST(Menu08_1, TheHintWritesTheAnswerInRedAndTheEditingKeysRest) {
   EXPECT_EQ(nomal.TextAt({2, 0, 0}), "<color=#ff0000>4</color>");
 }
 
-TEST(Menu08_1, AWordProblemCompletingAfterTheLevelWasLeftCountsItsStar) {
-  tests::DrillLevel level(8, 1, 3, {3, 3, 2, 0, 4});
-  level.Type("3");
-  level.Tap("AmariNumber");
-  level.Type("20");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Back();
-  level.p.h.Wait(1.5);
-  EXPECT_EQ(level.Stars(), 1);
-  level.Script({4, 4, 1, 1});
-  level.p.StartLevel(3);
-  EXPECT_EQ(level.ModeAs<drills::TensDivisorMode>().m_lists.Count(), 5);
-}
-
 }  // namespace

@@ -1,5 +1,5 @@
 // Unit 8_4, the rules of division: the four question tables, the texts of their examples, every
-// row of level 3 written out, the entry, and a press completing after the level was left.
+// row of level 3 written out, and the entry.
 #include <gtest/gtest.h>
 
 #include "drills/division/menu08_4/rules_of_division_levels.h"
@@ -69,23 +69,6 @@ TEST(Menu08_4, TheExampleLongDivision) {
   level.Type("27");
   level.Tap("KakuninnButton");
   EXPECT_EQ(level.Stars(), 1);
-}
-
-TEST(Menu08_4, APriceProblemCompletingAfterTheLevelWasLeftCountsAndARestartRebuilds) {
-  tests::DrillLevel level(8, 4, 4, {0, 2});  // row {3, 4}, template 2: 120 and 30 yen
-  EXPECT_EQ(level.TextAt({0, 0}),
-            "１こ30円のあめと120円のポテトチップスが あります。ポテトチップスのねだんはあめのねだんの何倍ですか。");
-  level.Type("4");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Back();
-  level.p.h.Wait(1.5);
-  EXPECT_EQ(level.Stars(), 1);
-  level.Script({1, 1});
-  level.p.StartLevel(4);
-  auto& mode = level.ModeAs<drills::RulesOfDivisionMode>();
-  EXPECT_EQ(mode.m_MondaiList->Size(), 52u);
-  EXPECT_EQ(mode.m_nBairitu.size(), 4u);
-  EXPECT_EQ(mode.m_strMondaiList.Count(), 4);
 }
 
 }  // namespace

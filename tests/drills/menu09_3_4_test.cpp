@@ -107,17 +107,12 @@ TEST(Menu09_3_4, WordProblemsNeverRepeatAlsoAcrossARestart) {
   EXPECT_EQ(level.m_draws->Ranges()[0], std::make_pair(0, 3));
   EXPECT_EQ(level.m_draws->Ranges()[1], std::make_pair(0, 3)) << "problem 0 came first and was drawn again";
   EXPECT_EQ(level.TextAt({0, 0}), "お米が家に1.25kgあります。夕飯で0.73kg食べました。お米は何kgのこっていますか。");
-  // A right answer whose press completes after the child went back to the level menu (where the
-  // mode's DestoryObject runs) still counts and makes a question; the level starts again after it.
-  level.Script({2, 1, 1, 2, 5, 7, 3, 1, 0, 1, 3, 5, 9, 4});
-  Enter(level, "0.52");
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
+  // Back to the level menu (where the mode's DestoryObject runs) and started again.
   ASSERT_TRUE(level.p.TapNamed("ModeModoruButton"));
   level.p.h.Wait(1.0);
-  EXPECT_EQ(level.Stars(), 1);
-  EXPECT_EQ(level.ModeAs<drills::DecimalColumnMode>().m_nMondaiType, 1);
+  level.Script({2, 0, 1, 3, 5, 9, 4});
   level.p.StartLevel(8);
-  EXPECT_EQ(level.ModeAs<drills::DecimalColumnMode>().m_nMondaiType, 0) << "problem 1 came again and was drawn again";
+  EXPECT_EQ(level.ModeAs<drills::DecimalColumnMode>().m_nMondaiType, 0) << "problem 2 came again and was drawn again";
   EXPECT_EQ(level.TextAt({0, 0}), "ジュースがびんに1.35L入っています。0.94Lを飲みました。ジュースは何Lのこっていますか。");
 }
 

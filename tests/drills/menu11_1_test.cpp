@@ -114,26 +114,6 @@ TEST(Menu11_1, AWrongCheckMarksExactlyTheWrongCellsAndTheThirdFillsTheTable) {
   EXPECT_EQ(level.TextAt({2, 1}), "");
 }
 
-// A check pressed just before the back key is judged, after the return, against the question the
-// child filled in.
-TEST(Menu11_1, ACheckPendingOverTheReturnIsJudgedAgainstItsQuestion) {
-  for (int l = 1; l <= 2; ++l) {
-    tests::DrillLevel level(11, 1, l, l == 1 ? Level1Draws() : std::vector<int>{0, 16, 12, 15, 17});
-    const std::vector<int> answers = l == 1 ? std::vector<int>{4, 5, 6, 15, 7, 8, 4, 19, 11, 13, 10, 34}
-                                            : std::vector<int>{16, 12, 28, 15, 17, 32, 31, 29, 60};
-    for (int cell = 0; cell < static_cast<int>(answers.size()); ++cell) {
-      level.Tap("Answer" + std::to_string(cell + 1));
-      level.Type(std::to_string(answers[cell]));
-    }
-    ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-    level.p.h.Wait(0.1);
-    level.p.h.Back();
-    level.p.h.Wait(1.5);
-    EXPECT_EQ(level.Stars(), 1) << "level " << l;
-    EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/wrong1"), 0) << "level " << l;
-  }
-}
-
 TEST(Menu11_1, Level2WritesItsSurveyAndNeverRepeatsASubjectPairAlsoAcrossAReturn) {
   tests::DrillLevel level(11, 1, 2, {0, 16, 12, 15, 17});
   EXPECT_EQ(level.TextAt({0, 0}), "クラスで、算数と理解が好き、きらいを調べたとろろ、次の結果となりました。");

@@ -1,6 +1,5 @@
 // Unit 12_2: the worked long divisions of the levels' own examples, exact with their white pieces;
-// the draws' no-repeat and alternation rules; level 6's two cells; and a press that completes
-// after the child has gone back to the level menu.
+// the draws' no-repeat and alternation rules; level 6's two cells.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -281,28 +280,6 @@ TEST(Menu12_2, WordProblemsNeverRepeatDivisorOrSentence) {
   EXPECT_EQ(scale.x, 0.8f);
   EXPECT_EQ(scale.y, 0.8f);
   EXPECT_EQ(scale.z, 1.0f);
-}
-
-TEST(Menu12_2, APressCompletingAfterTheReturnCountsAndARestartAsksAFullQuestion) {
-  tests::DrillLevel level(12, 2, 9, {0, 1});  // 1.1 ÷ 2 = 0.55
-  const std::string question = level.TextAt({0, 0});
-  for (const char* key : {"Ten_button", "5", "5"}) level.Tap(key);
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Back();  // the framework drops the table and the sentences while the confirm bounces
-  level.p.h.Wait(1.0);
-  EXPECT_EQ(level.Stars(), 1);
-  auto& mode = level.ModeAs<drills::HundredthsMode>();
-  EXPECT_TRUE(mode.m_MondaiList.empty());
-  EXPECT_EQ(mode.m_lists.Count(), 0);
-  EXPECT_EQ(level.TextAt({0, 0}), question);
-  EXPECT_FALSE(level.p.h.Log().Contains("Word problem")) << "a dropped list was read";
-  level.Script({980, 2});
-  level.p.h.Wait(1.0);
-  level.p.StartLevel(9);
-  EXPECT_EQ(mode.m_MondaiList.size(), 981u);
-  EXPECT_EQ(mode.m_lists.Count(), 4);
-  EXPECT_EQ(level.TextAt({0, 0}), "98.4mの のテープを 48m等分します。 １本分は何 m になりますか");
-  EXPECT_EQ(level.TextAt({1, 0, 1, 9}), "2.05");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Unit 12_3: the question and long division of the Part's row (4, 35), the base that never
-// repeats, and a press that completes after the child has gone back to the level menu.
+// Unit 12_3: the question and long division of the example row (4, 35), and the base that never
+// repeats.
 #include <gtest/gtest.h>
 
 #include "drills/decimals/menu12_3/multiple_levels.h"
@@ -48,25 +48,6 @@ TEST(Menu12_3, ARowOfTheLastBaseIsDrawnAgainAndAnyOtherIsTaken) {
       const drills::QuestionRow expected = rows[r][0] == previous ? rows[other] : rows[r];
       EXPECT_EQ(probe.Next(previous, {r, other}), expected) << "row " << r << " after base " << previous;
     }
-}
-
-TEST(Menu12_3, APressCompletingAfterTheReturnCountsAndARestartAsksAFullQuestion) {
-  tests::DrillLevel level(12, 3, 3, {1});
-  level.Type("3");
-  level.Tap("Ten_button");
-  level.Type("5");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Back();  // the framework drops the table while the confirm still bounces
-  level.p.h.Wait(1.0);
-  EXPECT_EQ(level.Stars(), 1);
-  EXPECT_TRUE(level.ModeAs<drills::MultipleMode>().m_nMondaiList.empty());
-  EXPECT_EQ(level.TextAt({0, 0}), "14mは 4mのなん倍でしょう") << "the question was kept while the table was dropped";
-  level.Script({40});
-  level.p.h.Wait(1.0);
-  level.p.StartLevel(3);
-  EXPECT_EQ(level.ModeAs<drills::MultipleMode>().m_nMondaiList.size(), 57u);
-  EXPECT_EQ(level.TextAt({0, 0}), "15mは 6mのなん倍でしょう");
-  EXPECT_EQ(level.TextAt({1, 1, 6}), "2.5");
 }
 
 }  // namespace

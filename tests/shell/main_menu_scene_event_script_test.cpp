@@ -95,7 +95,7 @@ TEST(ChapterMenu, ClearedUnitsShowTheirMarkOpenTheNextAndCount) {
   ShellSceneHarness s;
   for (const char* key : {"Menu4_1_Unlock", "Menu9_1_Unlock", "Menu9_2_Unlock", "Menu15_1_Unlock"})
     s.h.Settings().SetInt(key, 1);
-  s.h.Settings().SetInt("Menu4_3_Unlock", 2);  // only 1 counts as cleared for the marks
+  s.h.Settings().SetInt("Menu4_3_Unlock", 2);  // only 1 counts as cleared, for the marks and the count
   s.OpenMainMenu();
   EXPECT_EQ(ScaleX(s.h, MarkPath(4, 1, "Cleared")), 1);
   EXPECT_EQ(ScaleX(s.h, MarkPath(4, 2, "Lock")), 0);
@@ -105,7 +105,7 @@ TEST(ChapterMenu, ClearedUnitsShowTheirMarkOpenTheNextAndCount) {
   EXPECT_EQ(ScaleX(s.h, MarkPath(9, 3, "Lock")), 0);
   EXPECT_EQ(ScaleX(s.h, MarkPath(9, 4, "Lock")), 1);
   EXPECT_EQ(ScaleX(s.h, MarkPath(15, 1, "Cleared")), 1);
-  EXPECT_EQ(s.h.TextOf("TopBarCanvase/TopBar/ClearNumber_Text"), "6/30");
+  EXPECT_EQ(s.h.TextOf("TopBarCanvase/TopBar/ClearNumber_Text"), "4/30");
 }
 
 TEST(ChapterMenu, ResetIconsShowOnlyInTheManagingMode) {

@@ -19,18 +19,20 @@ constexpr CellSelector kCells[] = {{"AnswerNumber", 0}, {"AmariNumber", 1}};
 constexpr EditingKey kEasyKeys[] = {{"EraserButton", EditAction::Erase}, {"BackSpaceButton", EditAction::BackSpace}};
 constexpr EditingKey kCellKeys[] = {{"EraserButton", EditAction::Erase}};
 constexpr int kMaxGroups = 6, kMaxTilesPerGroup = 6;
+constexpr engine::Vec2 kGroupSize{kTensGroupPitch - 12, 350}, kTileSize{kTensGroupPitch - 24, 46};
 constexpr float kCellsY = 90;
 const engine::Color kGroupColour = engine::Color::Bytes(255, 244, 214);
 const engine::Color kTileColour = engine::Color::Bytes(120, 190, 240);
 
-// Room for the largest question (6 groups of 6 tens); the mode shows the groups and tiles it needs.
+// Room for the largest question (6 groups of 6 tens); the mode shows and centres the groups and
+// tiles it needs.
 void BuildTensPicture(engine::Engine& world, engine::SceneObject& hint) {
   engine::SceneObject& groups = ui::MakeNode(world, hint, "Groups");
   for (int g = 0; g < kMaxGroups; ++g) {
-    engine::SceneObject& group = ui::MakePicture(world, groups, "Group", {100, 350}, kGroupColour, "Object/rounded_rect");
-    ui::Place(group, {-275 + 110.0f * g, 0});
+    engine::SceneObject& group = ui::MakePicture(world, groups, "Group", kGroupSize, kGroupColour, "Object/rounded_rect");
+    ui::Place(group, {kTensGroupPitch * g, 0});
     for (int t = 0; t < kMaxTilesPerGroup; ++t) {
-      engine::SceneObject& tile = ui::MakePicture(world, group, "Tile", {84, 46}, kTileColour, "Object/rounded_rect");
+      engine::SceneObject& tile = ui::MakePicture(world, group, "Tile", kTileSize, kTileColour, "Object/rounded_rect");
       ui::Place(tile, {0, 140 - 56.0f * t});
       ui::MakeLabel(world, tile, "Text", "10", 30);
     }

@@ -30,8 +30,10 @@ void TensDivisorMode::WriteQuestion() {
   engine::SceneObject* groups = ChildAt(panel, {1, 1, 0});
   if (!groups) return;
   const int tens = m_nRightNumber / 10;
+  const float firstX = -kTensGroupPitch * (m_nAnswerNumber - 1) / 2;
   for (int g = 0; g < groups->ChildCount(); ++g) {
     engine::SceneObject* group = groups->Child(g);
+    group->SetAnchoredPosition({firstX + kTensGroupPitch * g, 0});
     group->SetLocalScale(g < m_nAnswerNumber ? engine::Vec3{1, 1, 1} : engine::Vec3{0, 0, 0});
     for (int t = 0; t < group->ChildCount(); ++t) SetScaleAt(*group, {t}, t < tens ? 1 : 0);
   }

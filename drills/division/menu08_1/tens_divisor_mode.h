@@ -5,16 +5,21 @@
 //   using CMenu8_1ContentsSceneNomalMode = drills::LevelMode<drills::TensDivisorMode, drills::menu08_1::kNomalLevel>;
 //
 // Level 1: one cell (cap 5, with backspace), 1/0 the question, 1/1 the hint picture: the
-// dividend's tens grouped by the divisor's tens. Levels 2 and 3: a quotient cell and a remainder
-// cell (cap 2 each) under a frame, answered in red by the hint; level 2 has no hint object, level 3
-// writes its question at 0/0 and the division at 1/0. The divisor's tens and the quotient differ
-// from the question before (and the template in level 3), also across restarts of the level.
+// dividend's tens grouped by the divisor's tens, the shown groups centred kTensGroupPitch apart.
+// Levels 2 and 3: a quotient cell and a remainder cell (cap 2 each) under a frame, answered in red
+// by the hint; level 2 has no hint object, level 3 writes its question at 0/0 and the division at
+// 1/0. The divisor's tens and the quotient differ from the question before (and the template in
+// level 3), also across restarts of the level.
 #include <span>
 
 #include "drills/common/keypad_mode.h"
 #include "drills/common/word_problems.h"
 
 namespace drills {
+
+// Level 1's hint picture: the centres of neighbouring groups of "10" tiles. Six groups (the largest
+// quotient) stand on the 600-wide sheet.
+inline constexpr float kTensGroupPitch = 100;
 
 struct TensDivisorLevel {
   const char* className;

@@ -14,7 +14,7 @@ void CMenu13_2ContentsSceneDifficultMode::BuildLists() {
 }
 
 void CMenu13_2ContentsSceneDifficultMode::CrateQuestion() {
-  // A press still pending when the child went back to the menu keeps the question it had.
+  // Without its table (cleaned up and not started since) the level keeps the question it had.
   if (m_MondaiList.empty()) return;
   const int last = static_cast<int>(m_MondaiList.size()) - 1;
   m_nMondaiType = drills::DrawAvoiding(QuestionRandom(), 0, last, m_nMondaiType);

@@ -112,8 +112,8 @@ const CMenu6_1ContentsSceneNomalMode::MondaiStructure& CMenu6_1ContentsSceneNoma
 int CMenu6_1ContentsSceneNomalMode::Warusuu() const { return drills::ListAt(m_nWarusuu, m_nKuriNumber, 1); }
 
 void CMenu6_1ContentsSceneNomalMode::CrateQuestion() {
-  // Left behind by DestoryObject (a confirm pending over the return): the records are gone and the
-  // question the child saw stays the one the next draw avoids.
+  // Without its records (cleaned up and not started since) no question is made, so the one the
+  // child saw stays the one the next draw avoids.
   if (m_MondaiList.empty()) return;
   drills::DrillRandom& random = QuestionRandom();
   m_nQuestionType = drills::DrawAvoiding(random, 0, static_cast<int>(m_MondaiList.size()) - 1, m_nQuestionType);
