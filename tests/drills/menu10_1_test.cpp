@@ -1,6 +1,6 @@
 // Unit 10_1 as a child plays it: the keypad with its backspace, the confirm flow and hint, level
-// 2's templates and labels, level 3's hint, level 4's choice and each statement's unit, and the
-// first-question rules.
+// 1's count for each picture, level 2's templates and labels, level 3's hint, level 4's choice and
+// each statement's unit, and the first-question rules.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +93,20 @@ TEST(Menu10_1, TheFirstPictureIsNeverPictureOneAndPicturesNeverRepeat) {
   level.Tap("KakuninnButton");
   EXPECT_EQ(mode.m_nQuestionNumber, 6);
   EXPECT_EQ(level.Stars(), 1);
+}
+
+TEST(Menu10_1, EachPictureTakesItsCountOfSquares) {
+  const int kCounts[15] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 10, 8, 7, 7};
+  tests::DrillLevel level(10, 1, 1, {1}, 5);
+  for (int n = 0; n < 15; ++n) {
+    SCOPED_TRACE("picture " + std::to_string(n + 1));
+    tests::ShowQuestion<&CMenu10_1ContentsSceneEasyMode::m_nQuestionNumber>(level, n, 15);
+    const std::string picture = level.ObjectAt({1, 0, 0})->GetComponent<engine::Image>()->Sprite();
+    EXPECT_EQ(picture, "Object/Menseki_1_" + std::to_string(n + 1));
+    level.Type(std::to_string(kCounts[n]));
+    level.Tap("KakuninnButton");
+    EXPECT_EQ(level.Stars(), 6 + n);
+  }
 }
 
 TEST(Menu10_1, RectangleQuestionsWriteTheirTemplatesLabelsFormulaAndUnit) {
