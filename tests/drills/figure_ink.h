@@ -4,7 +4,7 @@
 // an object draws, and the dark pixels of a picture under a glyph.
 //
 //   tests::FigureInk ink;                                     // opens the app's font
-//   ink.ExpectClear(*figure, "with the hint");                // every text of the figure, every line
+//   ink.ExpectClear(*figure, "with the hint");                // every text of the figure, every line; their count
 //   for (const tests::Quad& g : ink.Glyphs(label)) EXPECT_FALSE(ink.DarkUnder(picture, g));
 //
 // A quad is four world corners in turn; it may be turned with its object.
@@ -82,8 +82,8 @@ class FigureInk {
 
   // Over the shown part of `figure`: no letter of a text runs into a dark pixel of a picture, into
   // a dark plain bar (unless `bars` is false: where arms cross a scale on purpose), or comes within
-  // `gap` units of a letter of another text.
-  void ExpectClear(const engine::SceneObject& figure, const std::string& moment, bool bars = true, float gap = 4) {
+  // `gap` units of a letter of another text. Returns how many texts with letters it measured.
+  int ExpectClear(const engine::SceneObject& figure, const std::string& moment, bool bars = true, float gap = 4) {
     struct Label {
       const engine::SceneObject* object;
       std::vector<Quad> glyphs;
@@ -119,6 +119,7 @@ class FigureInk {
             EXPECT_FALSE(Overlap(g, h, -gap)) << moment << ": " << name(*labels[i].object) << " runs into "
                                               << name(*labels[j].object);
       }
+    return static_cast<int>(labels.size());
   }
 
   // Whether the picture on `picture` draws a dark, opaque pixel (a line, a mark) inside `q`; the

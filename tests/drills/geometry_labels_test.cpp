@@ -21,11 +21,14 @@ struct Level {
   float gap = 4;                 // between the letters of two texts, so they never read as one
 };
 
+// Every level whose figure writes letters. Not here, as their figures are pictures without texts:
+// 3_1 level 4 (the five angles ask their size unwritten), 10_1 level 1 (the squares to count),
+// 15_1 level 3 (the nets); nor 15_1 levels 1 and 2, whose only letters are the numbers the box
+// paints on its turning faces.
 constexpr Level kLevels[] = {
     // 3_1 level 3 writes its angle and the sentence after it as one line.
-    {3, 1, 1, true}, {3, 1, 2, true}, {3, 1, 3, true, 0}, {3, 1, 4}, {3, 1, 5}, {5, 1, 1}, {5, 1, 2},
-    {5, 1, 3},       {5, 1, 4},       {10, 1, 1},         {10, 1, 2}, {10, 1, 3}, {10, 1, 4}, {15, 1, 1},
-    {15, 1, 2},      {15, 1, 3},      {15, 1, 4},         {15, 1, 5}, {15, 1, 6}};
+    {3, 1, 1, true}, {3, 1, 2, true}, {3, 1, 3, true, 0}, {3, 1, 5},  {5, 1, 1},  {5, 1, 2},  {5, 1, 3},
+    {5, 1, 4},       {10, 1, 2},      {10, 1, 3},         {10, 1, 4}, {15, 1, 4}, {15, 1, 5}, {15, 1, 6}};
 constexpr int kQuestions = 40;  // enough to meet every figure and, mostly, every draw
 
 void PrintTo(const Level& l, std::ostream* os) { *os << l.chapter << "_" << l.unit << " level " << l.level; }
@@ -43,11 +46,14 @@ TEST_P(GeometryLabels, NoLetterRunsIntoALineOrAnotherLetter) {
   auto& mode = *panel.GetComponent<drills::DrillMode>();
   for (int q = 0; q < kQuestions && !HasFailure(); ++q) {
     p.h.Wait(0.5);
-    m_ink.ExpectClear(*panel.Child(1), "question " + std::to_string(q), !level.barsCrossScales, level.gap);
+    EXPECT_GT(m_ink.ExpectClear(*panel.Child(1), "question " + std::to_string(q), !level.barsCrossScales, level.gap), 0)
+        << "no letters to measure";
     mode.ShowHint();
     p.h.Wait(0.5);
-    m_ink.ExpectClear(*panel.Child(1), "question " + std::to_string(q) + " with its hint", !level.barsCrossScales,
-                      level.gap);
+    EXPECT_GT(m_ink.ExpectClear(*panel.Child(1), "question " + std::to_string(q) + " with its hint",
+                                !level.barsCrossScales, level.gap),
+              0)
+        << "no letters to measure";
     mode.SetQuestion();
   }
 }

@@ -29,12 +29,13 @@ std::optional<int> Reading(float direction, float zero) {
   return std::nullopt;
 }
 
-// Plays the question, lays or turns the protractor and reads it the way a child does.
+// Plays the question, lays or turns the protractor, reads it the way a child does and types the
+// reading: it is right.
 void ExpectProtractorReads(tests::DrillLevel& level, int levelNumber, int k, bool left) {
   SCOPED_TRACE("level " + std::to_string(levelNumber) + " k " + std::to_string(k) + (left ? " left" : " right"));
   auto& mode = level.ModeAs<drills::menu03_1::ProtractorMode>();
   mode.m_nKakudo = 0;
-  level.Script({k, left ? 1 : 0});
+  level.Script({k, left ? 1 : 0, k == 2 ? 3 : 2, 0});  // this question, then the next
   mode.SetQuestion();
   level.p.h.Wait(0.3);
   const int angle = mode.m_nKakudo;
@@ -65,11 +66,15 @@ void ExpectProtractorReads(tests::DrillLevel& level, int levelNumber, int k, boo
   ASSERT_TRUE(reading.has_value()) << "the arm at " << armAt << " points at no label";
   EXPECT_EQ((levelNumber == 1 ? 0 : 180) + *reading, angle);
   EXPECT_GT(arm.RectSize().x, drills::menu03_1::kProtractorRadius) << "the arm does not reach the scale";
+  const int stars = level.Stars();
+  level.Type(std::to_string((levelNumber == 1 ? 0 : 180) + *reading));
+  level.Tap("KakuninnButton");
+  EXPECT_EQ(level.Stars(), stars + 1) << "the reading was not taken";
 }
 
 TEST(Menu03_1Figures, TheProtractorReadsEveryAngleOfBothVariants) {
   for (int levelNumber : {1, 2}) {
-    tests::DrillLevel level(3, 1, levelNumber, {2, 0});
+    tests::DrillLevel level(3, 1, levelNumber, {2, 0}, 5);
     for (bool left : {false, true})
       for (int k = 2; k <= (levelNumber == 1 ? 8 : 14); ++k) ExpectProtractorReads(level, levelNumber, k, left);
   }

@@ -1,5 +1,6 @@
 // Unit 3_1 as a child plays it: the keypad entry and its hint, the protractor's two keys, the
-// drawn angle of level 3 with its warning, lock and hint, and the first-question rules.
+// drawn angle of level 3 with its warning, lock, exact judgement and hint, and the first-question
+// rules.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,18 +72,17 @@ TEST(Menu03_1, TheThirdWrongAnswerShowsTheAnswerAndTheNextButtonGoesOn) {
   struct Case {
     int level;
     std::vector<int> draws;
-    std::string answer;
-    bool red;
+    std::string shown;
   };
-  for (const Case& c : {Case{1, {5, 1}, "50", true}, Case{2, {7, 0}, "250", true}, Case{4, {2}, "360", false},
-                        Case{5, {1, 6, 2}, "60", false}}) {
+  for (const Case& c : {Case{1, {5, 1}, "<color=#ff0000>50</color>"}, Case{2, {7, 0}, "<color=#ff0000>250</color>"},
+                        Case{4, {2}, "360"}, Case{5, {1, 6, 2}, "60"}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     tests::DrillLevel level(3, 1, c.level, c.draws);
     level.Tap("KakuninnButton");
     EXPECT_EQ(level.Mode().m_nFalseCount, 0) << "an empty field counted";
     level.AnswerWrongThrice("11");
     EXPECT_TRUE(level.Mode().m_bShowHint);
-    EXPECT_EQ(level.TextAt({2, 0, 0}), c.red ? drills::AnswerMark(c.answer) : c.answer);
+    EXPECT_EQ(level.TextAt({2, 0, 0}), c.shown);
     EXPECT_EQ(level.ScaleAt({3}), 0);
     EXPECT_EQ(level.ScaleAt({4}), 1);
     level.Tap(std::string(c.level == 1 ? "Easy" : c.level == 2 ? "Nomal" : c.level == 4 ? "Difficult1" : "Difficult2") +
@@ -156,16 +156,21 @@ TEST(Menu03_1, DrawingAnAngleClampsWarnsLocksAndShowsTheLineAtTheThird) {
   EXPECT_EQ(level.TextAt({3, 0}), "線を引く");
   level.Tap("KakudoSakeruButton");
   EXPECT_EQ(mode.m_nSelecterKakudo, 0) << "closing at 0";
-  // Nothing chosen: the warning sounds and the keys shake, once; nothing is counted.
-  level.Tap("DifficultNextButton");
-  EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/warning"), 1);
-  EXPECT_EQ(mode.m_nFalseCount, 0);
+  // Nothing chosen: the warning sounds and the keys shake for 0.2 s; a warning within the shake
+  // only sounds. Nothing is counted.
+  const auto warnings = [&] { return level.p.h.Sounds().PlayCount("Raw/warning"); };
   engine::SceneObject* keys = level.ObjectAt({2});
-  engine::Tween::ShakeScale(*keys, 5, 0.1f);
-  level.Tap("DifficultNextButton");
-  EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/warning"), 2);
-  engine::Tween::KillTarget(*keys);
-  keys->SetLocalScale({1, 1, 1});
+  ASSERT_TRUE(level.p.h.Tap(level.Path("DifficultNextButton")));
+  for (int frame = 0; frame < 30 && warnings() == 0; ++frame) level.p.h.Frames(1);
+  ASSERT_EQ(warnings(), 1);
+  EXPECT_TRUE(engine::Tween::IsTweening(*keys));
+  level.p.h.Wait(0.1);
+  mode.LevelKeyPressed(drills::menu03_1::kDrawLine);
+  EXPECT_EQ(warnings(), 2);
+  level.p.h.Wait(0.1 + 2 * engine::Harness::kFrame);
+  EXPECT_FALSE(engine::Tween::IsTweening(*keys)) << "a second shake started within the first";
+  EXPECT_EQ(keys->LocalScale(), (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(mode.m_nFalseCount, 0);
 
   for (int i = 0; i < 19; ++i) level.Tap("KakudoAkeruButton");
   EXPECT_EQ(mode.m_nSelecterKakudo, 180) << "opening past 180";
@@ -213,6 +218,53 @@ TEST(Menu03_1, ARightLineEarnsAStarAndTheNextAngle) {
   EXPECT_EQ(level.Stars(), 1);
   EXPECT_EQ(level.ModeAs<CMenu3_1ContentsSceneDifficultMode>().m_nKakudo, 50);
   EXPECT_EQ(level.ModeAs<CMenu3_1ContentsSceneDifficultMode>().m_nSelecterKakudo, 0);
+}
+
+TEST(Menu03_1, ALineIsRightOnlyAtTheAskedAngle) {
+  tests::DrillLevel level(3, 1, 3, {5, 7}, 5);  // 50°, then 70°
+  auto& mode = level.ModeAs<CMenu3_1ContentsSceneDifficultMode>();
+  const auto draw = [&](int opens) {
+    for (int i = 0; i < opens; ++i) level.Tap("KakudoAkeruButton");
+    level.Tap("DifficultNextButton");
+    level.p.h.Wait(1);
+  };
+  draw(4);
+  EXPECT_EQ(mode.m_nFalseCount, 1) << "40 for 50";
+  draw(6);
+  EXPECT_EQ(mode.m_nFalseCount, 2) << "60 for 50";
+  EXPECT_EQ(level.Stars(), 5);
+  draw(5);
+  EXPECT_EQ(level.Stars(), 6);
+  EXPECT_EQ(mode.m_nKakudo, 70);
+}
+
+TEST(Menu03_1, TheHintsLineTurnsAtOnceAndGrowsFor0_2Seconds) {
+  tests::DrillLevel level(3, 1, 3, {5});
+  auto& mode = level.ModeAs<CMenu3_1ContentsSceneDifficultMode>();
+  engine::SceneObject* line = level.ObjectAt({1, 1, 1});
+  // The third wrong line has grown full: the hint turns it and its growth runs 0.2 s.
+  for (int wrong = 0; wrong < 3; ++wrong) {
+    level.Tap("KakudoAkeruButton");
+    ASSERT_TRUE(level.p.h.Tap(level.Path("DifficultNextButton")));
+    for (int frame = 0; frame < 90 && mode.m_nFalseCount == wrong; ++frame) level.p.h.Frames(1);
+  }
+  ASSERT_TRUE(mode.m_bShowHint);
+  EXPECT_FLOAT_EQ(line->LocalEulerAngles().z, 50);
+  level.p.h.Wait(0.1);
+  EXPECT_TRUE(engine::Tween::IsTweening(*line));
+  level.p.h.Wait(0.1 + engine::Harness::kFrame);
+  EXPECT_FALSE(engine::Tween::IsTweening(*line)) << "the line grows longer than 0.2 s";
+  EXPECT_FLOAT_EQ(line->SizeDelta().x, 150);
+  // From the vertex, as in a question still undrawn: still growing at 0.1 s, whole at 0.2 s.
+  level.Script({7});
+  level.Tap("DifficultNextButton");
+  ASSERT_FLOAT_EQ(line->SizeDelta().x, 0);
+  mode.ShowHint();
+  level.p.h.Wait(0.1);
+  EXPECT_GT(line->SizeDelta().x, 0);
+  EXPECT_LT(line->SizeDelta().x, 140);
+  level.p.h.Wait(0.1);
+  EXPECT_NEAR(line->SizeDelta().x, 150, 0.01);
 }
 
 TEST(Menu03_1, TheFirstQuestionsAndTheMessages) {

@@ -42,8 +42,9 @@ TEST(Menu05_1Figures, TheAskedReferenceLineAndTheAnswerStandAtRightAnglesOnlyFor
     EXPECT_EQ(yoko, (std::vector<int>{negative, 3, 6, 9}));
     EXPECT_EQ(mode.m_nTateList[mode.m_nAnswerNumber], negative);
     EXPECT_EQ(mode.m_nYokolist[mode.m_nQuestionNumber], negative);
-    EXPECT_EQ(level.TextAt({0, 0}), std::string("「") + drills::menu05_1::kKakikuke[mode.m_nQuestionNumber] +
-                                        "」の直線にすいちょくな直線は、どれですか。");
+    const char* names[] = {"か", "き", "く", "け"};
+    EXPECT_EQ(level.TextAt({0, 0}),
+              std::string("「") + names[mode.m_nQuestionNumber] + "」の直線にすいちょくな直線は、どれですか。");
     const engine::SceneObject& asked = *level.ObjectAt({1, 1, mode.m_nQuestionNumber, 0});
     const engine::Vec3 along = Axis(asked, {1, 0, 0});
     for (int i = 0; i < 5; ++i) {
@@ -70,8 +71,7 @@ std::vector<float> RaysThrough(const drills::menu05_1::ParallelFigure& f, engine
 
 TEST(Menu05_1Figures, TheParallelFiguresMarkTheirAnswersBetweenNeighbouringRays) {
   const auto& figures = drills::menu05_1::ParallelFigures();
-  const std::array<int, 4> answers[] = {drills::menu05_1::kType2AnswerNumberList,
-                                        drills::menu05_1::kType3AnswerNumberList};
+  const std::array<int, 4> answers[] = {{60, 60, 120, 60}, {135, 135, 135, 45}};
   for (int kind = 0; kind < 3; ++kind) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     const auto& f = figures[kind];

@@ -1,5 +1,6 @@
-// Unit 5_1 as a child plays it: the choice levels' marks, warning and hint, the keypad levels'
-// templates, units, entry and hint, and the messages.
+// Unit 5_1 as a child plays it: the choice levels' marks, warning and hint, every definition with
+// its name, the keypad levels' templates, units and answers, their entry and hint, and the
+// messages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "tests/drills/drill_level_fixture.h"
+#include "tests/drills/mode_field.h"
 
 namespace {
 
@@ -118,32 +120,65 @@ TEST(Menu05_1, QuadrilateralsStartOnTheFirstNameAndNameTheAnswerAtTheThird) {
   EXPECT_EQ(level.Stars(), 0);
 }
 
-TEST(Menu05_1, ParallelLineQuestionsReadTheirTemplatesAndUnits) {
-  struct Case {
-    std::vector<int> draws;
-    const char* question;
+TEST(Menu05_1, EveryParallelLineQuestionReadsItsTemplateAndUnitAndTakesItsAnswer) {
+  struct Kind {
+    const char* before;  // the template around what stands for "1Num1"
+    const char* after;
     const char* unit;
-    int answer;
+    std::vector<int> answers;  // kind 0: by width; kinds 1 and 2: by the angle asked
   };
-  const Case cases[] = {
-      {{0, 5},
-       "上の「あ」と「い」の直線は、平行です。この２本のはばが、5㎝の時長方形「か」のたての長さは、何㎝ですか。",
-       "cm", 5},
-      {{1, 2}, "「カ、キ、ク」の直線は、みな平行です。「う」の角度は何度ですか。 ", "度", 120},
-      {{2, 3}, "「カ」と「キ」の直線、「ク」と「ケ」の直線は、それぞれ平行です。「え」の角度は、何度ですか。 ", "度",
-       45},
+  const Kind kinds[] = {
+      {"上の「あ」と「い」の直線は、平行です。この２本のはばが、", "㎝の時長方形「か」のたての長さは、何㎝ですか。",
+       "cm", {3, 4, 5, 6, 7}},
+      {"「カ、キ、ク」の直線は、みな平行です。", "の角度は何度ですか。 ", "度", {60, 60, 120, 60}},
+      {"「カ」と「キ」の直線、「ク」と「ケ」の直線は、それぞれ平行です。", "の角度は、何度ですか。 ", "度",
+       {135, 135, 135, 45}},
   };
-  tests::DrillLevel level(5, 1, 2, {1, 0});
+  const char* angles[] = {"「あ」", "「い」", "「う」", "「え」"};
+  tests::DrillLevel level(5, 1, 2, {1, 0}, 5);
   auto& mode = level.ModeAs<CMenu5_1ContentsSceneNomalMode>();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.question);
-    mode.m_nQuestionType = (c.draws[0] + 1) % 3;
-    level.Script(c.draws);
-    mode.SetQuestion();
-    EXPECT_EQ(level.TextAt({0, 0}), c.question);
-    EXPECT_EQ(level.TextAt({2, 2}), c.unit);
-    EXPECT_EQ(mode.m_nAnswerNumber, c.answer);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(level.ScaleAt({1, k}), k == mode.m_nQuestionType ? 1 : 0);
+  int stars = 5;
+  for (int kind = 0; kind < 3; ++kind)
+    for (int i = 0; i < static_cast<int>(kinds[kind].answers.size()); ++i) {
+      const int answer = kinds[kind].answers[i];
+      const std::string question =
+          kinds[kind].before + (kind == 0 ? std::to_string(answer) : std::string(angles[i])) + kinds[kind].after;
+      SCOPED_TRACE(question);
+      mode.m_nQuestionType = (kind + 1) % 3;
+      // This question, then the next one's after the right answer.
+      level.Script({kind, kind == 0 ? answer : i, (kind + 1) % 3, 3});
+      mode.SetQuestion();
+      EXPECT_EQ(level.TextAt({0, 0}), question);
+      EXPECT_EQ(level.TextAt({2, 2}), kinds[kind].unit);
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(level.ScaleAt({1, k}), k == kind ? 1 : 0);
+      level.Type(std::to_string(answer));
+      level.Tap("KakuninnButton");
+      EXPECT_EQ(level.Stars(), ++stars);
+    }
+}
+
+TEST(Menu05_1, EachDefinitionShowsItsQuadrilateralAndTakesItsName) {
+  struct Row {
+    const char* definition;
+    const char* name;
+  };
+  const Row rows[] = {{"全ての角が直角で、全ての辺の長さが等しい四角形", "正方形"},
+                      {"向かい合う辺は長さが等しく、平行である。4つの角が直角な四角形", "長方形"},
+                      {"4つの辺の長さが全て等しい四角形", "ひし形"},
+                      {"2組の対辺がそれぞれ平行な四角形", "平行四辺形"},
+                      {"向かい合った1組の辺が平行な四角形", "台形"}};
+  tests::DrillLevel level(5, 1, 3, {1}, 5);
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(rows[k].definition);
+    tests::ShowQuestion<&CMenu5_1ContentsSceneDifficultMode::m_nAnswerNumber>(level, k, 5);
+    EXPECT_EQ(level.TextAt({1, 0}), rows[k].definition);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(level.ScaleAt({1, p}), p == k + 1 ? 1 : 0);
+    EXPECT_EQ(level.TextAt({1, 7}), rows[k].name);
+    EXPECT_EQ(level.TextAt({2, k, 1}), rows[k].name);
+    level.Tap(std::to_string(k + 1) + "Answer");
+    level.Tap("DifficultNextButton");
+    EXPECT_EQ(level.Stars(), 6 + k);
+    level.p.h.Wait(0.8);  // the circle holds the buttons
   }
 }
 
@@ -151,10 +186,14 @@ TEST(Menu05_1, ParallelogramsShowTheirFigureRowAndUnit) {
   struct Case {
     std::vector<int> draws;
     int figure, row;
+    const char* question;
     const char* unit;
   };
-  const Case cases[] = {{{1, 0, 2}, 0, 2, "度"}, {{1, 3, 1}, 3, 13, "cm"}, {{0, 5, 3}, 5, 23, "度"},
-                        {{0, 6, 0}, 6, 24, "cm"}};
+  const Case cases[] = {
+      {{1, 0, 2}, 0, 2, "下の平行四辺形(へいこうしへんけい)の角「う」の角の大きさは何度ですか。", "度"},
+      {{1, 3, 1}, 3, 13, "下の平行四辺形(へいこうしへんけい)の辺「えあ」の長さは何cmですか。", "cm"},
+      {{0, 5, 3}, 5, 23, "下のひし形の角「う」の角の大きさは何度ですか。", "度"},
+      {{0, 6, 0}, 6, 24, "下のひし形の辺「あい」の長さは何cmですか。", "cm"}};
   {
     tests::DrillLevel level(5, 1, 4, {1, 1, 0});
     auto& mode = level.ModeAs<CMenu5_1ContentsSceneDifficult1Mode>();
@@ -166,7 +205,7 @@ TEST(Menu05_1, ParallelogramsShowTheirFigureRowAndUnit) {
       EXPECT_EQ(mode.m_nQuestionType, c.figure);
       EXPECT_EQ(mode.m_nSecondQuestionType, c.row);
       EXPECT_EQ(mode.m_bIsHeikousihenkei, c.figure < 4);
-      EXPECT_EQ(level.TextAt({0, 0}), drills::menu05_1::kParallelogramQuestions[c.row].text);
+      EXPECT_EQ(level.TextAt({0, 0}), c.question);
       EXPECT_EQ(level.TextAt({2, 2}), c.unit);
       EXPECT_EQ(level.ScaleAt({1, c.figure}), 1);
     }

@@ -1,6 +1,7 @@
 // Unit 10_1's figures as data: each square-counting picture holds its table's count (the last four
-// unlike any earlier shape), and each composite figure's outline, labelled sides and hint lines
-// give its answer for every draw, the lengths standing clear of the outline.
+// unlike any earlier shape), and for every draw each composite figure has its table's sides and
+// area, its outline, labelled sides and hint lines give that area, which the keypad takes, and the
+// lengths stand clear of the outline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drills/geometry/menu10_1/area_figures.h"
@@ -55,12 +57,13 @@ bool Connected(const std::vector<Cell>& cells) {
 }
 
 TEST(Menu10_1Figures, EachPictureHoldsItsCountAndTheLastFourAreNewShapes) {
+  const int kCounts[15] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 10, 8, 7, 7};
   const auto& pictures = drills::menu10_1::MensekiCells();
   std::vector<Shape> shapes;
   for (int i = 0; i < 15; ++i) {
     SCOPED_TRACE("picture " + std::to_string(i + 1));
     const auto& cells = pictures[i];
-    EXPECT_EQ(static_cast<int>(cells.size()), drills::menu10_1::kSquareCounts[i]);
+    EXPECT_EQ(static_cast<int>(cells.size()), kCounts[i]);
     EXPECT_TRUE(Connected(cells));
     for (const Cell& c : cells) {
       EXPECT_LT(c.column, drills::menu10_1::kGridColumns);
@@ -145,11 +148,23 @@ float Area(const std::vector<engine::Vec2>& v) {
   return a / 2;
 }
 
+// Figure t's sides L0 to L5 and its area, for its draws: b and c (figure 0), k, or m (figure 4).
+std::pair<drills::menu10_1::Sides, int> TableFigure(int t, int n, int c) {
+  switch (t) {
+    case 0: return {{n + c, n + c, n, c, c, n}, n * n + 2 * n * c};
+    case 1: return {{4 * n, 4 * n, n, n, 3 * n, 2 * n}, 10 * n * n};
+    case 2: return {{4 * n, n, n, n, 2 * n, n}, 14 * n * n};
+    case 3: return {{4 * n, 2 * n, 2 * n, 3 * n, n, n}, 13 * n * n};
+    case 4: return {{2 * n, 2 * n, n, n, n, n}, 7 * n * n};
+    default: return {{4 * n, 4 * n, 3 * n, n, n, 3 * n}, 15 * n * n};
+  }
+}
+
 TEST(Menu10_1Figures, EveryOutlineSideAndHintLineGivesTheAnswerForEveryDraw) {
   struct Figure {
     int t, lo, hi;  // figure 0 draws b (2..4) and c (5..7); the others k or m
   };
-  tests::DrillLevel level(10, 1, 3, {1, 3});
+  tests::DrillLevel level(10, 1, 3, {1, 3}, 5);
   auto& mode = level.ModeAs<CMenu10_1ContentsSceneDifficultMode>();
   tests::FigureInk ink;
   int largest = 0;
@@ -159,13 +174,14 @@ TEST(Menu10_1Figures, EveryOutlineSideAndHintLineGivesTheAnswerForEveryDraw) {
       for (int c = 5; c <= (f.t == 0 ? 7 : 5); ++c) {
         SCOPED_TRACE("figure " + std::to_string(f.t) + " draws " + std::to_string(n) + " " + std::to_string(c));
         mode.m_nQuestionType = (f.t + 1) % 6;
-        level.Script(f.t == 0 ? std::vector<int>{0, n, c} : std::vector<int>{f.t, n});
+        // This question's draws, then the next one's after the right answer.
+        std::vector<int> draws = f.t == 0 ? std::vector<int>{0, n, c} : std::vector<int>{f.t, n};
+        draws.insert(draws.end(), {(f.t + 1) % 6, 3, 5});
+        level.Script(draws);
         mode.SetQuestion();
         ASSERT_EQ(mode.m_nQuestionType, f.t);
-        ASSERT_EQ(mode.m_nNumberList.size(), 6u);
-        drills::menu10_1::Sides sides{};
-        std::copy(mode.m_nNumberList.begin(), mode.m_nNumberList.end(), sides.begin());
-        const int answer = mode.m_nAnswerNumber;
+        const auto [sides, answer] = TableFigure(f.t, n, c);
+        ASSERT_EQ(mode.m_nNumberList, std::vector<int>(sides.begin(), sides.end()));
         largest = std::max(largest, answer);
         const auto& figure = drills::menu10_1::CompositeFigures()[f.t];
         EXPECT_FLOAT_EQ(Area(drills::menu10_1::Outline(figure, sides)), static_cast<float>(answer)) << "the outline";
@@ -186,6 +202,10 @@ TEST(Menu10_1Figures, EveryOutlineSideAndHintLineGivesTheAnswerForEveryDraw) {
           ASSERT_EQ(lines[i].rfind(head, 0), 0u) << lines[i];
           EXPECT_EQ(Expression(lines[i].substr(head.size())).Value(), answer) << lines[i];
         }
+        const int stars = level.Stars();
+        level.Type(std::to_string(answer));
+        level.Tap("KakuninnButton");
+        EXPECT_EQ(level.Stars(), stars + 1) << answer << " was not taken";
       }
   EXPECT_EQ(largest, 375);
 }

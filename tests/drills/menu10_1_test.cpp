@@ -1,5 +1,6 @@
 // Unit 10_1 as a child plays it: the keypad with its backspace, the confirm flow and hint, level
-// 2's templates and labels, level 3's hint, level 4's choice, and the first-question rules.
+// 1's count for each picture, level 2's templates and labels, level 3's hint, level 4's choice and
+// each statement's unit, and the first-question rules.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "drills/geometry/menu10_1/area_units_mode.h"
 #include "engine/ui/image.h"
 #include "tests/drills/drill_level_fixture.h"
+#include "tests/drills/mode_field.h"
 
 namespace {
 
@@ -35,11 +37,12 @@ TEST(Menu10_1, TheThirdCountedWrongAnswerShowsTheRedAnswerAndOnlyTheNextButtonAc
   struct Case {
     int level;
     std::vector<int> draws;
-    std::string answer;
+    const char* shown;
     const char* next;
   };
-  for (const Case& c : {Case{1, {3}, "9", "EasyNextButton"}, Case{2, {1, 4}, "16", "NomalNextButton"},
-                        Case{3, {4, 5}, "175", "DifficultNextButton"}}) {
+  for (const Case& c : {Case{1, {3}, "<color=#ff0000>9</color>", "EasyNextButton"},
+                        Case{2, {1, 4}, "<color=#ff0000>16</color>", "NomalNextButton"},
+                        Case{3, {4, 5}, "<color=#ff0000>175</color>", "DifficultNextButton"}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     tests::DrillLevel level(10, 1, c.level, c.draws);
     level.Tap("KakuninnButton");
@@ -49,7 +52,7 @@ TEST(Menu10_1, TheThirdCountedWrongAnswerShowsTheRedAnswerAndOnlyTheNextButtonAc
       EXPECT_EQ(level.ScaleAt({1, 1}), 0) << "the hint shows early";
     }
     level.AnswerWrongThrice("1");
-    EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark(c.answer));
+    EXPECT_EQ(level.TextAt({2, 0, 0}), c.shown);
     EXPECT_EQ(level.ScaleAt({3}), 0);
     EXPECT_EQ(level.ScaleAt({4}), 1);
     if (c.level == 3) {
@@ -90,6 +93,20 @@ TEST(Menu10_1, TheFirstPictureIsNeverPictureOneAndPicturesNeverRepeat) {
   level.Tap("KakuninnButton");
   EXPECT_EQ(mode.m_nQuestionNumber, 6);
   EXPECT_EQ(level.Stars(), 1);
+}
+
+TEST(Menu10_1, EachPictureTakesItsCountOfSquares) {
+  const int kCounts[15] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 10, 8, 7, 7};
+  tests::DrillLevel level(10, 1, 1, {1}, 5);
+  for (int n = 0; n < 15; ++n) {
+    SCOPED_TRACE("picture " + std::to_string(n + 1));
+    tests::ShowQuestion<&CMenu10_1ContentsSceneEasyMode::m_nQuestionNumber>(level, n, 15);
+    const std::string picture = level.ObjectAt({1, 0, 0})->GetComponent<engine::Image>()->Sprite();
+    EXPECT_EQ(picture, "Object/Menseki_1_" + std::to_string(n + 1));
+    level.Type(std::to_string(kCounts[n]));
+    level.Tap("KakuninnButton");
+    EXPECT_EQ(level.Stars(), 6 + n);
+  }
 }
 
 TEST(Menu10_1, RectangleQuestionsWriteTheirTemplatesLabelsFormulaAndUnit) {
@@ -134,6 +151,29 @@ TEST(Menu10_1, RectangleQuestionsWriteTheirTemplatesLabelsFormulaAndUnit) {
   level.Mode().StartMode();
   EXPECT_EQ(mode.m_nQuestionType, 3) << "the template was remembered across the start";
   EXPECT_EQ(mode.m_nNumber1, 4);
+}
+
+TEST(Menu10_1, EachStatementTakesItsUnit) {
+  struct Row {
+    const char* statement;
+    const char* choice;  // cm², m², a, ha, km²
+  };
+  const Row rows[] = {{"一辺が 1ｍの 正方形の 面積は 1□です。", "Answer2Text"},
+                      {"一辺が 10ｍの 正方形の 面積は１□です。", "Answer3Text"},
+                      {"一辺が 100ｍの 正方形の 面積は１□です。", "Answer4Text"},
+                      {"一辺が 1kｍの 正方形の 面積は１□です。", "Answer5Text"},
+                      {"東京都の 面積は およそ2188□です。", "Answer5Text"},
+                      {"Ａ４サイズの 紙の 面積は およそ624□です。", "Answer1Text"},
+                      {"サッカーの コートの 面積は およそ3510□です。", "Answer2Text"}};
+  tests::DrillLevel level(10, 1, 4, {1}, 5);
+  for (int n = 0; n < 7; ++n) {
+    SCOPED_TRACE(rows[n].statement);
+    tests::ShowQuestion<&CMenu10_1ContentsSceneDifficult1Mode::m_nQuestionType>(level, n, 7);
+    EXPECT_EQ(level.TextAt({1, 0, 0}), rows[n].statement);
+    level.Tap(rows[n].choice);
+    level.Tap("Difficult1NextButton");
+    EXPECT_EQ(level.Stars(), 6 + n);
+  }
 }
 
 TEST(Menu10_1, AreaUnitsCheckTheFirstChoiceMarkTheRightOneAndClearTheUnit) {

@@ -1,19 +1,22 @@
 // Unit 15_1 as a child plays it: the spinning box, the choice levels' warning and marked answer,
-// the keypad levels' shapes, answers and entry, the edge selection and the grid position.
+// every naming and feature question with its answer, the keypad levels' shapes and entry, the
+// edge selection and the grid position.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "drills/common/number_forms.h"
 #include "drills/geometry/menu15_1/edge_grid_levels.h"
 #include "drills/geometry/menu15_1/solid_figures.h"
 #include "drills/geometry/menu15_1/solid_levels.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/press_latch.h"
+#include "shell/ui_kit.h"
 #include "tests/drills/drill_level_fixture.h"
+#include "tests/drills/mode_field.h"
 
 namespace {
 
@@ -25,10 +28,13 @@ void ExpectNear(Vec3 a, Vec3 b, float within = 0.01f) {
   EXPECT_NEAR(a.z, b.z, within);
 }
 
+// The box's scale by shape: a cuboid of three different sides, one with two square faces, a cube.
+constexpr Vec3 kCuboid{100, 300, 200}, kTwoSquares{100, 100, 300}, kCube{200, 200, 200};
+
 TEST(Menu15_1, EachQuestionRestartsTheBoxFromTheStartWithItsShapesScale) {
   tests::DrillLevel level(15, 1, 1, {1, 4});
   engine::SceneObject& box = *level.ObjectAt({1, 0});
-  ExpectNear(box.LocalScale(), drills::menu15_1::kTwoSquareScale);
+  ExpectNear(box.LocalScale(), kTwoSquares);
   ExpectNear(box.LocalPosition(), {0, 0, -200});
   // The box turns evenly from (90, 0, 0) towards (720, 720, 720) over 60 s, then starts over.
   const float started = box.LocalEulerAngles().y / 720 * 60;  // seconds it has turned so far
@@ -46,7 +52,7 @@ TEST(Menu15_1, EachQuestionRestartsTheBoxFromTheStartWithItsShapesScale) {
   level.Tap("EasyNextButton");
   level.Script({4});
   level.Tap("EasyNextButton");
-  ExpectNear(box.LocalScale(), drills::menu15_1::kCubeScale);
+  ExpectNear(box.LocalScale(), kCube);
   EXPECT_LT(box.LocalEulerAngles().y, 1) << "the turn did not start over";
   EXPECT_EQ(level.TextAt({0, 0}), "下の図形のように黒い点の部分をなんというのかえらびましょう。");
 }
@@ -56,16 +62,27 @@ TEST(Menu15_1, NamingWarnsWithoutAChoiceAndMarksTheRightOneAtTheFirstWrong) {
   auto& mode = level.ModeAs<CMenu15_1ContentsSceneEasyMode>();
   EXPECT_EQ(mode.m_nAnswerNumber, 2);
   EXPECT_EQ(level.ScaleAt({2, 6}), 0) << "the frame shows with nothing chosen";
-  level.Tap("EasyNextButton");
-  EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/warning"), 1);
-  // The row's shake runs 0.2 s from the press's end: a press within it only sounds.
-  ASSERT_TRUE(level.p.h.Tap(level.Path("EasyNextButton")));
+  // The row shakes for 0.2 s from the press's action. A second check button of the level's class,
+  // with a latch of its own, checks within the shake: it only sounds.
+  const auto warnings = [&] { return level.p.h.Sounds().PlayCount("Raw/warning"); };
   engine::SceneObject& row = *level.ObjectAt({2});
-  engine::Tween::ShakeScale(row, 1, 0.5f);
-  level.p.h.Wait(0.25);
-  EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/warning"), 2);
-  engine::Tween::KillTarget(row);
-  row.SetLocalScale({1, 1, 1});
+  engine::Engine& world = level.p.h.World();
+  engine::SceneObject& twins = ui::MakeNode(world, *level.ObjectAt({}), "Twin");
+  engine::SceneObject& twin = ui::MakeImage(world, twins, "EasyNextButton", {100, 60}, ui::kButtonColour);
+  ui::Place(twin, {0, 430});
+  twin.AddComponent<CMenu15_1ContentsSceneEasyModeButton>(std::make_shared<framework::PressLatch>());
+  level.p.h.Frames(1);
+  ASSERT_TRUE(level.p.h.Tap(level.Path("EasyNextButton")));
+  level.p.h.Wait(0.1);
+  ASSERT_TRUE(level.p.h.Tap(twin.Path())) << level.p.h.Error();
+  for (int frame = 0; frame < 30 && warnings() == 0; ++frame) level.p.h.Frames(1);
+  ASSERT_EQ(warnings(), 1);
+  EXPECT_TRUE(engine::Tween::IsTweening(row));
+  for (int frame = 0; frame < 30 && warnings() == 1; ++frame) level.p.h.Frames(1);
+  ASSERT_EQ(warnings(), 2);
+  level.p.h.Wait(0.1 + 2 * engine::Harness::kFrame);
+  EXPECT_FALSE(engine::Tween::IsTweening(row)) << "a second shake started within the first";
+  EXPECT_EQ(row.LocalScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(mode.m_nFalseCount, 0);
   EXPECT_FALSE(mode.m_bShowHint);
 
@@ -83,17 +100,72 @@ TEST(Menu15_1, NamingWarnsWithoutAChoiceAndMarksTheRightOneAtTheFirstWrong) {
 }
 
 TEST(Menu15_1, NetsTakeTheirVerdictAndTheFrameGlidesToTheChoice) {
-  for (int net = 1; net <= 4; ++net) {
+  const int kVerdicts[] = {1, 0, 1, 0, 1};  // choice 0 できる, 1 できない
+  tests::DrillLevel level(15, 1, 3, {1}, 5);
+  for (int net = 0; net < 5; ++net) {
     SCOPED_TRACE("net " + std::to_string(net));
-    tests::DrillLevel level(15, 1, 3, {net});
+    tests::ShowQuestion<&CMenu15_1ContentsSceneDifficultMode::m_nMondaiNumber>(level, net, 5);
     EXPECT_EQ(level.ScaleAt({1, 0, net}), 1);
-    const bool folds = drills::menu15_1::kNetAnswers[net] == 0;
-    level.Tap(folds ? "AnswerText1" : "AnswerText2");
+    level.Tap(kVerdicts[net] == 0 ? "AnswerText1" : "AnswerText2");
     level.p.h.Wait(0.2);
-    EXPECT_EQ(level.ObjectAt({2, 2})->Position(), level.ObjectAt({2, folds ? 0 : 1})->Position());
+    EXPECT_EQ(level.ObjectAt({2, 2})->Position(), level.ObjectAt({2, kVerdicts[net]})->Position());
     level.Tap("DifficultNextButton");
-    EXPECT_EQ(level.Stars(), 1);
+    EXPECT_EQ(level.Stars(), 6 + net);
   }
+}
+
+TEST(Menu15_1, EachNamingQuestionShowsItsBoxAndTakesItsChoice) {
+  struct Row {
+    const char* text;
+    int choice;
+    Vec3 box;
+  };
+  const Row rows[] = {
+      {"下の図形のように長方形だけで囲まれた形をなんというのかえらびましょう。", 0, kCuboid},
+      {"下の図形のように長方形と正方形で囲まれた形をなんというのかえらびましょう。", 0, kTwoSquares},
+      {"下の図形のように正方形だけで囲まれた形をなんというのかえらびましょう。", 1, kCube},
+      {"下の図形のように青い数字の部分をなんというのかえらびましょう。", 2, kCube},
+      {"下の図形のように黒い点の部分をなんというのかえらびましょう。", 3, kCube},
+      {"下の図形のように赤い線の部分をなんというのかえらびましょう。", 4, kCube},
+      {"直方体や立方体は、まわりが平らな面で囲まれています。平らな面のことをなんというのかえらびましょう。", 5, kCube},
+  };
+  tests::DrillLevel level(15, 1, 1, {1}, 5);
+  for (int n = 0; n < 7; ++n) {
+    SCOPED_TRACE("question " + std::to_string(n));
+    tests::ShowQuestion<&CMenu15_1ContentsSceneEasyMode::m_nMondaiNumber>(level, n, 7);
+    EXPECT_EQ(level.TextAt({0, 0}), rows[n].text);
+    ExpectNear(level.ObjectAt({1, 0})->LocalScale(), rows[n].box);
+    level.Tap("AnswerText" + std::to_string(rows[n].choice + 1));
+    level.Tap("EasyNextButton");
+    EXPECT_EQ(level.Stars(), 6 + n);
+  }
+}
+
+TEST(Menu15_1, EachFeatureQuestionTakesItsCountForEitherShape) {
+  struct Row {
+    const char* question;  // after the shape's name
+    int cube, cuboid;
+  };
+  const Row rows[] = {{"の面（めん）の数はいくつでしょう？", 6, 6},
+                      {"の辺（へん）の数はいくつでしょう？", 12, 12},
+                      {"の頂点（ちょうてん）の数はいくつでしょう？", 8, 8},
+                      {"は形も大きさも同じ面は何組ありますか。", 1, 3},
+                      {"は長さの等しい辺は何組ありますか。", 1, 3}};
+  tests::DrillLevel level(15, 1, 2, {1}, 5);
+  auto& mode = level.ModeAs<CMenu15_1ContentsSceneNomalMode>();
+  int stars = 5;
+  for (int n = 0; n < 5; ++n)
+    for (const bool cube : {true, false}) {
+      SCOPED_TRACE("question " + std::to_string(n) + (cube ? " of the cube" : " of the cuboid"));
+      mode.m_bShapeType = !cube;
+      tests::ShowQuestion<&CMenu15_1ContentsSceneNomalMode::m_nMondaiNumber>(level, n, 5);
+      EXPECT_EQ(level.TextAt({0, 0}),
+                std::string(cube ? "<color=#ff0000>立方体</color>" : "<color=#ff0000>直方体</color>") + rows[n].question);
+      ExpectNear(level.ObjectAt({1, 0})->LocalScale(), cube ? kCube : kCuboid);
+      level.Type(std::to_string(cube ? rows[n].cube : rows[n].cuboid));
+      level.Tap("KakuninnButton");
+      EXPECT_EQ(level.Stars(), ++stars);
+    }
 }
 
 TEST(Menu15_1, FeaturesAlternateCubeAndCuboidWithTheirAnswers) {
@@ -101,7 +173,7 @@ TEST(Menu15_1, FeaturesAlternateCubeAndCuboidWithTheirAnswers) {
   auto& mode = level.ModeAs<CMenu15_1ContentsSceneNomalMode>();
   EXPECT_TRUE(mode.m_bShapeType) << "the first question after the scene loads is the cube's";
   EXPECT_EQ(level.TextAt({0, 0}), "<color=#ff0000>立方体</color>は形も大きさも同じ面は何組ありますか。");
-  ExpectNear(level.ObjectAt({1, 0})->LocalScale(), drills::menu15_1::kCubeScale);
+  ExpectNear(level.ObjectAt({1, 0})->LocalScale(), kCube);
   level.Type("123");
   EXPECT_EQ(level.TextAt({2, 0, 0}), "3");
   level.Tap("KakuninnButton");
@@ -113,9 +185,9 @@ TEST(Menu15_1, FeaturesAlternateCubeAndCuboidWithTheirAnswers) {
   level.p.h.Wait(1.5);  // the star's flight holds the keys
   EXPECT_FALSE(mode.m_bShapeType);
   EXPECT_EQ(level.TextAt({0, 0}), "<color=#ff0000>直方体</color>は長さの等しい辺は何組ありますか。");
-  ExpectNear(level.ObjectAt({1, 0})->LocalScale(), drills::menu15_1::kCuboidScale);
+  ExpectNear(level.ObjectAt({1, 0})->LocalScale(), kCuboid);
   level.AnswerWrongThrice("1");
-  EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark("3"));
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>3</color>");
   EXPECT_EQ(level.ScaleAt({3}), 0);
   EXPECT_EQ(level.ScaleAt({4}), 1);
   level.Script({0});
@@ -220,8 +292,8 @@ TEST(Menu15_1, APositionIsTypedIntoBothFieldsInTurnAndTheSelectionStays) {
     level.Tap("KakuninnButton");
   }
   EXPECT_TRUE(mode.m_bShowHint);
-  EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark("5"));
-  EXPECT_EQ(level.TextAt({2, 1, 0}), drills::AnswerMark("4"));
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>5</color>");
+  EXPECT_EQ(level.TextAt({2, 1, 0}), "<color=#ff0000>4</color>");
   level.Tap("YokoText");
   EXPECT_EQ(mode.SelectNumber(), 1) << "a field was chosen under the answer";
 }
