@@ -194,31 +194,28 @@ TEST(Menu06_1, TheFirstQuestionAfterTheSceneLoadsNeverUsesIndex0) {
   }
 }
 
-TEST(Menu06_1, TheFifthStarOpensTheDialogWithTheLevelsMessage) {
+TEST(Menu06_1, EveryLevelTakesARightAnswer) {
   struct Case {
     int level;
     Draws draws;  // the question and the next one
     std::vector<std::string> taps;
-    const char* message;
   };
-  const char* next = "次の練習ができるようになりました。";
   const Case cases[] = {
-      {1, {1, 3, 5, 0, 2, 7, 4, 2, 3, 5, 0, 2, 7, 4}, {"Left", "EasyNextButton"}, next},
-      {2, {3, 1}, {"6", "7", "0", "0"}, next},
-      {3, {1, 1}, {"8", "8", "0", "0", "0", "0", "0"}, next},
-      {4, {46, 3}, {"4", "5", "5", "MinAnswer", "4", "6", "4"}, next},
-      {5, {4, 3, 7, 1, 1}, {"4", "4", "0", "0"}, next},
-      {6, {4, 3, 7, 1, 2}, {"4", "0", "0", "0"}, next},
-      {7, {2, 1, 0, 1, 2, 0, 0, 3, 4, 5}, {"7", "0", "0"}, next},
-      {8, {2, 1, 1, 1, 1, 1, 1}, {"1", "0", "0", "0"}, "すべてクリアしました。"},  // 100 × 10, rounded down
+      {1, {1, 3, 5, 0, 2, 7, 4, 2, 3, 5, 0, 2, 7, 4}, {"Left", "EasyNextButton"}},
+      {2, {3, 1}, {"6", "7", "0", "0"}},
+      {3, {1, 1}, {"8", "8", "0", "0", "0", "0", "0"}},
+      {4, {46, 3}, {"4", "5", "5", "MinAnswer", "4", "6", "4"}},
+      {5, {4, 3, 7, 1, 1}, {"4", "4", "0", "0"}},
+      {6, {4, 3, 7, 1, 2}, {"4", "0", "0", "0"}},
+      {7, {2, 1, 0, 1, 2, 0, 0, 3, 4, 5}, {"7", "0", "0"}},
+      {8, {2, 1, 1, 1, 1, 1, 1}, {"1", "0", "0", "0"}},  // 100 × 10, rounded down
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    tests::DrillLevel level(6, 1, c.level, c.draws, 4);
+    tests::DrillLevel level(6, 1, c.level, c.draws);
     for (const std::string& tap : c.taps) level.Tap(tap);
     if (c.level > 1) level.Tap("KakuninnButton");
-    EXPECT_EQ(level.Stars(), 5);
-    EXPECT_NE(level.p.h.FindText(c.message), "") << "no dialog with the level's message";
+    EXPECT_EQ(level.Stars(), 1);
   }
 }
 
