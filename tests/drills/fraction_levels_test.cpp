@@ -9,7 +9,6 @@
 #include "drills/common/choice_mode.h"
 #include "drills/common/fraction_sum_mode.h"
 #include "drills/common/keypad_mode.h"
-#include "drills/common/number_forms.h"
 #include "drills/fractions/menu13_1/improper_fraction_modes.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
 #include "drills/fractions/menu13_2/equal_fraction_mode.h"
@@ -181,7 +180,7 @@ TEST(FractionLevels, ThreeWrongAnswersShowTheAnswerInRedAndNothingTypesOverIt) {
     EXPECT_EQ(level.Mode().m_nFalseCount, 3);
     EXPECT_EQ(sounds.PlayCount("Raw/wrong1"), 4);
     std::vector<std::string> marks;
-    for (const std::string& a : c.answer) marks.push_back(drills::AnswerMark(a));
+    for (const std::string& a : c.answer) marks.push_back("<color=#ff0000>" + a + "</color>");
     EXPECT_EQ(Cells(level, cells), c.overTyped.empty() ? marks : c.overTyped);
     EXPECT_EQ(level.ScaleAt({3}), 0);
     EXPECT_EQ(level.ScaleAt({4}), 1);

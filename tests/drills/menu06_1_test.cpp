@@ -2,7 +2,6 @@
 // questions, the entry caps, level 4's two boxes, and the first question after the scene loads.
 #include <gtest/gtest.h>
 
-#include "drills/common/number_forms.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
@@ -80,7 +79,7 @@ TEST(Menu06_1, KeypadLevelsRoundAsTheirRulesSayAndTheHintColoursTheDecidingDigit
     level.Type(c.answer);
     EXPECT_TRUE(level.Mode().CheckAnswer()) << level.TextAt({2, 0, 0});
     level.AnswerWrongThrice("9");
-    EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark(c.answer));
+    EXPECT_EQ(level.TextAt({2, 0, 0}), std::string("<color=#ff0000>") + c.answer + "</color>");
     engine::SceneObject* hint = At(level, c.hintPath);
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(level.p.h.TextOf(hint->Path()), c.hintText);
