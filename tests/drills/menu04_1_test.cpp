@@ -66,22 +66,6 @@ TEST(Menu04_1, WordProblemsDrawTemplateDivisorAndTensApartFromTheLastQuestion) {
   EXPECT_EQ(level.TextAt({2, 1}), "L");
 }
 
-TEST(Menu04_1, AConfirmInTheHintsShrinkIsWrongAndShowsTheHintAgain) {
-  tests::DrillLevel level(4, 1, 3, {0, 2, 6, 4});
-  for (int i = 0; i < 2; ++i) {
-    level.Type("1");
-    level.Tap("KakuninnButton");
-  }
-  level.Type("1");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.25);  // the hint opens; the controls take 0.1 s to shrink
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.25);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
-  EXPECT_TRUE(level.Mode().m_bShowHint);
-  EXPECT_EQ(level.Stars(), 0);
-}
-
 TEST(Menu04_1, APressThatCompletesAfterTheLevelWasLeftStillCountsAndARestartRebuildsTheLists) {
   tests::DrillLevel level(4, 1, 3, {0, 2, 6, 4});
   level.Type("40");

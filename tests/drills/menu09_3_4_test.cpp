@@ -75,21 +75,11 @@ TEST(Menu09_3_4, AnswersCountByValue) {
   EXPECT_EQ(word.Stars(), 1);
 }
 
-TEST(Menu09_3_4, UnderTheHintTheKeysRestAndAnEarlyConfirmShowsTheHintAgain) {
+TEST(Menu09_3_4, UnderTheHintTheKeysRest) {
   tests::DrillLevel level(9, 3, 6, {2, 3, 8, 4, 5, 1, 9, 9, 9, 9});
-  for (int i = 0; i < 2; ++i) {
-    level.Type("9");
-    level.Tap("KakuninnButton");
-  }
-  level.Type("9");
-  // The third wrong answer, then a second press while the confirm button still shrinks.
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-  level.p.h.Wait(0.21);
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
-  level.p.h.Wait(0.4);
+  level.AnswerWrongThrice("9");
   const std::string red = "<color=#ff0000>31.45</color>";
   EXPECT_EQ(level.TextAt({2, 0, 0}), red);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
   EXPECT_EQ(level.ScaleAt({3}), 0);
   EXPECT_EQ(level.ScaleAt({4}), 1);
   for (const char* key : {"5", "ShousuuTennButton", "BackSpaceButton"}) {

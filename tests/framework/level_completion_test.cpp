@@ -8,17 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/choice_mode.h"
-#include "drills/common/keypad_mode.h"
-#include "drills/common/long_division_grid_mode.h"
-#include "drills/common/long_division_mode.h"
-#include "drills/decimals/menu09_2/larger_number_mode.h"
-#include "drills/geometry/menu03_1/drawing_mode.h"
-#include "drills/geometry/menu15_1/edge_grid_levels.h"
-#include "drills/numbers/menu01_1/place_boxes_mode.h"
-#include "drills/numbers/menu02_1/monthly_means_mode.h"
-#include "drills/numbers/menu14_1/change_table_mode.h"
+#include "drills/common/drill_mode.h"
 #include "shell/managers/congratulation_dialog_manager.h"
+#include "tests/support/entered_answers.h"
 #include "tests/support/practice_harness.h"
 
 namespace {
@@ -124,86 +116,6 @@ const UnitRows kUnits[] = {
       {"位置の表し方", kAll}}},
 };
 
-// The text without the colour a hint gives its answer.
-std::string Unmarked(const std::string& text) {
-  const std::string open = "<color=", close = "</color>";
-  if (text.rfind(open, 0) != 0) return text;
-  const std::size_t from = text.find('>') + 1;
-  return text.substr(from, text.size() - from - close.size());
-}
-
-// Types the cells' answers key by key, selecting each cell before each key since a filled cell
-// may hand the selection on.
-void TypeCells(drills::DrillMode& mode, const std::vector<std::string>& answers) {
-  for (int cell = 0; cell < static_cast<int>(answers.size()); ++cell)
-    for (char c : answers[cell]) {
-      mode.SetSelectNumber(cell);
-      if (c == '.')
-        mode.PointClicked();
-      else
-        mode.SetAnswerText(std::string(1, c));
-    }
-}
-
-// Enough for every keypad level: the cells past a level's own read as empty and type nothing.
-constexpr int kMostKeypadCells = 16;
-
-// The answers a cell family writes at the hint (`writeAnswers(false)`), read back from its cells
-// and typed into the emptied cells (`writeAnswers(true)`).
-template <class Write, class Read>
-void RetypeAnswers(drills::DrillMode& mode, int cells, Write writeAnswers, Read cellText) {
-  writeAnswers(false);
-  std::vector<std::string> answers;
-  for (int i = 0; i < cells; ++i) answers.push_back(Unmarked(cellText(i)));
-  writeAnswers(true);
-  TypeCells(mode, answers);
-}
-
-// Cell `cell` of a long division's answer row (panel child 2).
-std::string DivisionCell(const drills::DrillMode& mode, int cell) {
-  return mode.Object().Child(2)->Child(cell)->Child(0)->GetComponent<engine::Text>()->GetText();
-}
-
-// Puts the running question's answer into the level's entry, taken from the level itself: what
-// is checked here is what a right answer leads to, not which answer is right.
-void EnterTheAnswer(drills::DrillMode& mode) {
-  if (auto* choice = dynamic_cast<drills::ChoiceMode*>(&mode)) {
-    choice->SetSelectNumber(choice->m_nAnswerNumber);
-  } else if (auto* keypad = dynamic_cast<drills::KeypadMode*>(&mode)) {
-    RetypeAnswers(
-        mode, kMostKeypadCells, [&](bool empty) { keypad->SetAnswerData(empty); },
-        [&](int i) { return keypad->CellText(i); });
-    if (auto* table = dynamic_cast<drills::menu14_1::ChangeTableMode*>(&mode))
-      for (int sign = 0; sign < 4 && !table->CheckAnswer(); ++sign) table->SetSelectKigo(sign);
-  } else if (auto* division = dynamic_cast<drills::LongDivisionMode*>(&mode)) {
-    RetypeAnswers(
-        mode, division->CellCount(), [&](bool empty) { division->SetAnswerData(empty); },
-        [&](int i) { return DivisionCell(mode, i); });
-  } else if (auto* grid = dynamic_cast<drills::LongDivisionGridMode*>(&mode)) {
-    RetypeAnswers(
-        mode, grid->CellCount(), [&](bool empty) { grid->SetAnswerData(empty); },
-        [&](int i) { return DivisionCell(mode, i); });
-  } else if (auto* boxes = dynamic_cast<drills::menu01_1::PlaceBoxesMode*>(&mode)) {
-    RetypeAnswers(
-        mode, boxes->Level().boxes, [&](bool empty) { boxes->SetText(empty); },
-        [&](int i) { return boxes->BoxText(i); });
-  } else if (auto* graph = dynamic_cast<drills::menu02_1::MonthlyMeansMode*>(&mode)) {
-    for (int m = 0; m < 12; ++m) {
-      graph->m_nTAnswerNumberList[m] = graph->m_nTokyotemp[graph->m_nType][m] - 5;
-      if (!graph->m_nSAnswerNumberList.empty())
-        graph->m_nSAnswerNumberList[m] = graph->m_nSydneytemp[graph->m_nType][m] - 5;
-    }
-  } else if (auto* angle = dynamic_cast<CMenu3_1ContentsSceneDifficultMode*>(&mode)) {
-    while (angle->m_nSelecterKakudo < angle->m_nKakudo) angle->SetSelecterKakudo(true);
-  } else if (auto* pairs = dynamic_cast<CMenu9_2ContentsSceneDifficultMode*>(&mode)) {
-    for (int k = 0; k < 4; ++k)
-      pairs->SetSelectNumber(pairs->m_fNumber[2 * k] > pairs->m_fNumber[2 * k + 1] ? 2 * k : 2 * k + 1);
-  } else if (auto* edges = dynamic_cast<CMenu15_1ContentsSceneDifficult2Mode*>(&mode)) {
-    for (int edge : drills::menu15_1::kEdgeQuestions[edges->m_nMondaiNumber].answer) edges->SetSelectNumber(edge);
-  }
-  ASSERT_TRUE(mode.CheckAnswer()) << "no right answer entered";
-}
-
 std::map<std::string, int> IntSettings(engine::Harness& h) {
   std::map<std::string, int> out;
   for (const auto& [key, value] : h.Settings().Values())
@@ -228,7 +140,7 @@ TEST_P(LevelCompletion, ARightAnswerOnTheFifthStarShowsTheLevelsMessageAndStores
 
     engine::SceneObject* panel = p.Panel(level);
     ASSERT_NE(panel, nullptr);
-    EnterTheAnswer(*panel->GetComponent<drills::DrillMode>());
+    tests::EnterTheAnswer(*panel->GetComponent<drills::DrillMode>());
     engine::SceneObject* check = nullptr;
     panel->Walk([&](engine::SceneObject& o) {
       if (!check && o.Name() == row.check) check = &o;
