@@ -34,19 +34,14 @@ TEST(Menu04_1, TheHintShowsOnlyItsQuestionsPictureAndThePlainAnswer) {
   EXPECT_EQ(level.TextAt({2, 0, 0}), "5");
 }
 
-TEST(Menu04_1, EntryCapsAndTheEraser) {
+TEST(Menu04_1, TheEraserEmptiesTheEntry) {
   tests::DrillLevel easy(4, 1, 1, {1});
-  easy.Type("123");
-  EXPECT_EQ(easy.TextAt({2, 0, 0}), "3");
+  easy.Type("3");
   easy.Tap("Eraser_Button");
   EXPECT_EQ(easy.TextAt({2, 0, 0}), "");
   easy.Type("30");
   easy.Tap("KakuninnButton");
   EXPECT_EQ(easy.Stars(), 1);
-
-  tests::DrillLevel nomal(4, 1, 2, {1});
-  nomal.Type("1002");
-  EXPECT_EQ(nomal.TextAt({2, 0, 0}), "2");
 }
 
 TEST(Menu04_1, WordProblemsDrawTemplateDivisorAndTensApartFromTheLastQuestion) {

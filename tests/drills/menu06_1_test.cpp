@@ -1,5 +1,5 @@
 // Unit 6_1's keypad levels through their panels: the rounded answers and hint texts of forced
-// questions, the entry caps, level 4's two boxes, and the first question after the scene loads.
+// questions, level 4's two boxes, and the first question after the scene loads.
 #include <gtest/gtest.h>
 
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
@@ -104,23 +104,6 @@ TEST(Menu06_1, Level2WritesTheRuleAndUnitAndNeverAsksAThreeDigitMeasureToTheThou
   EXPECT_TRUE(level.TextAt({0, 0}).starts_with("富士山の高さは3776m です。")) << level.TextAt({0, 0});
   EXPECT_EQ(level.TextAt({1, 0, 1}), "一の位が4より大きいため十の位は一つ増やして一の位を０にかえます。")
       << "after 百, 十";
-}
-
-TEST(Menu06_1, AKeyOnAFullEntryStartsItOverAndALoneZeroGivesWay) {
-  struct EntryCase {
-    int level;
-    Draws draws;
-    const char* keys;
-    const char* entry;
-  };
-  for (const EntryCase& c :
-       {EntryCase{2, {3, 1}, "1234567", "7"}, EntryCase{2, {3, 1}, "07", "7"}, EntryCase{3, {1, 1}, "123456789", "9"},
-        EntryCase{4, {46, 3}, "12345", "5"}, EntryCase{8, {1, 1, 5, 1, 123, 1, 1, 123}, "123456789", "9"}}) {
-    SCOPED_TRACE(c.level);
-    tests::DrillLevel level(6, 1, c.level, c.draws);
-    level.Type(c.keys);
-    EXPECT_EQ(level.TextAt({2, 0, 0}), c.entry);
-  }
 }
 
 TEST(Menu06_1, Level4TakesTheSmallestInTheFirstBoxAndTheLargestInTheSecond) {

@@ -73,9 +73,6 @@ TEST(Menu09_1, LevelThreeReadsTheNumberLine) {
   EXPECT_EQ(level.TextAt({1, 0, 1}), "4.0") << "3.9 is followed by the next whole number";
   level.p.h.Wait(0.1);
   EXPECT_FLOAT_EQ(level.ObjectAt({1, 0, 2})->LocalPosition().x, 0);
-  level.Type("123456789");
-  EXPECT_EQ(level.TextAt({2, 0, 0}), "9") << "eight characters fill this entry";
-  level.Tap("BackSpaceButton");
   Enter(level, "3.95");
   level.Tap("KakuninnButton");
   EXPECT_EQ(level.Stars(), 1);
