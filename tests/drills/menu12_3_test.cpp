@@ -1,4 +1,4 @@
-// Unit 12_3: the question and long division of the Part's row (4, 35), the base that never
+// Unit 12_3: the question and long division of the row (4, 35), the base that never
 // repeats, and a press that completes after the child has gone back to the level menu.
 #include <gtest/gtest.h>
 
