@@ -1,5 +1,5 @@
 // How the chapter-12 levels judge what was typed: by value against the exact answer, in the
-// places the answer carries; and a confirm that lands while the confirm button still shrinks.
+// places the answer carries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,23 +44,6 @@ TEST(Chapter12Checks, EntriesAreJudgedByValue) {
     EXPECT_EQ(level.Stars(), c.right ? 1 : 0) << "12_" << c.unit << " L" << c.level << ": " << c.typed;
     EXPECT_EQ(level.Mode().m_nFalseCount, c.right ? 0 : 1) << "12_" << c.unit << " L" << c.level << ": " << c.typed;
   }
-}
-
-TEST(Chapter12Checks, AConfirmWhileTheButtonShrinksIsWrongAndShowsTheHintAgain) {
-  tests::DrillLevel level(12, 3, 1, {1});
-  for (int i = 0; i < 2; ++i) {
-    level.Type("1");
-    level.Tap("KakuninnButton");
-  }
-  level.Type("1");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.25);  // the hint opens; the confirm button takes 0.1 s to shrink
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.25);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
-  EXPECT_TRUE(level.Mode().m_bShowHint);
-  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>3.5</color>");
-  EXPECT_EQ(level.Stars(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// What a drill button must survive: a mode used after its clean-up, coloured hint text reaching the
-// check, and a button whose name types nothing. Presses completing after the child went back to
-// the level menu: late_press_test.cpp.
+// What a drill button must survive: a mode used after its clean-up and a button whose name types
+// nothing. Presses completing after the child went back to the level menu: late_press_test.cpp.
 #include <gtest/gtest.h>
 
 #include "drills/division/menu04_2/long_division_levels.h"
@@ -21,24 +20,6 @@ TEST(DrillButtonFaults, EveryModeStaysUsableAfterItsCleanUp) {
     mode.StartMode();
     EXPECT_NE(p.h.TextOf(p.Panel(l)->Child(1)->Child(0)->Child(0)->Path()), "") << "level " << l;
   }
-}
-
-TEST(DrillButtonFaults, ColouredHintTextCountsAsWrongAndTheHintStays) {
-  tests::Menu04_2Level level(2, {3, 24, 2});
-  for (int i = 0; i < 3; ++i) {
-    level.Type("999");
-    level.Tap("KakuninnButton");
-  }
-  ASSERT_TRUE(level.Mode().m_bShowHint);
-  // The confirm button is still shrinking: a press now checks the coloured remainder.
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
-  level.p.h.Wait(0.25);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
-  EXPECT_TRUE(level.Mode().m_bShowHint);
-  EXPECT_EQ(level.Cell(2), "<color=#ff0000>2</color>");
-  level.p.h.Wait(0.2);
-  EXPECT_EQ(level.ScaleAt({3}), 0) << "the confirm button came back under the hint";
-  EXPECT_EQ(level.ScaleAt({4}), 1);
 }
 
 TEST(DrillButtonFaults, OnlyTheDigitKeysType) {

@@ -23,7 +23,7 @@ std::vector<Tick> Ticks(engine::SceneObject& figure, bool withWholeMarks) {
   drills::TickScale scale(figure);
   for (int k = 1; k <= scale.TickCount(); ++k) {
     engine::SceneObject& tick = *scale.Tick(k);
-    EXPECT_FLOAT_EQ(tick.LocalPosition().y, drills::kTickY);
+    EXPECT_FLOAT_EQ(tick.LocalPosition().y, 151.77f);
     const bool mark = withWholeMarks && tick.Child(1)->LocalScale().x == 1;
     out.push_back({tick.LocalPosition().x, drills::TextAt(tick, {0}), mark});
   }

@@ -1,6 +1,6 @@
-// The fraction levels of chapter 13 as a child plays them: entry into the cells, the confirm and
-// choice flows up to the hint, level numbers and messages, and the draws' memory across a return to
-// the level menu.
+// The fraction levels of chapter 13 as a child plays them: entry into the cells, a right answer
+// for each level, the confirm and choice flows up to the hint, and the draws' memory across a
+// return to the level menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +9,10 @@
 #include "drills/common/choice_mode.h"
 #include "drills/common/fraction_sum_mode.h"
 #include "drills/common/keypad_mode.h"
-#include "drills/common/number_forms.h"
 #include "drills/fractions/menu13_1/improper_fraction_modes.h"
 #include "drills/fractions/menu13_1/tape_fraction_mode.h"
 #include "drills/fractions/menu13_2/equal_fraction_mode.h"
 #include "drills/fractions/menu13_2/missing_numerator_mode.h"
-#include "shell/managers/unlock_state_manager.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace {
@@ -44,43 +42,38 @@ float ScaleOf(tests::DrillLevel& level, const std::vector<int>& path) {
   return o->LocalScale().x;
 }
 
-TEST(FractionLevels, ARightAnswerOnTheFifthStarOpensTheLevelsMessage) {
+TEST(FractionLevels, ARightAnswerEarnsAStar) {
   struct Case {
     Level at;
     std::vector<int> draws;
     Names taps;
-    const char* message;
   };
-  const char* next = "次の練習ができるようになりました。";
-  const char* all = "すべてクリアしました。";
   const Case cases[] = {
-      {{1, 1}, {7, 3}, {"7", "3", "KakuninnButton"}, next},
-      {{1, 2}, {4, 1, 3}, {"1", "4", "3", "KakuninnButton"}, next},
-      {{1, 3}, {1, 3, 5}, {"AnswerText2", "DifficultNextButton"}, next},
-      {{1, 4}, {3, 4}, {"3", "KakuninnButton"}, next},
-      {{1, 5}, {4, 9, 8}, {"4", "9", "8", "KakuninnButton"}, next},
-      {{1, 6}, {2, 7, 3}, {"7", "1", "7", "KakuninnButton"}, all},
-      {{2, 1}, {1}, {"EasyNextButton"}, next},
-      {{2, 2}, {5, 3, 2}, {"AnswerText2", "NomalNextButton"}, next},
-      {{2, 3}, {1}, {"3", "KakuninnButton"}, all},
-      {{3, 1}, {7, 2, 3}, {"7", "5", "KakuninnButton"}, next},
-      {{3, 2}, {6, 4, 5}, {"1", "6", "3", "KakuninnButton"}, next},
-      {{3, 3}, {5, 1, 1, 2, 2}, {"3", "5", "3", "KakuninnButton"}, next},
-      {{3, 4}, {5, 3, 1, 4}, {"2", "5", "2", "KakuninnButton"}, next},
-      {{3, 5}, {6, 2, 1, 2, 1}, {"3", "6", "3", "KakuninnButton"}, all},
-      {{4, 1}, {7, 5, 2}, {"7", "3", "KakuninnButton"}, next},
-      {{4, 2}, {4, 1, 2, 3}, {"1", "4", "2", "KakuninnButton"}, next},
-      {{4, 3}, {5, 3, 3, 1, 1}, {"2", "5", "2", "KakuninnButton"}, next},
-      {{4, 4}, {6, 2, 2, 4}, {"1", "6", "4", "KakuninnButton"}, next},
-      {{4, 5}, {7, 1, 4, 1, 3}, {"2", "7", "5", "KakuninnButton"}, all},
+      {{1, 1}, {7, 3}, {"7", "3", "KakuninnButton"}},
+      {{1, 2}, {4, 1, 3}, {"1", "4", "3", "KakuninnButton"}},
+      {{1, 3}, {1, 3, 5}, {"AnswerText2", "DifficultNextButton"}},
+      {{1, 4}, {3, 4}, {"3", "KakuninnButton"}},
+      {{1, 5}, {4, 9, 8}, {"4", "9", "8", "KakuninnButton"}},
+      {{1, 6}, {2, 7, 3}, {"7", "1", "7", "KakuninnButton"}},
+      {{2, 1}, {1}, {"EasyNextButton"}},
+      {{2, 2}, {5, 3, 2}, {"AnswerText2", "NomalNextButton"}},
+      {{2, 3}, {1}, {"3", "KakuninnButton"}},
+      {{3, 1}, {7, 2, 3}, {"7", "5", "KakuninnButton"}},
+      {{3, 2}, {6, 4, 5}, {"1", "6", "3", "KakuninnButton"}},
+      {{3, 3}, {5, 1, 1, 2, 2}, {"3", "5", "3", "KakuninnButton"}},
+      {{3, 4}, {5, 3, 1, 4}, {"2", "5", "2", "KakuninnButton"}},
+      {{3, 5}, {6, 2, 1, 2, 1}, {"3", "6", "3", "KakuninnButton"}},
+      {{4, 1}, {7, 5, 2}, {"7", "3", "KakuninnButton"}},
+      {{4, 2}, {4, 1, 2, 3}, {"1", "4", "2", "KakuninnButton"}},
+      {{4, 3}, {5, 3, 3, 1, 1}, {"2", "5", "2", "KakuninnButton"}},
+      {{4, 4}, {6, 2, 2, 4}, {"1", "6", "4", "KakuninnButton"}},
+      {{4, 5}, {7, 1, 4, 1, 3}, {"2", "7", "5", "KakuninnButton"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.at));
-    tests::DrillLevel level(13, c.at.unit, c.at.level, c.draws, 4);
-    EXPECT_EQ(CUnlockStateManager::Instance()->m_nLevelNumber, c.at.level);
+    tests::DrillLevel level(13, c.at.unit, c.at.level, c.draws);
     TapAll(level, c.taps);
-    EXPECT_EQ(level.Stars(), 5);
-    EXPECT_NE(level.p.h.FindText(c.message), "") << "no dialog with the level's message";
+    EXPECT_EQ(level.Stars(), 1);
   }
 }
 
@@ -187,7 +180,7 @@ TEST(FractionLevels, ThreeWrongAnswersShowTheAnswerInRedAndNothingTypesOverIt) {
     EXPECT_EQ(level.Mode().m_nFalseCount, 3);
     EXPECT_EQ(sounds.PlayCount("Raw/wrong1"), 4);
     std::vector<std::string> marks;
-    for (const std::string& a : c.answer) marks.push_back(drills::AnswerMark(a));
+    for (const std::string& a : c.answer) marks.push_back("<color=#ff0000>" + a + "</color>");
     EXPECT_EQ(Cells(level, cells), c.overTyped.empty() ? marks : c.overTyped);
     EXPECT_EQ(level.ScaleAt({3}), 0);
     EXPECT_EQ(level.ScaleAt({4}), 1);

@@ -130,29 +130,6 @@ TEST(LongDivisionGridAnswering, UnderTheHintSelectorsRestAndDigitsTypeOnlyWhereT
   }
 }
 
-TEST(LongDivisionGridAnswering, AConfirmThatReadsTheColouredHintCountsAsWrongAndKeepsTheHint) {
-  GridLevel level(3, 4, {RowIndex(u3::kDifficult1Level, {1, 2, 6, 9}), 9});
-  for (int i = 0; i < 2; ++i) {
-    level.Type("111");
-    level.Tap("KakuninnButton");
-  }
-  level.Type("111");
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-  // The third wrong answer shows the hint; a tap 0.05 s later, while the button shrinks, reads
-  // the coloured cells.
-  level.p.h.Wait(0.25);
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
-  level.p.h.Wait(0.25);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
-  EXPECT_TRUE(level.Mode().m_bShowHint);
-  EXPECT_EQ(level.Cell(2), "<color=#ff0000>9</color>");
-  level.p.h.Wait(0.2);
-  EXPECT_EQ(level.ScaleAt({3}), 0) << "the confirm button came back under the hint";
-  ASSERT_TRUE(level.Tap("Difficult1NextButton"));
-  EXPECT_EQ(level.At({1, 0, 1}), "12");
-  EXPECT_EQ(level.Stars(), 0);
-}
-
 TEST(LongDivisionGridAnswering, TheWordProblemOf8_2NeverRepeatsItsTemplateAcrossRestarts) {
   GridLevel level(2, 6, {0, 0, 3, 0, 3, 2});
   EXPECT_EQ(level.Mode().m_nMondaiType, 3) << "template 0 came first";

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "drills/common/number_forms.h"
 #include "drills/division/menu08_2/long_division_levels.h"
 #include "drills/division/menu08_3/long_division_levels.h"
 #include "tests/drills/long_division_grid_fixture.h"
@@ -217,7 +216,7 @@ TEST(LongDivisionGridTexts, WritesTheFigureAndTheHintOfAForcedQuestion) {
     // The next question undoes the hint's colours.
     level.Script(draws);
     level.Mode().SetQuestion();
-    EXPECT_EQ(level.At({1, 0, 1}), drills::Plain(10 * c.row[0] + c.row[1]));
+    EXPECT_EQ(level.At({1, 0, 1}), std::to_string(10 * c.row[0] + c.row[1]));
     EXPECT_EQ(level.Cells(), std::vector<std::string>(c.hintCells.size()));
   }
 }
@@ -252,7 +251,7 @@ TEST(LongDivisionGridTexts, EverySubtractionNoteAgreesWithItsDifferenceRow) {
         ASSERT_EQ(level.Mode().m_nWarerusuuNumber - std::stoi(note.substr(minus + std::string("－").size())),
                   std::stoi(difference))
             << note;
-        ASSERT_EQ(note.substr(0, minus), "…" + drills::Plain(level.Mode().m_nWarerusuuNumber));
+        ASSERT_EQ(note.substr(0, minus), "…" + std::to_string(level.Mode().m_nWarerusuuNumber));
       }
     }
   }

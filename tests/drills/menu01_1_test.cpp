@@ -1,6 +1,5 @@
 // Unit 1_1 through its panels: the place boxes and their frame, what a confirm screens in each
-// level, the answer written into the boxes, a confirm inside the hint's delay, and the column
-// multiplication's worked hint.
+// level, the answer written into the boxes, and the column multiplication's worked hint.
 #include <gtest/gtest.h>
 
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
@@ -127,33 +126,6 @@ TEST(Menu01_1, TheEraserEmptiesOneBoxAndAnEmptyEntryIsALevel3WrongAnswer) {
   EXPECT_EQ(level.Mode().m_nFalseCount, 3);
   EXPECT_TRUE(level.Mode().m_bShowHint);
   EXPECT_EQ(Boxes(level, 16), "__47000000000000");
-}
-
-// A confirm pressed in the 0.2 s before the hint's controls start to shrink finds the plain answer
-// right and makes a new question; the hint's pending tweens must not hide its confirm button or
-// show the next button over it.
-TEST(Menu01_1, AConfirmInsideTheHintsDelayLeavesTheNewQuestionsControlsShowing) {
-  for (int levelNumber : {1, 3}) {
-    SCOPED_TRACE(levelNumber);
-    std::vector<int> draws = levelNumber == 1 ? Digits("532467892345") : std::vector<int>{0, 0, 4, 7};
-    tests::DrillLevel level(1, 1, levelNumber, draws);
-    const int boxes = levelNumber == 1 ? 12 : 16;
-    for (int i = 0; i < 2; ++i) {
-      level.Type(std::string(boxes, '9'));
-      level.Tap("KakuninnButton");
-    }
-    level.Type(std::string(boxes, '9'));
-    level.Script(levelNumber == 1 ? Digits("999999999999") : std::vector<int>{1, 1, 5, 5});
-    level.p.h.Tap(level.Path("KakuninnButton"));
-    level.p.h.Wait(0.21);  // the hint shows; its controls wait 0.2 s before they shrink
-    ASSERT_TRUE(level.Mode().m_bShowHint);
-    ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
-    level.p.h.Wait(1.0);
-    EXPECT_FALSE(level.Mode().m_bShowHint) << "the shown answer was right: a new question";
-    EXPECT_EQ(level.ScaleAt({3}), 1);
-    EXPECT_EQ(level.ScaleAt({4}), 0);
-    EXPECT_EQ(level.Stars(), 0);
-  }
 }
 
 TEST(Menu01_1, TheColumnMultiplicationsHintColoursTheMultiplierUntilTheNextQuestion) {

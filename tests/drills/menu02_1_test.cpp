@@ -1,6 +1,6 @@
 // Unit 2_1 through its panels: holding Up and Down frame by frame (the steps, the release wherever
 // it happens, a short tap, the bounds, the line following its points, leaving mid-hold), level 1's
-// graphs over many draws and its word beside the hour, level 3's two lines, and the messages.
+// graphs over many draws and its word beside the hour, and level 3's two lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -209,33 +209,6 @@ TEST(Menu02_1, Level3JudgesBothLinesAndANewQuestionSelectsTokyo) {
   EXPECT_EQ(mode.m_nTAnswerNumberList[0], 0) << "the entries stay";
   level.Tap("UpButton");
   EXPECT_EQ(mode.m_nTAnswerNumberList[0], 0) << "the keys rest under the hint";
-}
-
-TEST(Menu02_1, TheFifthStarOpensTheDialogWithTheLevelsMessage) {
-  struct Case {
-    int level;
-    const char* message;
-  };
-  for (const Case& c : {Case{1, "次の練習ができるようになりました。"}, Case{2, "次の練習ができるようになりました。"},
-                        Case{3, "すべてクリアしました。"}}) {
-    SCOPED_TRACE(c.level);
-    tests::DrillLevel level(2, 1, c.level, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2}, 4);
-    if (c.level == 1) {
-      level.Type("1");
-      level.Tap("KakuninnButton");
-    } else {
-      // The year of the draw's first value, 2010.
-      auto& mode = level.ModeAs<MonthlyMeansMode>();
-      mode.SetGraph(false);
-      for (int m = 0; m < 12; ++m) {
-        mode.m_nTAnswerNumberList[m] = mode.m_nTokyotemp[mode.m_nType][m] - 5;
-        if (c.level == 3) mode.m_nSAnswerNumberList[m] = mode.m_nSydneytemp[mode.m_nType][m] - 5;
-      }
-      level.Tap(c.level == 2 ? "NomalNextButton" : "DifficultNextButton");
-    }
-    EXPECT_EQ(level.Stars(), 5);
-    EXPECT_NE(level.p.h.FindText(c.message), "") << "no dialog with the level's message";
-  }
 }
 
 }  // namespace

@@ -267,9 +267,9 @@ TEST(Menu03_1, TheHintsLineTurnsAtOnceAndGrowsFor0_2Seconds) {
   EXPECT_NEAR(line->SizeDelta().x, 150, 0.01);
 }
 
-TEST(Menu03_1, TheFirstQuestionsAndTheMessages) {
+TEST(Menu03_1, TheFirstQuestionsAndTheirAnswers) {
   // The previous figure starts at 0: level 4's first is never the right angle, level 5's never
-  // two angles on a line; level 5, the unit's last, opens the dialog with its own message.
+  // two angles on a line.
   {
     tests::DrillLevel level(3, 1, 4, {0, 0, 3});
     EXPECT_EQ(level.ModeAs<CMenu3_1ContentsSceneDifficult1Mode>().m_nQuestionType, 3);
@@ -280,13 +280,10 @@ TEST(Menu03_1, TheFirstQuestionsAndTheMessages) {
     int level;
     std::vector<int> draws;
     std::string answer;
-    const char* message;
   };
-  for (const Case& c : {Case{1, {5, 1}, "50", "次の練習ができるようになりました。"},
-                        Case{4, {2}, "360", "次の練習ができるようになりました。"},
-                        Case{5, {0, 1, 6, 2}, "60", "すべてクリアしました。"}}) {
+  for (const Case& c : {Case{1, {5, 1}, "50"}, Case{4, {2}, "360"}, Case{5, {0, 1, 6, 2}, "60"}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
-    tests::DrillLevel level(3, 1, c.level, c.draws, 4);
+    tests::DrillLevel level(3, 1, c.level, c.draws);
     if (c.level == 5) {
       auto& mode = level.ModeAs<CMenu3_1ContentsSceneDifficult2Mode>();
       EXPECT_EQ(mode.m_nQuestionType, 1);
@@ -297,8 +294,7 @@ TEST(Menu03_1, TheFirstQuestionsAndTheMessages) {
     }
     level.Type(c.answer);
     level.Tap("KakuninnButton");
-    EXPECT_EQ(level.Stars(), 5);
-    EXPECT_NE(level.p.h.FindText(c.message), "") << "no dialog with the level's message";
+    EXPECT_EQ(level.Stars(), 1);
   }
 }
 

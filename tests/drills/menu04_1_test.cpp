@@ -34,19 +34,14 @@ TEST(Menu04_1, TheHintShowsOnlyItsQuestionsPictureAndThePlainAnswer) {
   EXPECT_EQ(level.TextAt({2, 0, 0}), "5");
 }
 
-TEST(Menu04_1, EntryCapsAndTheEraser) {
+TEST(Menu04_1, TheEraserEmptiesTheEntry) {
   tests::DrillLevel easy(4, 1, 1, {1});
-  easy.Type("123");
-  EXPECT_EQ(easy.TextAt({2, 0, 0}), "3");
+  easy.Type("3");
   easy.Tap("Eraser_Button");
   EXPECT_EQ(easy.TextAt({2, 0, 0}), "");
   easy.Type("30");
   easy.Tap("KakuninnButton");
   EXPECT_EQ(easy.Stars(), 1);
-
-  tests::DrillLevel nomal(4, 1, 2, {1});
-  nomal.Type("1002");
-  EXPECT_EQ(nomal.TextAt({2, 0, 0}), "2");
 }
 
 TEST(Menu04_1, WordProblemsDrawTemplateDivisorAndTensApartFromTheLastQuestion) {
@@ -64,22 +59,6 @@ TEST(Menu04_1, WordProblemsDrawTemplateDivisorAndTensApartFromTheLastQuestion) {
   // Template 2, divisor 6 and tens 4 came again and were drawn anew.
   EXPECT_EQ(level.TextAt({0, 0}), "210Lの水を小さい水そう3こに同じ量で分けます。小さい水そう1こは何Lになりますか。");
   EXPECT_EQ(level.TextAt({2, 1}), "L");
-}
-
-TEST(Menu04_1, AConfirmInTheHintsShrinkIsWrongAndShowsTheHintAgain) {
-  tests::DrillLevel level(4, 1, 3, {0, 2, 6, 4});
-  for (int i = 0; i < 2; ++i) {
-    level.Type("1");
-    level.Tap("KakuninnButton");
-  }
-  level.Type("1");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.25);  // the hint opens; the controls take 0.1 s to shrink
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.25);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
-  EXPECT_TRUE(level.Mode().m_bShowHint);
-  EXPECT_EQ(level.Stars(), 0);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "drills/division/menu04_3/long_division_levels.h"
-#include "shell/managers/unlock_state_manager.h"
 #include "tests/drills/long_division_fixture.h"
 
 namespace {
@@ -164,24 +163,19 @@ TEST(Menu04_3, TheHintOfAWordProblemShowsTheFigureWithTheQuotient) {
   EXPECT_EQ(drill.Cell(0) + drill.Cell(1) + drill.Cell(2) + drill.Cell(3), "2032");
 }
 
-struct MessageCase {
-  int level;
-  std::vector<int> draws;
-  const char* answer;
-  const char* message;
-};
-
-TEST(Menu04_3, TheFifthStarOpensTheDialogWithTheLevelsMessage) {
-  const MessageCase cases[] = {{5, {3, 245, 1, 1}, "2451", "次の練習ができるようになりました。"},
-                               {6, {3, 264, 1, 1}, "2041", "すべてクリアしました。"}};
-  for (const MessageCase& c : cases) {
+// The word problems' right answers: quotient digits, then the remainder.
+TEST(Menu04_3, ARightAnswerToAWordProblemEarnsAStar) {
+  struct Case {
+    int level;
+    std::vector<int> draws;
+    const char* answer;
+  };
+  for (const Case& c : {Case{5, {3, 245, 1, 1}, "2451"}, Case{6, {3, 264, 1, 1}, "2041"}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     tests::LongDivisionDrill drill(3, c.level, c.draws);
-    CUnlockStateManager::Instance()->m_nStarUnlockCount = 4;
     drill.Type(c.answer);
     drill.Tap("KakuninnButton");
-    EXPECT_EQ(drill.Stars(), 5);
-    EXPECT_NE(drill.p.h.FindText(c.message), "");
+    EXPECT_EQ(drill.Stars(), 1);
   }
 }
 

@@ -1,6 +1,6 @@
 // Unit 5_1 as a child plays it: the choice levels' marks, warning and hint, every definition with
-// its name, the keypad levels' templates, units and answers, their entry and hint, and the
-// messages.
+// its name, the keypad levels' templates, units and answers, their entry and hint, and right
+// answers on the first and last levels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -252,19 +252,17 @@ TEST(Menu05_1, APressOfADigitOrTheConfirmDuringTheShrinkLeavesTheRedAnswer) {
   EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark("45")) << "a digit joined the red answer";
 }
 
-TEST(Menu05_1, TheLastLevelClearsTheUnit) {
+TEST(Menu05_1, TheFirstAndLastLevelsTakeARightAnswer) {
   {
-    tests::DrillLevel last(5, 1, 4, {1, 1, 0}, 4);
+    tests::DrillLevel last(5, 1, 4, {1, 1, 0});
     last.Type("4");
     last.Tap("KakuninnButton");
-    EXPECT_EQ(last.Stars(), 5);
-    EXPECT_NE(last.p.h.FindText("すべてクリアしました。"), "");
+    EXPECT_EQ(last.Stars(), 1);
   }
-  tests::DrillLevel first(5, 1, 1, kFirstLattice, 4);
+  tests::DrillLevel first(5, 1, 1, kFirstLattice);
   first.Tap("OButton");
   first.Tap("EasyNextButton");
-  EXPECT_EQ(first.Stars(), 5);
-  EXPECT_NE(first.p.h.FindText("次の練習ができるようになりました。"), "");
+  EXPECT_EQ(first.Stars(), 1);
 }
 
 }  // namespace

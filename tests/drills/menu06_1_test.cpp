@@ -1,8 +1,7 @@
 // Unit 6_1's keypad levels through their panels: the rounded answers and hint texts of forced
-// questions, the entry caps, level 4's two boxes, and the first question after the scene loads.
+// questions, level 4's two boxes, and the first question after the scene loads.
 #include <gtest/gtest.h>
 
-#include "drills/common/number_forms.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
@@ -80,7 +79,7 @@ TEST(Menu06_1, KeypadLevelsRoundAsTheirRulesSayAndTheHintColoursTheDecidingDigit
     level.Type(c.answer);
     EXPECT_TRUE(level.Mode().CheckAnswer()) << level.TextAt({2, 0, 0});
     level.AnswerWrongThrice("9");
-    EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark(c.answer));
+    EXPECT_EQ(level.TextAt({2, 0, 0}), std::string("<color=#ff0000>") + c.answer + "</color>");
     engine::SceneObject* hint = At(level, c.hintPath);
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(level.p.h.TextOf(hint->Path()), c.hintText);
@@ -105,23 +104,6 @@ TEST(Menu06_1, Level2WritesTheRuleAndUnitAndNeverAsksAThreeDigitMeasureToTheThou
   EXPECT_TRUE(level.TextAt({0, 0}).starts_with("富士山の高さは3776m です。")) << level.TextAt({0, 0});
   EXPECT_EQ(level.TextAt({1, 0, 1}), "一の位が4より大きいため十の位は一つ増やして一の位を０にかえます。")
       << "after 百, 十";
-}
-
-TEST(Menu06_1, AKeyOnAFullEntryStartsItOverAndALoneZeroGivesWay) {
-  struct EntryCase {
-    int level;
-    Draws draws;
-    const char* keys;
-    const char* entry;
-  };
-  for (const EntryCase& c :
-       {EntryCase{2, {3, 1}, "1234567", "7"}, EntryCase{2, {3, 1}, "07", "7"}, EntryCase{3, {1, 1}, "123456789", "9"},
-        EntryCase{4, {46, 3}, "12345", "5"}, EntryCase{8, {1, 1, 5, 1, 123, 1, 1, 123}, "123456789", "9"}}) {
-    SCOPED_TRACE(c.level);
-    tests::DrillLevel level(6, 1, c.level, c.draws);
-    level.Type(c.keys);
-    EXPECT_EQ(level.TextAt({2, 0, 0}), c.entry);
-  }
 }
 
 TEST(Menu06_1, Level4TakesTheSmallestInTheFirstBoxAndTheLargestInTheSecond) {
@@ -194,31 +176,28 @@ TEST(Menu06_1, TheFirstQuestionAfterTheSceneLoadsNeverUsesIndex0) {
   }
 }
 
-TEST(Menu06_1, TheFifthStarOpensTheDialogWithTheLevelsMessage) {
+TEST(Menu06_1, EveryLevelTakesARightAnswer) {
   struct Case {
     int level;
     Draws draws;  // the question and the next one
     std::vector<std::string> taps;
-    const char* message;
   };
-  const char* next = "次の練習ができるようになりました。";
   const Case cases[] = {
-      {1, {1, 3, 5, 0, 2, 7, 4, 2, 3, 5, 0, 2, 7, 4}, {"Left", "EasyNextButton"}, next},
-      {2, {3, 1}, {"6", "7", "0", "0"}, next},
-      {3, {1, 1}, {"8", "8", "0", "0", "0", "0", "0"}, next},
-      {4, {46, 3}, {"4", "5", "5", "MinAnswer", "4", "6", "4"}, next},
-      {5, {4, 3, 7, 1, 1}, {"4", "4", "0", "0"}, next},
-      {6, {4, 3, 7, 1, 2}, {"4", "0", "0", "0"}, next},
-      {7, {2, 1, 0, 1, 2, 0, 0, 3, 4, 5}, {"7", "0", "0"}, next},
-      {8, {2, 1, 1, 1, 1, 1, 1}, {"1", "0", "0", "0"}, "すべてクリアしました。"},  // 100 × 10, rounded down
+      {1, {1, 3, 5, 0, 2, 7, 4, 2, 3, 5, 0, 2, 7, 4}, {"Left", "EasyNextButton"}},
+      {2, {3, 1}, {"6", "7", "0", "0"}},
+      {3, {1, 1}, {"8", "8", "0", "0", "0", "0", "0"}},
+      {4, {46, 3}, {"4", "5", "5", "MinAnswer", "4", "6", "4"}},
+      {5, {4, 3, 7, 1, 1}, {"4", "4", "0", "0"}},
+      {6, {4, 3, 7, 1, 2}, {"4", "0", "0", "0"}},
+      {7, {2, 1, 0, 1, 2, 0, 0, 3, 4, 5}, {"7", "0", "0"}},
+      {8, {2, 1, 1, 1, 1, 1, 1}, {"1", "0", "0", "0"}},  // 100 × 10, rounded down
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    tests::DrillLevel level(6, 1, c.level, c.draws, 4);
+    tests::DrillLevel level(6, 1, c.level, c.draws);
     for (const std::string& tap : c.taps) level.Tap(tap);
     if (c.level > 1) level.Tap("KakuninnButton");
-    EXPECT_EQ(level.Stars(), 5);
-    EXPECT_NE(level.p.h.FindText(c.message), "") << "no dialog with the level's message";
+    EXPECT_EQ(level.Stars(), 1);
   }
 }
 

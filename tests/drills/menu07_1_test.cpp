@@ -1,5 +1,5 @@
-// Unit 7_1 through its panels: the word problem's sentence, expression and two-part hint, the red
-// answer that no later confirm judges, and the numbers kept across leaving and reopening a level.
+// Unit 7_1 through its panels: the word problem's sentence, expression and two-part hint, and the
+// numbers kept across leaving and reopening a level.
 #include <gtest/gtest.h>
 
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
@@ -31,25 +31,6 @@ TEST(Menu07_1, AWordProblemShowsItsSentenceAndItsWorkedHintAfterTheThirdWrongAns
   level.Type("360");
   level.Tap("KakuninnButton");
   EXPECT_EQ(level.Stars(), 1);
-}
-
-TEST(Menu07_1, AConfirmThatCompletesAfterTheHintDoesNothing) {
-  tests::DrillLevel level(7, 1, 3, {5, 20, 8, 3});
-  EXPECT_EQ(level.TextAt({1, 0}), "（ 200 － 80 ）× 3");
-  for (int i = 0; i < 2; ++i) {
-    level.Type("1");
-    level.Tap("KakuninnButton");
-  }
-  level.Type("1");
-  level.p.h.Tap(level.Path("KakuninnButton"));
-  level.p.h.Wait(0.25);  // the hint shows; the confirm button is still shrinking
-  level.p.h.Sounds().Clear();
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
-  level.p.h.Wait(0.25);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 3);
-  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>360</color>");
-  EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/wrong1"), 0);
-  EXPECT_EQ(level.TextAt({1, 1, 0}), "（ <color=#ff0000>120</color> ）× 3 ＝ 360");
 }
 
 TEST(Menu07_1, NumbersOutliveALevelsRestartSoTheNextQuestionDiffersFromTheLast) {

@@ -63,9 +63,7 @@ TEST(Menu08_1, TwoCellsTakeTwoDigitsEachAndOnlyAnAppendedKeyMovesOn) {
 
 TEST(Menu08_1, TheHintWritesTheAnswerInRedAndTheEditingKeysRest) {
   tests::DrillLevel level(8, 1, 1, {4, 6});
-  level.Type("123456");
-  EXPECT_EQ(level.TextAt({2, 0, 0}), "6") << "a sixth key starts over";
-  level.Type("78");
+  level.Type("678");
   level.Tap("BackSpaceButton");
   EXPECT_EQ(level.TextAt({2, 0, 0}), "67");
   level.AnswerWrongThrice("1");

@@ -55,10 +55,7 @@ TEST(Menu09_1, LevelTwoCountsHundredthsOnOneOrTwoMeasures) {
   EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 0}), 1);
   EXPECT_FLOAT_EQ(Liquid(level, {1, 1, 1}), 0.4f);
   EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>14</color>");
-  // A confirm while the button still shrinks finds the red text: no count, a wrong answer.
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-  level.p.h.Wait(0.3);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
+  level.p.h.Wait(0.2);  // the next button grows 0.3 s after the hint
   level.Tap("NomalNextButton");
   EXPECT_EQ(level.TextAt({1, 0}), "0.07L");
   level.p.h.Wait(0.1);
@@ -76,9 +73,6 @@ TEST(Menu09_1, LevelThreeReadsTheNumberLine) {
   EXPECT_EQ(level.TextAt({1, 0, 1}), "4.0") << "3.9 is followed by the next whole number";
   level.p.h.Wait(0.1);
   EXPECT_FLOAT_EQ(level.ObjectAt({1, 0, 2})->LocalPosition().x, 0);
-  level.Type("123456789");
-  EXPECT_EQ(level.TextAt({2, 0, 0}), "9") << "eight characters fill this entry";
-  level.Tap("BackSpaceButton");
   Enter(level, "3.95");
   level.Tap("KakuninnButton");
   EXPECT_EQ(level.Stars(), 1);

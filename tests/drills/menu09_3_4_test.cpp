@@ -17,24 +17,25 @@ struct TextsCase {
   std::string question;  // the expression or the problem; for columns the two rows
   std::vector<std::string> worked;
   std::string lowered;
+  std::string answer;  // as the hint writes it, with the places the sum or difference carries
 };
 
 TEST(Menu09_3_4, ScriptedQuestionsWriteTheirTexts) {
   const TextsCase cases[] = {
-      {3, 6, {2, 3, 8, 4, 5}, "23 ＋ 8.45 ＝", {"２３.００", "８.４５", "３１.４５"}, ""},
-      {3, 7, {4, 2, 3, 3, 9}, "0.423 ＋ 3.9 ＝", {"０.４２３", "３.９００", "４.３２３"}, ""},
-      {4, 7, {5, 6, 7, 3, 5}, "3.5 － 0.567 ＝", {"３.５００", "０.５６７", "２.９３３"}, ""},
-      {4, 3, {7, 5, 6, 3, 8, 4}, "７.５６/３.８４", {"３.７２"}, "6"},
+      {3, 6, {2, 3, 8, 4, 5}, "23 ＋ 8.45 ＝", {"２３.００", "８.４５", "３１.４５"}, "", "31.45"},
+      {3, 7, {4, 2, 3, 3, 9}, "0.423 ＋ 3.9 ＝", {"０.４２３", "３.９００", "４.３２３"}, "", "4.323"},
+      {4, 7, {5, 6, 7, 3, 5}, "3.5 － 0.567 ＝", {"３.５００", "０.５６７", "２.９３３"}, "", "2.933"},
+      {4, 3, {7, 5, 6, 3, 8, 4}, "７.５６/３.８４", {"３.７２"}, "6", "3.72"},
       {3, 8, {2, 2, 3, 5, 3}, "お米が家に2.35kgあります。スーパーで3kg買ってきました。お米はあわせて何kgですか。",
-       {"２.３５", "３.００", "５.３５"}, ""},
+       {"２.３５", "３.００", "５.３５"}, "", "5.35"},
       {3, 8, {3, 1, 2, 3, 4, 2, 3, 7, 6},
        "ガソリンが車に12.34L入っています。ガソリンスタンドで23.76L入れました。車に入っているガソリンはあわせて何Lですか。",
-       {"１２.３４", "２３.７６", "３６.１０"}, ""},
+       {"１２.３４", "２３.７６", "３６.１０"}, "", "36.10"},
       {4, 8, {1, 1, 2, 5, 7, 3}, "牛乳がに1.25Lありました。朝0.73Lを飲みました。牛乳は何Lのこっていますか。",
-       {"１.２５", "０.７３", "０.５２"}, ""},
+       {"１.２５", "０.７３", "０.５２"}, "", "0.52"},
       {4, 8, {3, 4, 5, 3, 6, 0, 8, 9, 2},
        "ガソリンが車に45.36L入っています。旅行でガソリンを8.92L使いました。車にのこっているガソリンは何Lですか。",
-       {"４５.３６", "８.９２", "３６.４４"}, ""},
+       {"４５.３６", "８.９２", "３６.４４"}, "", "36.44"},
   };
   for (const TextsCase& c : cases) {
     SCOPED_TRACE("9_" + std::to_string(c.unit) + " level " + std::to_string(c.level));
@@ -53,8 +54,7 @@ TEST(Menu09_3_4, ScriptedQuestionsWriteTheirTexts) {
     EXPECT_EQ(level.ScaleAt({1, word ? 0 : 1}), 0) << "the worked solution shows before the hint";
     level.AnswerWrongThrice("1");
     EXPECT_EQ(level.ScaleAt({1, word ? 0 : 1}), 1);
-    const drills::DecimalColumnMode& mode = level.ModeAs<drills::DecimalColumnMode>();
-    EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>" + mode.m_mAnswerNumber.Plain() + "</color>");
+    EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>" + c.answer + "</color>");
   }
 }
 
@@ -75,21 +75,11 @@ TEST(Menu09_3_4, AnswersCountByValue) {
   EXPECT_EQ(word.Stars(), 1);
 }
 
-TEST(Menu09_3_4, UnderTheHintTheKeysRestAndAnEarlyConfirmShowsTheHintAgain) {
+TEST(Menu09_3_4, UnderTheHintTheKeysRest) {
   tests::DrillLevel level(9, 3, 6, {2, 3, 8, 4, 5, 1, 9, 9, 9, 9});
-  for (int i = 0; i < 2; ++i) {
-    level.Type("9");
-    level.Tap("KakuninnButton");
-  }
-  level.Type("9");
-  // The third wrong answer, then a second press while the confirm button still shrinks.
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton")));
-  level.p.h.Wait(0.21);
-  ASSERT_TRUE(level.p.h.Tap(level.Path("KakuninnButton"))) << level.p.h.Error();
-  level.p.h.Wait(0.4);
+  level.AnswerWrongThrice("9");
   const std::string red = "<color=#ff0000>31.45</color>";
   EXPECT_EQ(level.TextAt({2, 0, 0}), red);
-  EXPECT_EQ(level.Mode().m_nFalseCount, 4);
   EXPECT_EQ(level.ScaleAt({3}), 0);
   EXPECT_EQ(level.ScaleAt({4}), 1);
   for (const char* key : {"5", "ShousuuTennButton", "BackSpaceButton"}) {

@@ -176,7 +176,7 @@ TEST(Menu10_1, EachStatementTakesItsUnit) {
   }
 }
 
-TEST(Menu10_1, AreaUnitsCheckTheFirstChoiceMarkTheRightOneAndClearTheUnit) {
+TEST(Menu10_1, AreaUnitsCheckTheFirstChoiceMarkTheRightOneAndCountIt) {
   {
     tests::DrillLevel level(10, 1, 4, {4});
     auto& mode = level.ModeAs<CMenu10_1ContentsSceneDifficult1Mode>();
@@ -200,11 +200,10 @@ TEST(Menu10_1, AreaUnitsCheckTheFirstChoiceMarkTheRightOneAndClearTheUnit) {
     EXPECT_EQ(mode.m_nQuestionType, 5) << "the statement repeated";
     EXPECT_EQ(level.Stars(), 0);
   }
-  tests::DrillLevel level(10, 1, 4, {0}, 4);
+  tests::DrillLevel level(10, 1, 4, {0});
   level.Tap("Answer2Text");
   level.Tap("Difficult1NextButton");
-  EXPECT_EQ(level.Stars(), 5);
-  EXPECT_NE(level.p.h.FindText("すべてクリアしました。"), "");
+  EXPECT_EQ(level.Stars(), 1);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(Menu12_1, ProductsWhoseLastPlaceIsZeroAreDrawnAgainAndNoOthers) {
   struct Row {
     const drills::ProductLevel* level;
     Digits kept;  // a question the level keeps
-    Digits asked;  // one of the Part's examples of a redrawn question
+    Digits asked;  // an example of a redrawn question
   };
   using namespace drills::menu12_1;
   const Row rows[] = {

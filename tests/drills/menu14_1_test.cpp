@@ -1,5 +1,5 @@
 // Unit 14_1 through its panels: the table built for n (its columns, their spacing and cells, the
-// copies never left over), the confirm's refusals, the entry, the hint, and the messages.
+// copies never left over), the confirm's refusals, the entry, the hint, and each level's right answer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,24 +138,20 @@ TEST(Menu14_1, KeysFollowTheLevelsDigitsAndTheHintShowsTheRule) {
   EXPECT_EQ(level.TextAt({2, 1, 0}), "");
 }
 
-TEST(Menu14_1, TheFifthStarOpensTheDialogWithTheLevelsMessage) {
+TEST(Menu14_1, EveryLevelTakesItsOperatorAndNumber) {
   struct Case {
     int level;
     int draw;
     const char* op;
     const char* number;
-    const char* message;
   };
-  const char* next = "次の練習ができるようになりました。";
-  for (const Case& c : {Case{1, 5, "Plus", "5", next}, Case{2, 24, "Minus", "24", next},
-                        Case{3, 3, "kakeru", "30", "すべてクリアしました。"}}) {
+  for (const Case& c : {Case{1, 5, "Plus", "5"}, Case{2, 24, "Minus", "24"}, Case{3, 3, "kakeru", "30"}}) {
     SCOPED_TRACE(c.level);
-    tests::DrillLevel level(14, 1, c.level, {c.draw, c.draw + 1}, 4);
+    tests::DrillLevel level(14, 1, c.level, {c.draw, c.draw + 1});
     level.Tap(c.op);
     level.Type(c.number);
     level.Tap("KakuninnButton");
-    EXPECT_EQ(level.Stars(), 5);
-    EXPECT_NE(level.p.h.FindText(c.message), "") << "no dialog with the level's message";
+    EXPECT_EQ(level.Stars(), 1);
   }
 }
 

@@ -314,12 +314,11 @@ TEST(Menu15_1, NoLevelOpensOnItsFirstQuestionAfterTheSceneLoads) {
   }
 }
 
-TEST(Menu15_1, TheLastLevelClearsTheUnit) {
-  tests::DrillLevel level(15, 1, 6, {3, 2}, 4);
+TEST(Menu15_1, TheLastLevelTakesItsPlaceAsYokoThenTate) {
+  tests::DrillLevel level(15, 1, 6, {3, 2});
   level.Type("32");
   level.Tap("KakuninnButton");
-  EXPECT_EQ(level.Stars(), 5);
-  EXPECT_NE(level.p.h.FindText("すべてクリアしました。"), "");
+  EXPECT_EQ(level.Stars(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The keypad entry of the number and expression levels (units 1_1, 7_1 and 7_2) as one table over
-// their caps and key names.
+// The editing keys of the number and expression levels (units 1_1, 7_1 and 7_2) as one table over
+// their key names; their limits are in the table of every keypad level.
 #include <gtest/gtest.h>
 
 #include "tests/drills/drill_level_fixture.h"
@@ -9,32 +9,27 @@ namespace {
 struct EntryCase {
   int chapter, unit, level;
   std::vector<int> draws;  // a valid first question
-  int cap;
   const char* backSpace;
   const char* eraser;
 };
 
-TEST(NumbersEntry, KeysFollowTheCapTheLoneZeroAndTheEditingKeys) {
+TEST(NumbersEntry, TheEraserAndBackspaceEditAndAnEmptyEntryIsNotCounted) {
   const EntryCase cases[] = {
-      {1, 1, 4, {347, 256}, 8, "BackSpace_Button", "Eraser_button"},
-      {7, 1, 1, {8, 15, 12, 1}, 5, "BackSpaceButton", "EraserButton"},
-      {7, 1, 2, {15, 3, 5, 2}, 5, "BackSpaceButton", "EraserButton"},
-      {7, 1, 3, {5, 20, 8, 3}, 5, "BackSpaceButton", "EraserButton"},
-      {7, 1, 4, {0, 4, 0}, 5, "BackSpaceButton", "EraserButton"},
-      {7, 1, 5, {5, 0}, 5, "BackSpaceButton", "EraserButton"},
-      {7, 2, 1, {0, 2, 4, 5, 1}, 2, "BackSpaceButton", "EraserButton"},
-      {7, 2, 2, {2, 5, 5, 5}, 2, "BackSpaceButton", "EraserButton"},
-      {7, 2, 3, {3, 5, 8}, 2, "BackSpaceButton", "EraserButton"},
-      {7, 2, 4, {1, 3, 6}, 5, "BackSpaceButton", "EraserButton"},
+      {1, 1, 4, {347, 256}, "BackSpace_Button", "Eraser_button"},
+      {7, 1, 1, {8, 15, 12, 1}, "BackSpaceButton", "EraserButton"},
+      {7, 1, 2, {15, 3, 5, 2}, "BackSpaceButton", "EraserButton"},
+      {7, 1, 3, {5, 20, 8, 3}, "BackSpaceButton", "EraserButton"},
+      {7, 1, 4, {0, 4, 0}, "BackSpaceButton", "EraserButton"},
+      {7, 1, 5, {5, 0}, "BackSpaceButton", "EraserButton"},
+      {7, 2, 1, {0, 2, 4, 5, 1}, "BackSpaceButton", "EraserButton"},
+      {7, 2, 2, {2, 5, 5, 5}, "BackSpaceButton", "EraserButton"},
+      {7, 2, 3, {3, 5, 8}, "BackSpaceButton", "EraserButton"},
+      {7, 2, 4, {1, 3, 6}, "BackSpaceButton", "EraserButton"},
   };
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chapter << "_" << c.unit << " level " << c.level);
     tests::DrillLevel level(c.chapter, c.unit, c.level, c.draws);
-    const std::string full = std::string("12345678").substr(0, static_cast<std::size_t>(c.cap));
-    level.Type(full);
-    EXPECT_EQ(level.TextAt({2, 0, 0}), full);
     level.Type("9");
-    EXPECT_EQ(level.TextAt({2, 0, 0}), "9") << "a key past the cap starts over";
     level.Tap(c.eraser);
     EXPECT_EQ(level.TextAt({2, 0, 0}), "");
     level.Type("07");

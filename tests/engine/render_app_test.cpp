@@ -33,12 +33,16 @@ void Render(Harness& h, CairoOffscreen& offscreen, bool whole) {
   ASSERT_TRUE(offscreen.Render(h.World(), whole, error)) << error;
 }
 
-// The colour of the drawn frame where the world point (x, y) of the main canvas lands.
-Color PixelAt(Harness& h, CairoOffscreen& offscreen, Vec2 world) {
-  const float ppu = h.Find("Canvas")->GetComponent<engine::Canvas>()->ScaleFactor();
+// The colour of the drawn frame where the world point (x, y) of the canvas lands.
+Color PixelAt(Harness& h, CairoOffscreen& offscreen, Vec2 world, const char* canvas = "Canvas") {
+  const float ppu = h.Find(canvas)->GetComponent<engine::Canvas>()->ScaleFactor();
   const ScreenMapping map = MappingFor(h.World(), ppu);
-  const int x = static_cast<int>(map.ToScreenX(world.x)), y = static_cast<int>(map.ToScreenY(world.y));
   cairo_surface_t* s = offscreen.Surface();
+  const int x = static_cast<int>(map.ToScreenX(world.x)), y = static_cast<int>(map.ToScreenY(world.y));
+  if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) {
+    ADD_FAILURE() << "(" << world.x << ", " << world.y << ") lies off the screen";
+    return {};
+  }
   const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
   const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
   return Color::Bytes((p >> 16) & 255, (p >> 8) & 255, p & 255);
@@ -77,9 +81,24 @@ TEST(RenderApp, EverySizeDrawsTheTurningLightAndAStarFlight) {
       h->Tap(key);
       h->Wait(0.25);
     }
+    // The star of slot 1 grows from a dot to ten times its size in its first half second, turning
+    // as it rises: where it is at each frame, the frame shows its yellow body. On a screen too
+    // small or too flat for the app it flies under the banner or off the screen.
+    const bool roomy = w >= 540 && ht >= 540;
+    const SceneObject& star = *h->World().FindObject("StarSlot1")->Child(0);
+    int shown = 0;
     for (int i = 0; i < 4; ++i) {
       h->Wait(0.15);
       Render(*h, offscreen, false);
+      if (!roomy || star.LocalScale().x < 2) continue;
+      const Vec3 at = star.Position();
+      const Color c = PixelAt(*h, offscreen, {at.x, at.y}, "TopBarCanvase");
+      EXPECT_TRUE(c.r > 0.9f && c.g > 0.72f && c.g < 0.96f && c.b < 0.55f)
+          << "frame " << i << ": " << c.r * 255 << " " << c.g * 255 << " " << c.b * 255;
+      ++shown;
+    }
+    if (roomy) {
+      EXPECT_GE(shown, 2) << "the star flew too small to be seen";
     }
   }
 }
