@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/number_forms.h"
 #include "drills/geometry/menu03_1/angle_size_modes.h"
 #include "drills/geometry/menu03_1/drawing_mode.h"
 #include "drills/geometry/menu03_1/protractor_mode.h"
@@ -109,7 +108,7 @@ TEST(Menu03_1, AConfirmReachedAfterTheRedAnswerAppearedDoesNothing) {
   EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/wrong1"), 0);
   EXPECT_EQ(level.p.h.Sounds().PlayCount("Raw/ok"), 0);
   EXPECT_EQ(level.Mode().m_nFalseCount, 3);
-  EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark("50"));
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>50</color>");
 }
 
 TEST(Menu03_1, TheProtractorKeysLayAndTurnAndTheHintDoesTheSame) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/number_forms.h"
 #include "drills/geometry/menu05_1/choice_levels.h"
 #include "drills/geometry/menu05_1/keypad_levels.h"
 #include "engine/time/tween.h"
@@ -230,7 +229,7 @@ TEST(Menu05_1, KeypadEntriesTakeFiveDigitsAndNothingActsAfterTheRedAnswer) {
     level.Tap("KakuninnButton");
     EXPECT_EQ(level.Mode().m_nFalseCount, 0);
     level.AnswerWrongThrice("1");
-    const std::string red = drills::AnswerMark(l == 2 ? "45" : "70");
+    const std::string red = l == 2 ? "<color=#ff0000>45</color>" : "<color=#ff0000>70</color>";
     EXPECT_EQ(level.TextAt({2, 0, 0}), red);
     EXPECT_EQ(level.ScaleAt({3}), 0);
     EXPECT_EQ(level.ScaleAt({4}), 1);
@@ -249,7 +248,7 @@ TEST(Menu05_1, APressOfADigitOrTheConfirmDuringTheShrinkLeavesTheRedAnswer) {
   ASSERT_TRUE(level.Mode().m_bShowHint);
   ASSERT_TRUE(level.p.h.Tap(level.Path("3"))) << level.p.h.Error();
   level.p.h.Wait(0.25);
-  EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark("45")) << "a digit joined the red answer";
+  EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>45</color>") << "a digit joined the red answer";
 }
 
 TEST(Menu05_1, TheFirstAndLastLevelsTakeARightAnswer) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/number_forms.h"
 #include "drills/geometry/menu10_1/area_levels.h"
 #include "drills/geometry/menu10_1/area_units_mode.h"
 #include "engine/ui/image.h"
@@ -79,7 +78,7 @@ TEST(Menu10_1, KeysPressedWhileTheRedAnswerAppearsDoNothing) {
     ASSERT_TRUE(level.Mode().m_bShowHint);
     ASSERT_TRUE(level.p.h.Tap(level.Path(key))) << level.p.h.Error();
     level.p.h.Wait(0.25);
-    EXPECT_EQ(level.TextAt({2, 0, 0}), drills::AnswerMark("9"));
+    EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>9</color>");
     EXPECT_EQ(level.Mode().m_nFalseCount, 3);
   }
 }
