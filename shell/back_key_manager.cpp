@@ -1,0 +1,26 @@
+#include "shell/back_key_manager.h"
+
+namespace shell {
+
+namespace {
+
+constexpr float kDelaySeconds = 0.5f;
+
+}  // namespace
+
+void BackKeyManager::OnGui(const engine::GuiEvent& e) {
+  if (!e.IsBackKeyDown()) return;
+  const bool acts = SceneAllows() && !m_bDelay;
+  if (acts) {
+    m_bDelay = true;
+    Act();
+  }
+  if (acts || m_release == Release::AfterEveryPress) Invoke("DelayRelease", kDelaySeconds);
+}
+
+const engine::MethodTable* BackKeyManager::Methods() const {
+  static const auto table = engine::MakeMethods<BackKeyManager>({{"DelayRelease", &BackKeyManager::DelayRelease}});
+  return &table;
+}
+
+}  // namespace shell
