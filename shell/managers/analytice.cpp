@@ -3,7 +3,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 
 namespace {
 
