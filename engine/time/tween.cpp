@@ -83,11 +83,6 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   return *this;
 }
 
-Tween& Tween::SetLink(const Tracked& guard) {
-  if (m_item) m_item->links.push_back(guard.Id());
-  return *this;
-}
-
 void Tween::Kill() {
   if (m_item) m_item->Kill();
 }

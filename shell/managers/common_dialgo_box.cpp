@@ -108,8 +108,7 @@ bool CCommonDialgoBox::Open(int type, const std::string& strTitle, const std::st
     engine::Tween::Scale(*panel, kShown, 0.3f)
         .SetDelay(0.1f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([this] { OnAnimationComplete(); })
-        .SetLink(*this);
+        .OnComplete([this] { OnAnimationComplete(); });
   } else {
     engine::Tween::DelayedCall(0.4f, [this] { OnAnimationComplete(); }, *this);
   }
@@ -138,8 +137,7 @@ void CCommonDialgoBox::ClosePanel() {
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image")) {
     engine::Tween::Fade(*backdrop, 0, 0.2f)
         .SetDelay(0.1f)
-        .OnComplete([this] { CloseDialogAnimationComplete(); })
-        .SetLink(*this);
+        .OnComplete([this] { CloseDialogAnimationComplete(); });
   } else {
     engine::Tween::DelayedCall(0.3f, [this] { CloseDialogAnimationComplete(); }, *this);
   }

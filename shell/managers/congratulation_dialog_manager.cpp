@@ -48,10 +48,11 @@ void CCongratulationDialogManager::ShowDialog(const std::string& strText) {
     if (light) light->SetLocalScale(kHidden);
     if (panel) panel->SetLocalScale(kHidden);
   }
-  if (auto* message = shell::Need<engine::Text>(Object().GetChildAt({1, 1}, kWho), kWho, "Text")) message->SetText(strText);
+  if (auto* message = shell::Need<engine::Text>(Object().GetChildAt({1, 1}, kWho), kWho, "Text"))
+    message->SetText(strText);
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image")) engine::Tween::Fade(*backdrop, 0.8f, 0.2f);
   if (light)
-    engine::Tween::Scale(*light, kShown, 0.2f).SetDelay(0.2f).OnComplete([this] { RotateLight(); }).SetLink(*this);
+    engine::Tween::Scale(*light, kShown, 0.2f).SetDelay(0.2f).OnComplete([this] { RotateLight(); });
   if (panel) engine::Tween::Scale(*panel, kShown, 0.3f).SetDelay(0.2f);
   ShakeScaleLoopFunction();
 }
@@ -61,8 +62,7 @@ void CCongratulationDialogManager::ShakeScaleLoopFunction() {
   if (!decoration) return;
   engine::Tween::ShakeScale(*decoration, 0.5f, 0.02f, 5, 90, true)
       .SetDelay(1.2f)
-      .OnComplete([this] { ShakeScaleLoopFunction(); })
-      .SetLink(*this);
+      .OnComplete([this] { ShakeScaleLoopFunction(); });
 }
 
 void CCongratulationDialogManager::RotateLight() {
@@ -85,7 +85,7 @@ void CCongratulationDialogManager::DialogCloseButtonAnimation() {
     CloseDialog();
     return;
   }
-  shell::PlayPressAnimation(*button, *this, [this] { CloseDialog(); });
+  shell::PlayPressAnimation(*button, [this] { CloseDialog(); });
 }
 
 void CCongratulationDialogManager::CloseDialog() {
@@ -97,7 +97,7 @@ void CCongratulationDialogManager::CloseDialog() {
   if (light) {
     // An opening still under way must not bring the light back after the close.
     engine::Tween::KillTarget(*light);
-    engine::Tween::Scale(*light, kHidden, 0.3f).OnComplete([this] { StopRotateLight(); }).SetLink(*this);
+    engine::Tween::Scale(*light, kHidden, 0.3f).OnComplete([this] { StopRotateLight(); });
   } else {
     engine::Tween::DelayedCall(0.3f, [this] { StopRotateLight(); }, *this);
   }

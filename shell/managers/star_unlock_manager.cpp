@@ -71,8 +71,7 @@ void CStarUnlockManager::PlayUnlockAnimation(int nUnlockCount, std::function<voi
   engine::Tween::LocalMove(*particle, {landingX, 0, 600}, 0.7f)
       .SetDelay(0.5f)
       .SetEase(engine::Ease::InOutQuad)
-      .OnComplete([this] { ParticlaAnimationEnd(); })
-      .SetLink(*this);
+      .OnComplete([this] { ParticlaAnimationEnd(); });
   if (auto* effect = shell::Need<engine::ParticleSystem>(particle, kWho, "ParticleSystem")) effect->Play();
 }
 
