@@ -87,8 +87,6 @@ void Tween::Kill() {
   if (m_item) m_item->Kill();
 }
 
-bool Tween::IsActive() const { return m_item && !m_item->Finished() && m_item->LinksAlive(); }
-
 // --- transforms --------------------------------------------------------------------------------------
 
 namespace {
@@ -157,10 +155,6 @@ Tween Tween::LocalMoveX(SceneObject& o, float to, float seconds) {
 
 Tween Tween::LocalMoveY(SceneObject& o, float to, float seconds) {
   return AxisOf(o, 1, to, seconds, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
-}
-
-Tween Tween::AnchorPos(SceneObject& o, Vec2 to, float seconds) {
-  return Vec2Of(o, to, seconds, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition);
 }
 
 Tween Tween::Scale(SceneObject& o, Vec3 to, float seconds) {

@@ -60,7 +60,6 @@ class Tween {
   Tween& OnComplete(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
   void Kill();
-  bool IsActive() const;
   explicit operator bool() const { return m_item != nullptr; }
 
   // Move in world space and in local space.
@@ -70,7 +69,6 @@ class Tween {
   static Tween LocalMove(SceneObject& o, Vec3 to, float seconds);
   static Tween LocalMoveX(SceneObject& o, float to, float seconds);
   static Tween LocalMoveY(SceneObject& o, float to, float seconds);
-  static Tween AnchorPos(SceneObject& o, Vec2 to, float seconds);
   static Tween Scale(SceneObject& o, Vec3 to, float seconds);
   // Local Euler angles; Fast turns each axis the short way, FastBeyond360 the whole way.
   static Tween Rotate(SceneObject& o, Vec3 to, float seconds, RotateMode mode = RotateMode::Fast);
