@@ -2,12 +2,6 @@
 
 namespace shell {
 
-namespace {
-
-constexpr float kDelaySeconds = 0.5f;
-
-}  // namespace
-
 void BackKeyManager::OnGui(const engine::GuiEvent& e) {
   if (!e.IsBackKeyDown()) return;
   const bool acts = SceneAllows() && !m_bDelay;
@@ -15,7 +9,7 @@ void BackKeyManager::OnGui(const engine::GuiEvent& e) {
     m_bDelay = true;
     Act();
   }
-  if (acts || m_release == Release::AfterEveryPress) Invoke("DelayRelease", kDelaySeconds);
+  if (acts || m_release == Release::AfterEveryPress) Invoke("DelayRelease", 0.5f);
 }
 
 const engine::MethodTable* BackKeyManager::Methods() const {

@@ -3,10 +3,7 @@
 // the latch `m_bDelay` and its release `DelayRelease`, called by name 0.5 s later.
 //
 //   class CSubMenuSceneKeyManeger final : public shell::BackKeyManager {
-//    public:
 //     CSubMenuSceneKeyManeger() : BackKeyManager(Release::AfterActing) {}
-//     std::string_view TypeName() const override { return "CSubMenuSceneKeyManeger"; }
-//    private:
 //     bool SceneAllows() override;   // the scene's own guard
 //     void Act() override;           // what the key does in this scene
 //   };
