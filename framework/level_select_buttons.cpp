@@ -42,7 +42,7 @@ void LevelSelectButtons::OnStart() {
 void LevelSelectButtons::Press() {
   PracticeSceneController* controller = m_MenuEventScript.Get();
   if (m_latch->m_bIsAnimation || !controller || controller->IsAnimation()) return;
-  shell::PlayPressAnimation(Object(), *this, engine::GuardedCall(*this, &LevelSelectButtons::ClickAnimationComplete));
+  shell::PlayPressAnimation(Object(), engine::GuardedCall(*this, &LevelSelectButtons::ClickAnimationComplete));
   PlayClickSound();
   m_latch->m_bIsAnimation = true;
 }

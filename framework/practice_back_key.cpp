@@ -6,17 +6,19 @@
 
 namespace framework {
 
-const engine::MethodTable* PracticeBackKey::Methods() const {
-  static const auto table = engine::MakeMethods<PracticeBackKey>({{"DelayRelease", &PracticeBackKey::DelayRelease}});
-  return &table;
+PracticeSceneController* PracticeBackKey::Controller() const {
+  engine::SceneObject* o = World().GetObject("EventScript", m_strClassName);
+  return o ? o->GetComponent<PracticeSceneController>() : nullptr;
 }
 
-void PracticeBackKey::OnGui(const engine::GuiEvent&) {
-  if (!World().Input().KeyWentDown(engine::GuiEvent::kEscape)) return;
-  engine::SceneObject* o = World().GetObject("EventScript", m_strClassName);
-  PracticeSceneController* controller = o ? o->GetComponent<PracticeSceneController>() : nullptr;
-  if (!controller || m_bDelay || controller->IsAnimation()) return;
-  m_bDelay = true;
+bool PracticeBackKey::SceneAllows() {
+  const PracticeSceneController* controller = Controller();
+  return controller && !controller->IsAnimation();
+}
+
+void PracticeBackKey::Act() {
+  PracticeSceneController* controller = Controller();
+  if (!controller) return;
   CCongratulationDialogManager* dialog = CCongratulationDialogManager::Instance();
   if (dialog && dialog->m_bDialogShow)
     dialog->CloseDialog();
@@ -24,7 +26,6 @@ void PracticeBackKey::OnGui(const engine::GuiEvent&) {
     controller->ChangeSceneFadeInAnimationStart();
   else
     controller->LevelSelectMenuAnimationStart();
-  Invoke("DelayRelease", 0.5f);
 }
 
 }  // namespace framework

@@ -8,24 +8,25 @@
 // press it acted on; several events in the frame of one press act once.
 #include <string>
 
-#include "engine/scene/component.h"
+#include "shell/back_key_manager.h"
 
 namespace framework {
 
-class PracticeBackKey final : public engine::Component {
- public:
-  explicit PracticeBackKey(std::string className) : m_strClassName(std::move(className)) {}
+class PracticeSceneController;
 
-  void OnStart() override { m_bDelay = false; }
-  void OnGui(const engine::GuiEvent& e) override;
-  const engine::MethodTable* Methods() const override;
+class PracticeBackKey final : public shell::BackKeyManager {
+ public:
+  explicit PracticeBackKey(std::string className)
+      : BackKeyManager(Release::AfterActing), m_strClassName(std::move(className)) {}
+
   std::string_view TypeName() const override { return m_strClassName; }
 
  private:
-  void DelayRelease() { m_bDelay = false; }
+  PracticeSceneController* Controller() const;
+  bool SceneAllows() override;
+  void Act() override;
 
   std::string m_strClassName;
-  bool m_bDelay = false;
 };
 
 }  // namespace framework

@@ -1,37 +1,24 @@
 #include "drills/common/child_path.h"
 
 #include "engine/platform/log.h"
+#include "engine/scene/path.h"
 #include "engine/ui/text.h"
 
 namespace drills {
 namespace {
 
-std::string PathText(std::initializer_list<int> path) {
-  std::string out;
-  for (int step : path) out += (out.empty() ? "" : "/") + std::to_string(step);
-  return out;
-}
-
 engine::Text* TextComponentAt(const engine::SceneObject& root, std::initializer_list<int> path) {
   engine::SceneObject* o = ChildAt(root, path);
   if (!o) return nullptr;
   auto* text = o->GetComponent<engine::Text>();
-  if (!text) engine::LogError(root.Name() + ": no text at " + PathText(path));
+  if (!text) engine::LogError(root.Name() + ": no text at " + engine::IndexPath(path));
   return text;
 }
 
 }  // namespace
 
 engine::SceneObject* ChildAt(const engine::SceneObject& root, std::initializer_list<int> path) {
-  const engine::SceneObject* o = &root;
-  for (int step : path) {
-    o = o->Child(step);
-    if (!o) {
-      engine::LogError(root.Name() + ": no child at " + PathText(path));
-      return nullptr;
-    }
-  }
-  return const_cast<engine::SceneObject*>(o);
+  return root.GetChildAt(path);
 }
 
 void SetTextAt(const engine::SceneObject& root, std::initializer_list<int> path, const std::string& text) {

@@ -66,7 +66,7 @@ void DrillButton::Press() {
   if (m_latch->m_bIsAnimation || !controller || controller->IsAnimation()) return;
   const CCongratulationDialogManager* dialog = CCongratulationDialogManager::Instance();
   if (dialog && dialog->m_bDialogShow) return;
-  shell::PlayPressAnimation(Object(), *this, engine::GuardedCall(*this, &DrillButton::ClickAnimationComplete));
+  shell::PlayPressAnimation(Object(), engine::GuardedCall(*this, &DrillButton::ClickAnimationComplete));
   CSoundManeger::Instance()->PlayClick(2);
   m_latch->m_bIsAnimation = true;
   m_bActionPending = true;

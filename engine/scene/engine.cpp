@@ -42,14 +42,11 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
-
 void Engine::RegisterScene(std::string name, SceneBuilder builder) { m_scenes[std::move(name)] = std::move(builder); }
 bool Engine::HasScene(std::string_view name) const { return m_scenes.find(name) != m_scenes.end(); }
 void Engine::RegisterTemplate(std::string path, TemplateBuilder builder) {
   m_templates[std::move(path)] = std::move(builder);
 }
-bool Engine::HasTemplate(std::string_view path) const { return m_templates.find(path) != m_templates.end(); }
 
 // --- objects -------------------------------------------------------------------------------------
 
@@ -271,12 +268,6 @@ SceneObject* Engine::FindPath(std::string_view path) const {
     return slash == std::string_view::npos ? root : root->FindPath(path.substr(slash + 1));
   }
   return nullptr;
-}
-
-SceneObject* Engine::GetPath(std::string_view path) const {
-  SceneObject* found = FindPath(path);
-  if (!found) LogError("Node not found: " + std::string(path) + " (in scene " + m_activeScene + ")");
-  return found;
 }
 
 void Engine::SetAudio(std::unique_ptr<AudioBackend> audio) {

@@ -63,13 +63,11 @@ class Engine {
 
   // The engine the app runs on (the latest one created that still exists).
   static Engine& Current();
-  static Engine* CurrentOrNull();
 
   // Registries
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
   void RegisterTemplate(std::string path, TemplateBuilder builder);
-  bool HasTemplate(std::string_view path) const;
 
   // Objects. Without a parent, a new object is a root of the active scene.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -95,14 +93,12 @@ class Engine {
   const std::string& ActiveSceneName() const { return m_activeScene; }
   // How many scenes have been loaded (a painter redraws the whole screen after a load).
   uint64_t SceneLoads() const { return m_sceneLoads; }
-  bool HasPendingLoad() const { return !m_pendingLoad.empty(); }
 
   // Lookups
   SceneObject* FindObject(std::string_view name) const;
   SceneObject* GetObject(std::string_view name, std::string_view lookingFrom = {}) const;
   // "Root/child/grandchild", from a root; a step may end in "[i]" (see SceneObject::FindPath).
   SceneObject* FindPath(std::string_view path) const;
-  SceneObject* GetPath(std::string_view path) const;
   template <class T>
   T* FindComponent() const;
   // Active scene roots, then kept objects.
@@ -114,7 +110,6 @@ class Engine {
 
   // The frame
   void Step(double delta);
-  bool InFrame() const { return m_inFrame; }
   // Counts the changes to anything drawn: objects made, destroyed or moved in the hierarchy,
   // their activity, transforms and rects, the state of their drawing components (and whether
   // they are enabled), canvases and canvas groups, and the screen size. A painter that saw the

@@ -55,10 +55,6 @@ struct Affine {
             m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
   }
-  Vec3 ApplyVector(Vec3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-  }
   Vec3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
   // Inverse; a singular transform (a zero scale) gives false.
   bool Inverse(Affine& out) const;

@@ -18,4 +18,10 @@ void SplitPathStep(std::string_view step, std::string_view& name, int& index) {
   index = value;
 }
 
+std::string IndexPath(std::initializer_list<int> indices) {
+  std::string out;
+  for (int index : indices) out += (out.empty() ? "" : "/") + std::to_string(index);
+  return out;
+}
+
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
@@ -83,6 +82,19 @@ SceneObject* SceneObject::GetPath(std::string_view path) const {
   SceneObject* found = FindPath(path);
   if (!found) LogError("Node not found: " + std::string(path) + " (relative to " + Path() + ")");
   return found;
+}
+
+SceneObject* SceneObject::GetChildAt(std::initializer_list<int> indices, std::string_view lookingFrom) const {
+  const SceneObject* current = this;
+  for (int index : indices) {
+    current = current->Child(index);
+    if (!current) {
+      const std::string who = lookingFrom.empty() ? std::string() : std::string(lookingFrom) + ": ";
+      LogError(who + Path() + " has no child " + IndexPath(indices));
+      return nullptr;
+    }
+  }
+  return const_cast<SceneObject*>(current);
 }
 
 int SceneObject::SiblingIndex() const {

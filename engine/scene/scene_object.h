@@ -23,6 +23,7 @@
 // Every change to what decides drawing (activity, name, hierarchy, transform, rect, components)
 // counts in the engine's draw revision (Engine::DrawRevision()); setting a value it already has
 // does not.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ class SceneObject final : public Tracked {
   SceneObject* FindPath(std::string_view path) const;
   // The same, logging which step was missing (relative to this object) before returning null.
   SceneObject* GetPath(std::string_view path) const;
+  // Descendant by child indices, {1, 0, 2}: child 1, its child 0, that one's child 2. A layout is
+  // data, so a missing step is logged, "<lookingFrom>: <this path> has no child 1/0/2", before
+  // null is returned.
+  SceneObject* GetChildAt(std::initializer_list<int> indices, std::string_view lookingFrom = {}) const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();

@@ -12,18 +12,15 @@ class Clock {
   static constexpr double kMaxDelta = 0.1;
 
   double Time() const { return m_time; }
-  double DeltaTime() const { return m_delta; }
   // Frames begun so far; items created in frame N start running in frame N + 1.
   uint64_t Frame() const { return m_frame; }
   void BeginFrame(double delta) {
-    m_delta = delta;
     m_time += delta;
     ++m_frame;
   }
 
  private:
   double m_time = 0;
-  double m_delta = 0;
   uint64_t m_frame = 0;
 };
 

@@ -8,8 +8,9 @@
 //   in the same step, so nothing finishes a frame late.
 // - It is advanced only in frames after the one it was created in: an item created at clock time T
 //   has run exactly (now - T) seconds.
-// - It dies, without completing, when one of its links (its target and any SetLink guard) is
-//   destroyed, or when killed. Completion callbacks run only when it completes.
+// - It dies, without completing, when one of its links (its target object and component, or the
+//   owner of a value tween or delayed call) is destroyed, or when killed. Completion callbacks run
+//   only when it completes.
 #include <functional>
 #include <memory>
 #include <string>

@@ -83,16 +83,9 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   return *this;
 }
 
-Tween& Tween::SetLink(const Tracked& guard) {
-  if (m_item) m_item->links.push_back(guard.Id());
-  return *this;
-}
-
 void Tween::Kill() {
   if (m_item) m_item->Kill();
 }
-
-bool Tween::IsActive() const { return m_item && !m_item->Finished() && m_item->LinksAlive(); }
 
 // --- transforms --------------------------------------------------------------------------------------
 
@@ -162,10 +155,6 @@ Tween Tween::LocalMoveX(SceneObject& o, float to, float seconds) {
 
 Tween Tween::LocalMoveY(SceneObject& o, float to, float seconds) {
   return AxisOf(o, 1, to, seconds, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
-}
-
-Tween Tween::AnchorPos(SceneObject& o, Vec2 to, float seconds) {
-  return Vec2Of(o, to, seconds, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition);
 }
 
 Tween Tween::Scale(SceneObject& o, Vec3 to, float seconds) {

@@ -2,7 +2,7 @@
 // Tweens, sequences and delayed calls on the engine clock.
 //
 //   engine::Tween::MoveX(curtain, 0, 0.7f).SetEase(engine::Ease::InOutQuint);
-//   engine::Tween::Fade(title, 1, 0.5f).SetDelay(0.7f).OnComplete([this] { Done(); }).SetLink(*this);
+//   engine::Tween::Fade(title, 1, 0.5f).SetDelay(0.7f).OnComplete(engine::GuardedCall(*this, &CTitle::Done));
 //   engine::Sequence s = engine::Tween::NewSequence(*this);
 //   s.Append(engine::Tween::Scale(button, {0.9f, 0.9f, 0}, 0.1f)).AppendInterval(0.1f)
 //    .AppendCallback([this] { Next(); });
@@ -11,8 +11,10 @@
 // - A tween starts running in the frame after it is created; it then waits out its delay, reads
 //   its start value at the moment the delay ends (not when it was created), and runs.
 // - Time left over when a delay or a sequence's part ends carries into what follows.
-// - The target of a tween is the object it changes; it dies with that object (and with any
-//   SetLink guard), without completing. A sequence's target is the object given to NewSequence.
+// - The target of a tween is the object it changes; it dies with that object, and with nothing
+//   else, without completing. A sequence's target is the object given to NewSequence.
+// - Callbacks are plain callables: one into a component that may be gone before it runs is made
+//   with engine::GuardedCall (guarded_call.h), which holds the one rule for callbacks.
 // - Killing never runs the completion callback.
 // - Two tweens driving one property at once: each writes the property every frame it runs, in
 //   the order the tweens were created, so the one created later wins while both run, and the
@@ -57,10 +59,7 @@ class Tween {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& OnComplete(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
-  // The tween also dies with `guard` (the component whose callback it calls).
-  Tween& SetLink(const Tracked& guard);
   void Kill();
-  bool IsActive() const;
   explicit operator bool() const { return m_item != nullptr; }
 
   // Move in world space and in local space.
@@ -70,7 +69,6 @@ class Tween {
   static Tween LocalMove(SceneObject& o, Vec3 to, float seconds);
   static Tween LocalMoveX(SceneObject& o, float to, float seconds);
   static Tween LocalMoveY(SceneObject& o, float to, float seconds);
-  static Tween AnchorPos(SceneObject& o, Vec2 to, float seconds);
   static Tween Scale(SceneObject& o, Vec3 to, float seconds);
   // Local Euler angles; Fast turns each axis the short way, FastBeyond360 the whole way.
   static Tween Rotate(SceneObject& o, Vec3 to, float seconds, RotateMode mode = RotateMode::Fast);

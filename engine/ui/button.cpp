@@ -3,7 +3,6 @@
 namespace engine {
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (!m_interactable) return;
   // A copy: a listener may remove or add listeners.
   const auto listeners = m_click;
   for (const auto& cb : listeners) cb();

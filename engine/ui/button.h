@@ -15,8 +15,6 @@ class Button final : public Component {
   using Callback = std::function<void()>;
   void AddListener(Callback cb) { m_click.push_back(std::move(cb)); }
   void RemoveAllListeners() { m_click.clear(); }
-  bool Interactable() const { return m_interactable; }
-  void SetInteractable(bool on) { m_interactable = on; }
 
   bool HandlesPointer() const override { return true; }
   void OnPointerClick(const PointerEvent& e) override;
@@ -24,7 +22,6 @@ class Button final : public Component {
 
  private:
   std::vector<Callback> m_click;
-  bool m_interactable = true;
 };
 
 }  // namespace engine

@@ -18,9 +18,4 @@ Vec3 ScreenToWorldPoint(Engine& world, Vec2 screen, float z) {
   return {map.ToWorldX(screen.x), map.ToWorldY(screen.y), z};
 }
 
-Vec2 WorldToScreenPoint(Engine& world, Vec3 point) {
-  const ScreenMapping map = MappingFor(world, MainPixelsPerUnit(world));
-  return {map.ToScreenX(point.x), map.ToScreenY(point.y)};
-}
-
 }  // namespace engine

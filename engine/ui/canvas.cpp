@@ -6,16 +6,17 @@
 
 namespace engine {
 
-float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
-  if (m_reference.x <= 0 || m_reference.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
-  const float logWidth = std::log2(screenWidth / m_reference.x);
-  const float logHeight = std::log2(screenHeight / m_reference.y);
-  return std::pow(2.0f, Lerp(logWidth, logHeight, m_match));
-}
+namespace {
 
-void CanvasScaler::SetReferenceResolution(Vec2 r) {
-  SetDrawn(m_reference, r);
-  Refit();
+constexpr Vec2 kReferenceResolution{720, 1280};
+
+}  // namespace
+
+float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
+  if (screenWidth <= 0 || screenHeight <= 0) return 1;
+  const float logWidth = std::log2(screenWidth / kReferenceResolution.x);
+  const float logHeight = std::log2(screenHeight / kReferenceResolution.y);
+  return std::pow(2.0f, Lerp(logWidth, logHeight, m_match));
 }
 
 void CanvasScaler::SetMatch(float m) {

@@ -7,14 +7,13 @@
 //
 // A root canvas covers the screen: its rect is the screen size divided by its scale factor, in
 // canvas units, centred on the world origin. The scale factor (pixels per canvas unit) follows
-// the scaler: log2 of the width ratio and of the height ratio to the reference resolution, mixed
-// by the match value (0 width, 1 height), as a power of 2. Without a scaler it is 1. A root
-// canvas refits the moment its scaler changes, so whatever reads its rect later in the same frame
-// (an opening animation aiming at the top edge) sees the new size.
+// the scaler: log2 of the width ratio and of the height ratio to the reference resolution
+// (720 x 1280), mixed by the match value (0 width, 1 height), as a power of 2. Without a scaler
+// it is 1. A root canvas refits the moment its scaler changes, so whatever reads its rect later
+// in the same frame (an opening animation aiming at the top edge) sees the new size.
 //
 // Draw order: canvases by sort order (ties: hierarchy order, root canvases before the persistent
-// ones), then hierarchy order within a canvas. A canvas below a root canvas draws with its parent
-// unless it overrides sorting, when it draws at its own sort order.
+// ones), then hierarchy order within a canvas. A canvas below a root canvas draws with its parent.
 // A canvas that clips draws its subtree only inside its rect (scrolling lists).
 #include <memory>
 
@@ -27,8 +26,6 @@ class Canvas final : public Component {
  public:
   int SortOrder() const { return m_sortOrder; }
   void SetSortOrder(int order) { SetDrawn(m_sortOrder, order); }
-  bool OverrideSorting() const { return m_overrideSorting; }
-  void SetOverrideSorting(bool on) { SetDrawn(m_overrideSorting, on); }
   bool Clips() const { return m_clips; }
   void SetClips(bool on) { SetDrawn(m_clips, on); }
   // Pixels per canvas unit for the current screen (1 for a nested canvas: it uses its root's).
@@ -43,14 +40,11 @@ class Canvas final : public Component {
 
  private:
   int m_sortOrder = 0;
-  bool m_overrideSorting = false;
   bool m_clips = false;
 };
 
 class CanvasScaler final : public Component {
  public:
-  Vec2 ReferenceResolution() const { return m_reference; }
-  void SetReferenceResolution(Vec2 r);
   float Match() const { return m_match; }
   void SetMatch(float m);
   float ScaleFactorFor(float screenWidth, float screenHeight) const;
@@ -61,7 +55,6 @@ class CanvasScaler final : public Component {
  private:
   void Refit();
 
-  Vec2 m_reference{720, 1280};
   float m_match = 0;
 };
 

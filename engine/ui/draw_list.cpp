@@ -67,7 +67,6 @@ void DrawListBuilder::Visit(SceneObject& o, const Affine& parent, float alpha, b
     if (!g->BlocksRaycasts()) hittable = false;
   }
   if (const Canvas* c = First<Canvas>(o, ComponentRole::Canvas); c && c->Enabled() && o.Parent()) {
-    if (c->OverrideSorting()) layer = AddLayer(c->SortOrder());
     if (c->Clips()) {
       const ScreenRect mine = ClipOf(*m_world, o, m, ppu);
       clip = clipped ? ScreenRect{std::max(clip.x0, mine.x0), std::max(clip.y0, mine.y0), std::min(clip.x1, mine.x1),

@@ -40,8 +40,6 @@ class Image final : public Graphic {
   }
   float FillAmount() const { return m_fillAmount; }
   void SetFillAmount(float amount) { SetDrawn(m_fillAmount, amount < 0 ? 0 : (amount > 1 ? 1 : amount)); }
-  bool PreserveAspect() const { return m_preserveAspect; }
-  void SetPreserveAspect(bool on) { SetDrawn(m_preserveAspect, on); }
 
   bool Draws() const override { return true; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
@@ -54,7 +52,6 @@ class Image final : public Graphic {
   int m_fillOrigin = 0;
   bool m_fillClockwise = true;
   float m_fillAmount = 1;
-  bool m_preserveAspect = false;
 };
 
 }  // namespace engine

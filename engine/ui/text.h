@@ -35,8 +35,6 @@ class Text final : public Graphic {
   void SetAlignment(TextAlign a) { SetDrawn(m_alignment, a); }
   float LineSpacing() const { return m_lineSpacing; }
   void SetLineSpacing(float s) { SetDrawn(m_lineSpacing, s); }
-  bool RichText() const { return m_richText; }
-  void SetRichText(bool on);
   bool Wrap() const { return m_wrap; }
   void SetWrap(bool on) { SetDrawn(m_wrap, on); }
   bool ShrinkToFit() const { return m_shrinkToFit; }
@@ -56,7 +54,6 @@ class Text final : public Graphic {
   int m_fontSize = 14;
   TextAlign m_alignment = TextAlign::UpperLeft;
   float m_lineSpacing = 1;
-  bool m_richText = true;
   bool m_wrap = true;
   bool m_shrinkToFit = false;
   mutable std::vector<TextRun> m_runs;

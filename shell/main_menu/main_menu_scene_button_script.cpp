@@ -57,7 +57,7 @@ CMainMenuSceneEventScript* CMainMenuSceneButtonScript::EventScript() const {
 void CMainMenuSceneButtonScript::OnPointerDownHandler(const engine::PointerEvent&) {
   const CMainMenuSceneEventScript* menu = EventScript();
   if (m_bIsAnimation || shell::DialogIsOpen() || !menu || menu->m_bAnimation || menu->m_bIsLeaving) return;
-  shell::PlayPressAnimation(Object(), *this, [this] { ClickAnimationComplete(); });
+  shell::PlayPressAnimation(Object(), [this] { ClickAnimationComplete(); });
   const bool chapter = m_nButtonNumber >= 1 && m_nButtonNumber <= shell::kChapterCount;
   if (chapter)
     CSoundManeger::Instance()->PlayKira1();

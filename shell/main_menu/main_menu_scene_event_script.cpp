@@ -73,8 +73,7 @@ void CMainMenuSceneEventScript::StartAnimation() {
     Tween::MoveY(*upper, kUpperPanelY, 0.5f)
         .SetDelay(0.25f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([this] { StartAnimationComplate(); })
-        .SetLink(*this);
+        .OnComplete(engine::GuardedCall(*this, &CMainMenuSceneEventScript::StartAnimationComplate));
   if (engine::SceneObject* lower = Panel(2 * m_nPageNumber))
     Tween::MoveY(*lower, kLowerPanelY, 0.5f).SetDelay(0.1f).SetEase(engine::Ease::OutBack);
   engine::SceneObject* pageUi = Find("PageMoveUI");
@@ -204,8 +203,7 @@ void CMainMenuSceneEventScript::MovePage(bool bMoveLeft) {
     Tween::MoveX(*lastToLeave, -x, 0.5f)
         .SetDelay(0.1f)
         .SetEase(engine::Ease::InOutQuad)
-        .OnComplete([this] { BeforePageAnimationComplete(); })
-        .SetLink(*this);
+        .OnComplete(engine::GuardedCall(*this, &CMainMenuSceneEventScript::BeforePageAnimationComplete));
   if (engine::SceneObject* panel = Panel(2 * now - 1)) {
     panel->SetLocalPosition({x, kUpperPanelY, 0});
     Tween::MoveX(*panel, 0, 0.5f).SetEase(engine::Ease::InOutQuad);
@@ -239,8 +237,7 @@ void CMainMenuSceneEventScript::PlayCloseAnimation(void (CMainMenuSceneEventScri
   if (engine::SceneObject* topBar = Find("TopBar"))
     Tween::MoveY(*topBar, 800, 0.7f)
         .SetDelay(0.5f)
-        .OnComplete([this, onTopBarGone] { (this->*onTopBarGone)(); })
-        .SetLink(*this);
+        .OnComplete(engine::GuardedCall(*this, onTopBarGone));
   if (engine::SceneObject* bottomBar = Find("BottomBar"))
     Tween::MoveY(*bottomBar, -800, 0.4f).SetDelay(0.5f).SetEase(engine::Ease::OutBack);
   if (engine::SceneObject* upper = Panel(2 * m_nPageNumber - 1))

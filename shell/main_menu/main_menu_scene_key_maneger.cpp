@@ -6,25 +6,16 @@
 #include "shell/main_menu/main_menu_scene_event_script.h"
 #include "shell/menu_dialogs.h"
 
-void CMainMEnuSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
-  if (!e.IsBackKeyDown()) return;
+bool CMainMEnuSceneKeyManeger::SceneAllows() {
   engine::SceneObject* holder = World().GetObject("MainMenuSceneEventScript", TypeName());
   const CMainMenuSceneEventScript* menu = holder ? holder->GetComponent<CMainMenuSceneEventScript>() : nullptr;
   // Also not while a press bounces or once the menu leaves: no question over a departing screen.
-  if (menu && !m_bDelay && !menu->m_bPageMoveAnimation && !menu->m_bAnimation &&
-      !CMainMenuSceneButtonScript::m_bIsAnimation && !menu->m_bIsLeaving) {
-    m_bDelay = true;
-    shell::CloseDialogOrAskToQuit(engine::GuardedCall(*this, &CMainMEnuSceneKeyManeger::QuitApp));
-  }
-  Invoke("DelayRelease", 0.5f);
+  return menu && !menu->m_bPageMoveAnimation && !menu->m_bAnimation && !CMainMenuSceneButtonScript::m_bIsAnimation &&
+         !menu->m_bIsLeaving;
+}
+
+void CMainMEnuSceneKeyManeger::Act() {
+  shell::CloseDialogOrAskToQuit(engine::GuardedCall(*this, &CMainMEnuSceneKeyManeger::QuitApp));
 }
 
 void CMainMEnuSceneKeyManeger::QuitApp() { World().App().Quit(); }
-
-void CMainMEnuSceneKeyManeger::DelayRelease() { m_bDelay = false; }
-
-const engine::MethodTable* CMainMEnuSceneKeyManeger::Methods() const {
-  static const auto table =
-      engine::MakeMethods<CMainMEnuSceneKeyManeger>({{"DelayRelease", &CMainMEnuSceneKeyManeger::DelayRelease}});
-  return &table;
-}

@@ -5,17 +5,17 @@
 //
 // Ignored while the menu opens, turns a page or leaves, and for 0.5 s after a handled press;
 // every press, handled or not, schedules the release of that 0.5 s guard.
-#include "engine/scene/component.h"
+#include "shell/back_key_manager.h"
 
-class CMainMEnuSceneKeyManeger final : public engine::Component {
+class CMainMEnuSceneKeyManeger final : public shell::BackKeyManager {
  public:
+  CMainMEnuSceneKeyManeger() : BackKeyManager(Release::AfterEveryPress) {}
+
   void QuitApp();
-  void DelayRelease();
 
-  bool m_bDelay = false;
-
-  void OnStart() override { m_bDelay = false; }
-  void OnGui(const engine::GuiEvent& e) override;
-  const engine::MethodTable* Methods() const override;
   std::string_view TypeName() const override { return "CMainMEnuSceneKeyManeger"; }
+
+ private:
+  bool SceneAllows() override;
+  void Act() override;
 };

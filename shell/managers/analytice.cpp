@@ -3,7 +3,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 
 namespace {
 
@@ -24,5 +24,3 @@ void CAnalytice::SetCanvasScalerMatch() {
   SetMatch(world, "Canvas", 0.5f);
   if (world.ActiveSceneName() != "StartScene") SetMatch(world, "TopBarCanvase", 0.7f);
 }
-
-void CAnalytice::GALogEvent(const std::string&, const std::string&, long) {}

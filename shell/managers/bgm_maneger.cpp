@@ -62,7 +62,7 @@ void CBGMManeger::VolumeFadeOut(float fTime) {
   if (!source) return;
   // Fades out run side by side (the chapter menu starts two): the first to end stops the music.
   source->SetVolume(m_Volume);
-  engine::Tween::Fade(*source, 0, fTime).OnComplete([this] { VolumeFadeOutComplete(); }).SetLink(*this);
+  engine::Tween::Fade(*source, 0, fTime).OnComplete([this] { VolumeFadeOutComplete(); });
 }
 
 void CBGMManeger::VolumeFadeOutComplete() { StopBGM(); }

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 #include "shell/managers/manager_instance.h"
 
 engine::Ref<CCommonDialgoBox> CCommonDialgoBox::modalPanel;
@@ -21,12 +21,12 @@ constexpr int kOkBox = 1;
 constexpr int kYesNoBox = 2;
 
 engine::Button* ButtonAt(const engine::SceneObject* group, int index) {
-  return shell::Need<engine::Button>(shell::ChildAt(group, index, kWho), kWho, "Button");
+  return shell::Need<engine::Button>(group ? group->GetChildAt({index}, kWho) : nullptr, kWho, "Button");
 }
 
 engine::Text* LabelOf(const engine::Button* button) {
   if (!button) return nullptr;
-  return shell::Need<engine::Text>(shell::ChildAt(&button->Object(), 0, kWho), kWho, "Text");
+  return shell::Need<engine::Text>(button->Object().GetChildAt({0}, kWho), kWho, "Text");
 }
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
@@ -45,9 +45,8 @@ void CCommonDialgoBox::OnStart() {
   m_nDialogType = 0;
   m_IsAnimation = false;
   Object().SetLocalScale(kHidden);
-  engine::SceneObject* panel = Panel();
-  m_TextTitle = shell::Need<engine::Text>(shell::ChildAt(panel, 0, kWho), kWho, "Text");
-  m_TextNaiyou = shell::Need<engine::Text>(shell::ChildAt(panel, 1, kWho), kWho, "Text");
+  m_TextTitle = shell::Need<engine::Text>(Object().GetChildAt({0, 0}, kWho), kWho, "Text");
+  m_TextNaiyou = shell::Need<engine::Text>(Object().GetChildAt({0, 1}, kWho), kWho, "Text");
   m_OkButton = ButtonAt(Group(0), 0);
   m_YesButton = ButtonAt(Group(1), 0);
   m_NoButton = ButtonAt(Group(1), 1);
@@ -56,11 +55,9 @@ void CCommonDialgoBox::OnStart() {
   m_TextButtonNO = LabelOf(m_NoButton.Get());
 }
 
-engine::SceneObject* CCommonDialgoBox::Panel() const { return shell::ChildAt(&Object(), 0, kWho); }
+engine::SceneObject* CCommonDialgoBox::Panel() const { return Object().GetChildAt({0}, kWho); }
 
-engine::SceneObject* CCommonDialgoBox::Group(int index) const {
-  return shell::ChildAt(shell::ChildAt(Panel(), 2, kWho), index, kWho);
-}
+engine::SceneObject* CCommonDialgoBox::Group(int index) const { return Object().GetChildAt({0, 2, index}, kWho); }
 
 void CCommonDialgoBox::ShowDialogBox(const std::string& strTitle, const std::string& strNaiyou, Event OkEvent) {
   if (!Open(kOkBox, strTitle, strNaiyou)) return;
@@ -111,8 +108,7 @@ bool CCommonDialgoBox::Open(int type, const std::string& strTitle, const std::st
     engine::Tween::Scale(*panel, kShown, 0.3f)
         .SetDelay(0.1f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([this] { OnAnimationComplete(); })
-        .SetLink(*this);
+        .OnComplete([this] { OnAnimationComplete(); });
   } else {
     engine::Tween::DelayedCall(0.4f, [this] { OnAnimationComplete(); }, *this);
   }
@@ -141,8 +137,7 @@ void CCommonDialgoBox::ClosePanel() {
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image")) {
     engine::Tween::Fade(*backdrop, 0, 0.2f)
         .SetDelay(0.1f)
-        .OnComplete([this] { CloseDialogAnimationComplete(); })
-        .SetLink(*this);
+        .OnComplete([this] { CloseDialogAnimationComplete(); });
   } else {
     engine::Tween::DelayedCall(0.3f, [this] { CloseDialogAnimationComplete(); }, *this);
   }

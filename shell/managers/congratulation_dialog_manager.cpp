@@ -6,7 +6,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 #include "shell/managers/manager_instance.h"
 #include "shell/press_animation.h"
 
@@ -26,9 +26,9 @@ CCongratulationDialogManager* CCongratulationDialogManager::Instance() {
 
 void CCongratulationDialogManager::OnStart() { Object().SetLocalScale(kHidden); }
 
-engine::SceneObject* CCongratulationDialogManager::Light() const { return shell::ChildAt(&Object(), 0, kWho); }
-engine::SceneObject* CCongratulationDialogManager::Panel() const { return shell::ChildAt(&Object(), 1, kWho); }
-engine::SceneObject* CCongratulationDialogManager::Decoration() const { return shell::ChildAt(Panel(), 0, kWho); }
+engine::SceneObject* CCongratulationDialogManager::Light() const { return Object().GetChildAt({0}, kWho); }
+engine::SceneObject* CCongratulationDialogManager::Panel() const { return Object().GetChildAt({1}, kWho); }
+engine::SceneObject* CCongratulationDialogManager::Decoration() const { return Object().GetChildAt({1, 0}, kWho); }
 
 void CCongratulationDialogManager::ShowDialog(const std::string& strText) {
   m_bDialogShow = true;
@@ -48,10 +48,11 @@ void CCongratulationDialogManager::ShowDialog(const std::string& strText) {
     if (light) light->SetLocalScale(kHidden);
     if (panel) panel->SetLocalScale(kHidden);
   }
-  if (auto* message = shell::Need<engine::Text>(shell::ChildAt(panel, 1, kWho), kWho, "Text")) message->SetText(strText);
+  if (auto* message = shell::Need<engine::Text>(Object().GetChildAt({1, 1}, kWho), kWho, "Text"))
+    message->SetText(strText);
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image")) engine::Tween::Fade(*backdrop, 0.8f, 0.2f);
   if (light)
-    engine::Tween::Scale(*light, kShown, 0.2f).SetDelay(0.2f).OnComplete([this] { RotateLight(); }).SetLink(*this);
+    engine::Tween::Scale(*light, kShown, 0.2f).SetDelay(0.2f).OnComplete([this] { RotateLight(); });
   if (panel) engine::Tween::Scale(*panel, kShown, 0.3f).SetDelay(0.2f);
   ShakeScaleLoopFunction();
 }
@@ -61,15 +62,13 @@ void CCongratulationDialogManager::ShakeScaleLoopFunction() {
   if (!decoration) return;
   engine::Tween::ShakeScale(*decoration, 0.5f, 0.02f, 5, 90, true)
       .SetDelay(1.2f)
-      .OnComplete([this] { ShakeScaleLoopFunction(); })
-      .SetLink(*this);
+      .OnComplete([this] { ShakeScaleLoopFunction(); });
 }
 
 void CCongratulationDialogManager::RotateLight() {
-  engine::SceneObject* light = Light();
   const float turns[2] = {1080, -1280};
   for (int layer = 0; layer < 2; ++layer) {
-    engine::SceneObject* rays = shell::ChildAt(light, layer, kWho);
+    engine::SceneObject* rays = Object().GetChildAt({0, layer}, kWho);
     if (!rays) continue;
     // One rotation per layer, also when the dialog is opened again.
     engine::Tween::KillTarget(*rays);
@@ -81,12 +80,12 @@ void CCongratulationDialogManager::RotateLight() {
 void CCongratulationDialogManager::DialogCloseButtonAnimation() {
   if (m_bAnimation) return;
   m_bAnimation = true;
-  engine::SceneObject* button = shell::ChildAt(Panel(), 2, kWho);
+  engine::SceneObject* button = Object().GetChildAt({1, 2}, kWho);
   if (!button) {
     CloseDialog();
     return;
   }
-  shell::PlayPressAnimation(*button, *this, [this] { CloseDialog(); });
+  shell::PlayPressAnimation(*button, [this] { CloseDialog(); });
 }
 
 void CCongratulationDialogManager::CloseDialog() {
@@ -98,7 +97,7 @@ void CCongratulationDialogManager::CloseDialog() {
   if (light) {
     // An opening still under way must not bring the light back after the close.
     engine::Tween::KillTarget(*light);
-    engine::Tween::Scale(*light, kHidden, 0.3f).OnComplete([this] { StopRotateLight(); }).SetLink(*this);
+    engine::Tween::Scale(*light, kHidden, 0.3f).OnComplete([this] { StopRotateLight(); });
   } else {
     engine::Tween::DelayedCall(0.3f, [this] { StopRotateLight(); }, *this);
   }
@@ -109,8 +108,7 @@ void CCongratulationDialogManager::CloseDialog() {
 void CCongratulationDialogManager::StopRotateLight() {
   m_bDialogShow = false;
   m_bAnimation = false;
-  engine::SceneObject* light = Light();
   for (int layer = 0; layer < 2; ++layer)
-    if (engine::SceneObject* rays = shell::ChildAt(light, layer, kWho)) engine::Tween::KillTarget(*rays);
+    if (engine::SceneObject* rays = Object().GetChildAt({0, layer}, kWho)) engine::Tween::KillTarget(*rays);
   Object().SetLocalScale(kHidden);
 }

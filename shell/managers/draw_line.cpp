@@ -2,7 +2,7 @@
 #include "shell/managers/draw_line.h"
 
 #include "engine/ui/line_renderer.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 #include "shell/managers/stroke_line.h"
 
 void CDrawLine::OnCreate() {

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 
 engine::Ref<CFadeScreenManager> CFadeScreenManager::m_FadeScreenManager;
 
@@ -42,7 +42,7 @@ CFadeScreenManager* CFadeScreenManager::Instance() {
 
 void CFadeScreenManager::Init() {
   m_BGImgObject = shell::Need<engine::Image>(&Object(), kWho, "Image");
-  m_TitleText = shell::Need<engine::Text>(shell::ChildAt(&Object(), 0, kWho), kWho, "Text");
+  m_TitleText = shell::Need<engine::Text>(Object().GetChildAt({0}, kWho), kWho, "Text");
 }
 
 float CFadeScreenManager::Cover(const std::string& strTitle, int nFontSize, float titleAlpha, float x) {

@@ -9,7 +9,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 #include "shell/managers/draw_line.h"
 #include "shell/managers/stroke_line.h"
 

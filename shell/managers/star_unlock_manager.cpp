@@ -8,7 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
 #include "engine/ui/particle_system.h"
-#include "shell/managers/child_lookup.h"
+#include "shell/managers/component_lookup.h"
 #include "shell/managers/manager_instance.h"
 
 engine::Ref<CStarUnlockManager> CStarUnlockManager::m_StarUnlockManager;
@@ -27,7 +27,7 @@ CStarUnlockManager* CStarUnlockManager::Instance() {
 
 void CStarUnlockManager::SetUnlockStar(int nUnlockCount) {
   for (int i = 0; i < kStarCount; ++i) {
-    if (engine::SceneObject* star = shell::ChildAt(shell::ChildAt(&Object(), i, kWho), 0, kWho))
+    if (engine::SceneObject* star = Object().GetChildAt({i, 0}, kWho))
       star->SetLocalScale(i < nUnlockCount ? engine::Vec3{1, 1, 1} : engine::Vec3{0, 0, 0});
   }
 }
@@ -37,9 +37,9 @@ void CStarUnlockManager::PlayUnlockAnimation(int nUnlockCount, std::function<voi
   if (nUnlockCount < 1 || nUnlockCount > kStarCount) {
     engine::LogError("CStarUnlockManager: no star " + std::to_string(nUnlockCount) + " to fly in");
   } else {
-    slot = shell::ChildAt(&Object(), nUnlockCount - 1, kWho);
+    slot = Object().GetChildAt({nUnlockCount - 1}, kWho);
   }
-  engine::SceneObject* star = shell::ChildAt(slot, 0, kWho);
+  engine::SceneObject* star = slot ? slot->GetChildAt({0}, kWho) : nullptr;
   if (!star) {
     // The caller holds input until its callback: release it even when nothing can fly.
     if (CompleteCallback) CompleteCallback();
@@ -62,7 +62,7 @@ void CStarUnlockManager::PlayUnlockAnimation(int nUnlockCount, std::function<voi
         if (callback) callback();
       });
 
-  engine::SceneObject* particle = shell::ChildAt(&Object(), kParticleChild, kWho);
+  engine::SceneObject* particle = Object().GetChildAt({kParticleChild}, kWho);
   if (!particle) return;
   // One trail: a newer flight takes it over, so an older flight's end cannot stop it mid-flight.
   engine::Tween::KillTarget(*particle);
@@ -71,13 +71,12 @@ void CStarUnlockManager::PlayUnlockAnimation(int nUnlockCount, std::function<voi
   engine::Tween::LocalMove(*particle, {landingX, 0, 600}, 0.7f)
       .SetDelay(0.5f)
       .SetEase(engine::Ease::InOutQuad)
-      .OnComplete([this] { ParticlaAnimationEnd(); })
-      .SetLink(*this);
+      .OnComplete([this] { ParticlaAnimationEnd(); });
   if (auto* effect = shell::Need<engine::ParticleSystem>(particle, kWho, "ParticleSystem")) effect->Play();
 }
 
 void CStarUnlockManager::ParticlaAnimationEnd() {
-  engine::SceneObject* particle = shell::ChildAt(&Object(), kParticleChild, kWho);
+  engine::SceneObject* particle = Object().GetChildAt({kParticleChild}, kWho);
   if (!particle) return;
   if (auto* effect = shell::Need<engine::ParticleSystem>(particle, kWho, "ParticleSystem")) effect->Stop();
   particle->SetLocalScale({0, 0, 0});

@@ -49,10 +49,10 @@ void CStartSceneEventScript::Press(int nClickNumber, const char* objectName) {
   m_nClickNumber = nClickNumber;
   if (engine::SceneObject* pressed = World().GetObject(objectName, TypeName())) {
     ++m_nPressAnimations;
-    shell::PlayPressAnimation(*pressed, *this, [this] {
+    shell::PlayPressAnimation(*pressed, engine::GuardedCall(*this, [this] {
       --m_nPressAnimations;
       ClickAnimationComplete();
-    });
+    }));
   }
 }
 

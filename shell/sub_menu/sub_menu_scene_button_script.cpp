@@ -33,7 +33,7 @@ void CSubMenuSceneButtonScript::OnStart() {
 void CSubMenuSceneButtonScript::OnPointerDownHandler(const engine::PointerEvent&) {
   const CSubMenuSceneEventScript* menu = m_MenuEventScript.Get();
   if (m_bIsAnimation || !menu || menu->m_bAnimation) return;
-  shell::PlayPressAnimation(Object(), *this, [this] { ClickAnimationComplete(); });
+  shell::PlayPressAnimation(Object(), [this] { ClickAnimationComplete(); });
   if (PlayButtonUnit(Object().Name()) != 0)
     CSoundManeger::Instance()->PlayChangeScreen();
   else

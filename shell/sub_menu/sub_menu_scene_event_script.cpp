@@ -106,7 +106,8 @@ void CSubMenuSceneEventScript::StartAnimation() {
   }
   if (engine::SceneObject* topBar = Find("TopBar")) Tween::MoveY(*topBar, shell::TopBarRestY(World(), *topBar), 0.4f);
   if (engine::SceneObject* bottomBar = Find("BottomBar"))
-    Tween::MoveY(*bottomBar, -690, 0.4f).OnComplete([this] { StartAnimationComplete(); }).SetLink(*this);
+    Tween::MoveY(*bottomBar, -690, 0.4f)
+        .OnComplete(engine::GuardedCall(*this, &CSubMenuSceneEventScript::StartAnimationComplete));
   else
     StartAnimationComplete();
 }
@@ -135,8 +136,7 @@ void CSubMenuSceneEventScript::SubMenuOpenAnimationStart(int nSubMenuNumber, eng
     Tween::Scale(*play, {1, 1, 1}, 0.4f)
         .SetDelay(1.0f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([this] { SubMenuOpenAnimationComplete(); })
-        .SetLink(*this);
+        .OnComplete(engine::GuardedCall(*this, &CSubMenuSceneEventScript::SubMenuOpenAnimationComplete));
   else
     engine::LogError(SubMenuObject.Path() + ": its row has no play button");
   InvokeCall([] { CSoundManeger::Instance()->PlayBoing(); }, 0.4f);
@@ -185,8 +185,7 @@ void CSubMenuSceneEventScript::PlayAnimationStart(int nPlayButtonNumber, engine:
     engine::SceneObject* row = PlayButtonObj.Parent() ? PlayButtonObj.Parent()->Parent() : nullptr;
     if (engine::SceneObject* button = row ? row->Child(1) : nullptr)
       engine::Tween::ShakeScale(*button, 0.5f, 0.7f, 20, 90, true)
-          .OnComplete([this] { ShakeScaleComplete(); })
-          .SetLink(*this);
+          .OnComplete(engine::GuardedCall(*this, &CSubMenuSceneEventScript::ShakeScaleComplete));
     else
       ShakeScaleComplete();
   }
@@ -225,7 +224,9 @@ void CSubMenuSceneEventScript::CloseAnimationStart() {
   if (engine::SceneObject* back = Find("ModoruButton")) Tween::MoveY(*back, away, 0.6f).SetDelay(1.15f);
   if (engine::SceneObject* bottomBar = Find("BottomBar")) Tween::MoveY(*bottomBar, -away, 0.4f).SetDelay(1.15f);
   if (engine::SceneObject* topBar = Find("TopBar"))
-    Tween::MoveY(*topBar, away, 0.8f).SetDelay(1.15f).OnComplete([this] { GoMainMenuScene(); }).SetLink(*this);
+    Tween::MoveY(*topBar, away, 0.8f)
+        .SetDelay(1.15f)
+        .OnComplete(engine::GuardedCall(*this, &CSubMenuSceneEventScript::GoMainMenuScene));
   else
     GoMainMenuScene();
 }

@@ -4,22 +4,18 @@
 #include "shell/sub_menu/sub_menu_scene_button_script.h"
 #include "shell/sub_menu/sub_menu_scene_event_script.h"
 
-void CSubMenuSceneKeyManeger::OnGui(const engine::GuiEvent& e) {
-  if (!e.IsBackKeyDown()) return;
+CSubMenuSceneEventScript* CSubMenuSceneKeyManeger::Menu() const {
   engine::SceneObject* holder = World().GetObject("SubMenuSceneEventScript", TypeName());
-  CSubMenuSceneEventScript* menu = holder ? holder->GetComponent<CSubMenuSceneEventScript>() : nullptr;
-  // Also not while a press bounces (it may be the back button's or a play button's) or once the
-  // menu leaves: the way out runs once.
-  if (!menu || m_bDelay || menu->m_bAnimation || CSubMenuSceneButtonScript::m_bIsAnimation || menu->m_bIsLeaving) return;
-  m_bDelay = true;
-  menu->CloseAnimationStart();
-  Invoke("DelayRelease", 0.5f);
+  return holder ? holder->GetComponent<CSubMenuSceneEventScript>() : nullptr;
 }
 
-void CSubMenuSceneKeyManeger::DelayRelease() { m_bDelay = false; }
+bool CSubMenuSceneKeyManeger::SceneAllows() {
+  const CSubMenuSceneEventScript* menu = Menu();
+  // Also not while a press bounces (it may be the back button's or a play button's) or once the
+  // menu leaves: the way out runs once.
+  return menu && !menu->m_bAnimation && !CSubMenuSceneButtonScript::m_bIsAnimation && !menu->m_bIsLeaving;
+}
 
-const engine::MethodTable* CSubMenuSceneKeyManeger::Methods() const {
-  static const auto table =
-      engine::MakeMethods<CSubMenuSceneKeyManeger>({{"DelayRelease", &CSubMenuSceneKeyManeger::DelayRelease}});
-  return &table;
+void CSubMenuSceneKeyManeger::Act() {
+  if (CSubMenuSceneEventScript* menu = Menu()) menu->CloseAnimationStart();
 }

@@ -4,16 +4,18 @@
 //   world.CreateObject("SubMenuSceneKeyManeger").AddComponent<CSubMenuSceneKeyManeger>();
 //
 // Ignored while the menu animates and for 0.5 s after a handled press.
-#include "engine/scene/component.h"
+#include "shell/back_key_manager.h"
 
-class CSubMenuSceneKeyManeger final : public engine::Component {
+class CSubMenuSceneEventScript;
+
+class CSubMenuSceneKeyManeger final : public shell::BackKeyManager {
  public:
-  void DelayRelease();
+  CSubMenuSceneKeyManeger() : BackKeyManager(Release::AfterActing) {}
 
-  bool m_bDelay = false;
-
-  void OnStart() override { m_bDelay = false; }
-  void OnGui(const engine::GuiEvent& e) override;
-  const engine::MethodTable* Methods() const override;
   std::string_view TypeName() const override { return "CSubMenuSceneKeyManeger"; }
+
+ private:
+  CSubMenuSceneEventScript* Menu() const;
+  bool SceneAllows() override;
+  void Act() override;
 };

@@ -180,6 +180,24 @@ TEST_F(SceneTest, LookupsQuietAndLoud) {
   EXPECT_TRUE(log.Contains("CTester"));
 }
 
+TEST_F(SceneTest, ChildIndexLookupWalksEveryStepAndNamesTheWholePathWhenOneIsMissing) {
+  SceneObject& panel = world.CreateUiObject("Panel");
+  world.CreateUiObject("Title", &panel);
+  SceneObject& body = world.CreateUiObject("Body", &panel);
+  world.CreateUiObject("First", &body);
+  SceneObject& second = world.CreateUiObject("Second", &body);
+
+  LogCapture log;
+  EXPECT_EQ(panel.GetChildAt({1, 1}), &second);
+  EXPECT_EQ(panel.GetChildAt({}), &panel);
+  EXPECT_TRUE(log.Records().empty());
+  EXPECT_EQ(panel.GetChildAt({1, 2}, "CTester"), nullptr);
+  EXPECT_TRUE(log.Contains("CTester: Panel has no child 1/2"));
+  EXPECT_EQ(panel.GetChildAt({0, 0}), nullptr);
+  EXPECT_TRUE(log.Contains("Panel has no child 0/0"));
+  EXPECT_EQ(panel.GetChildAt({-1}), nullptr);
+}
+
 TEST_F(SceneTest, InstantiateRunsOnCreateInsideTheCallAndCopyKeepsLiveState) {
   world.RegisterTemplate("Prefabs/Thing", [](Engine& w) -> SceneObject& {
     SceneObject& t = w.CreateUiObject("Thing");

@@ -96,7 +96,7 @@ void CMenu3_1ContentsSceneDifficultMode::SetSenwohiku() {
   Turn(line, m_nSelecterKakudo);
   engine::Tween::KillTarget(*line);
   line->SetSizeDelta({0, kLineWidth});
-  engine::Tween::Size(*line, {kLineLength, kLineWidth}, 1).OnComplete([this] { Judge(); }).SetLink(*this);
+  engine::Tween::Size(*line, {kLineLength, kLineWidth}, 1).OnComplete([this] { Judge(); });
 }
 
 void CMenu3_1ContentsSceneDifficultMode::Judge() {

@@ -250,8 +250,7 @@ void MonthlyMeansMode::Step(bool up) {
       })
       .OnComplete([this, up] {
         if (m_bMouseDown) WakuButtonEvent(up ? 2 : 3);
-      })
-      .SetLink(*this);
+      });
 }
 
 }  // namespace drills::menu02_1

@@ -1,12 +1,13 @@
 #pragma once
-// Loud lookups of a manager's own layout: children by index and components on them.
+// Loud lookups of the components a manager's own layout should carry (children are reached with
+// the engine's SceneObject::GetChildAt, which is loud too).
 //
-//   engine::SceneObject* slot = shell::ChildAt(&Object(), 0, "CStarUnlockManager");
-//   auto* text = shell::Need<engine::Text>(shell::ChildAt(slot, 0, "CStarUnlockManager"), "CStarUnlockManager", "Text");
+//   auto* text = shell::Need<engine::Text>(Object().GetChildAt({1, 0}, "CStarUnlockManager"),
+//                                          "CStarUnlockManager", "Text");
 //
 // A scene layout is data, so a manager that meets a malformed one logs what was missing (who
-// looked, from where) and carries on with null. A null start is passed through quietly: the step
-// that produced it has already said so.
+// looked, from where) and carries on with null. A null object is passed through quietly: the
+// step that produced it has already said so.
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
@@ -14,9 +15,6 @@
 namespace shell {
 
 void LogMissing(std::string_view who, const engine::SceneObject& where, std::string_view what);
-
-// Child `index` of `parent`, or null (logged).
-engine::SceneObject* ChildAt(const engine::SceneObject* parent, int index, std::string_view who);
 
 // The component T of `object`, or null (logged as lacking `typeName`).
 template <class T>
