@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +27,8 @@ namespace {
 
 constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 // Frames a still screen sleeps through at a time: a change one of them brings shows when the sleep
-// ends, at most two frames late; input ends the sleep at once.
+// ends, at most two frames late; input ends the sleep at once. Only a screen that nothing may
+// change at the next frame sleeps so (see Sleepy()).
 constexpr int kStillFrames = 3;
 
 // SDL and its libraries shut down on every way out of the window app; declared first, so that it
@@ -171,6 +173,10 @@ class EventPump {
   bool m_fingerDown = false;
 };
 
+// Whether nothing but input may change the screen soon: no tween or timer runs (a tween between two
+// steps, a delayed call about to fire) and no pointer is held (a held button steps on its own).
+bool Sleepy(engine::Engine& world) { return !world.Input().PointerHeld() && world.Timers().Count() == 0; }
+
 std::unique_ptr<engine::Settings> OpenSettings(const AppOptions& options) {
   const std::string path = options.settings.empty() ? engine::FileSettingsStore::DefaultPath() : options.settings;
   return std::make_unique<engine::Settings>(std::make_unique<engine::FileSettingsStore>(path));
@@ -180,6 +186,10 @@ std::unique_ptr<engine::Settings> OpenSettings(const AppOptions& options) {
 
 int RunWindow(const AppOptions& options) {
   const auto started = std::chrono::steady_clock::now();
+  // Pictures and screens are images of megabytes that come and go with the screens shown: each is
+  // mapped on its own, so that its memory goes back when it goes (by default the allocator would
+  // keep such blocks for later after the first ones were freed).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // The window's pixels are drawn by our painter; SDL must not put a renderer behind them.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -251,8 +261,9 @@ int RunWindow(const AppOptions& options) {
       const bool whole = redraw || fresh || world.SceneLoads() != loadsShown;
       // A frame where nothing drawn changed costs no draw list, no comparison and no upload.
       static const std::vector<engine::PixelRect> kNothing;
-      still = !whole && painter->UpToDate(world);
-      const std::vector<engine::PixelRect>& drawn = still ? kNothing : painter->Draw(world, target, whole);
+      const bool upToDate = !whole && painter->UpToDate(world);
+      still = upToDate && Sleepy(world);
+      const std::vector<engine::PixelRect>& drawn = upToDate ? kNothing : painter->Draw(world, target, whole);
       if (pixels.Present(drawn)) {
         redraw = false;
         loadsShown = world.SceneLoads();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/picture_registry.h"
 
@@ -41,7 +42,7 @@ cairo_surface_t* WhiteMask(cairo_surface_t* argb) {
 }
 
 // The distance from the centre to the farthest pixel with any ink, plus one pixel.
-float Reach(cairo_surface_t* s) {
+float InkReach(cairo_surface_t* s) {
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
   const bool a8 = cairo_image_surface_get_format(s) == CAIRO_FORMAT_A8;
@@ -66,15 +67,29 @@ PictureCache::~PictureCache() {
   for (auto& [key, e] : m_entries) Release(e);
 }
 
+size_t PictureCache::BytesOf(cairo_surface_t* s) {
+  return s ? static_cast<size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s) : 0;
+}
+
 void PictureCache::Release(Entry& e) {
+  m_bytes -= BytesOf(e.surface) + BytesOf(e.tinted);
   if (e.surface) cairo_surface_destroy(e.surface);
   if (e.tinted) cairo_surface_destroy(e.tinted);
   e.surface = e.tinted = nullptr;
 }
 
+float PictureCache::Reach(Entry& e) {
+  if (e.reach < 0) e.reach = InkReach(e.surface);
+  return e.reach;
+}
+
+int PictureCache::Side(int pixels) { return std::clamp(pixels, 1, kMaxSide); }
+
+void PictureCache::BeginFrame() { ++m_frame; }
+
 PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int height, float pixelsPerUnit) {
-  width = std::clamp(width, 1, 2048);
-  height = std::clamp(height, 1, 2048);
+  width = Side(width);
+  height = Side(height);
   const Lookup key{path, width, height, Part::Picture};
   if (Entry* e = Find(key)) return e;
   const PictureRegistry::DrawFunction* draw = Pictures().Find(path);
@@ -85,23 +100,36 @@ PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int h
 }
 
 PictureCache::Entry* PictureCache::GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width,
-                                                int height, float pixelsPerUnit) {
-  width = std::clamp(width, 1, 2048);
-  height = std::clamp(height, 1, 2048);
+                                                int height) {
+  width = Side(width);
+  height = Side(height);
   const Lookup key{path, width, height, glow ? Part::Glow : Part::RayFade};
   if (Entry* e = Find(key)) return e;
+  const float reach = std::max(width, height) * 0.5f;
   if (!glow) {
-    PictureCanvas canvas(width, height, pixelsPerUnit);
-    burst.DrawRayFade(canvas);
-    return Add(key, canvas);
+    cairo_surface_t* fade = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    if (cairo_surface_status(fade) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(fade);
+      return nullptr;
+    }
+    cairo_surface_flush(fade);
+    burst.RayFade(width, height, cairo_image_surface_get_data(fade), cairo_image_surface_get_stride(fade));
+    cairo_surface_mark_dirty(fade);
+    return Add(key, fade, true, reach + 1);
   }
   // The glow's square, as many pixels in from each side of the picture's as keep its centre.
-  const float reach = std::max(width, height) * 0.5f, radius = reach * burst.glowReach;
+  const float radius = reach * burst.glowReach;
   const int x = std::max(0, static_cast<int>(std::floor(width / 2.0f - radius - 1)));
   const int y = std::max(0, static_cast<int>(std::floor(height / 2.0f - radius - 1)));
-  PictureCanvas canvas(width - 2 * x, height - 2 * y, pixelsPerUnit);
-  burst.DrawGlow(canvas, reach);
-  Entry* e = Add(key, canvas);
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, width - 2 * x, height - 2 * y);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return nullptr;
+  }
+  cairo_surface_flush(image);
+  burst.Glow(reach, width - 2 * x, height - 2 * y, cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image));
+  cairo_surface_mark_dirty(image);
+  Entry* e = Add(key, image, true, radius + 1);
   e->x = x;
   e->y = y;
   return e;
@@ -115,20 +143,23 @@ PictureCache::Entry* PictureCache::Find(const Lookup& lookup) {
 }
 
 PictureCache::Entry* PictureCache::Add(const Lookup& lookup, const PictureCanvas& canvas) {
+  cairo_surface_t* mask = WhiteMask(canvas.Surface());
+  cairo_surface_t* surface = mask ? mask : cairo_surface_reference(canvas.Surface());
+  return Add(lookup, surface, mask != nullptr, -1);
+}
+
+PictureCache::Entry* PictureCache::Add(const Lookup& lookup, cairo_surface_t* surface, bool mask, float reach) {
   Entry e;
-  e.width = canvas.Width();
-  e.height = canvas.Height();
+  e.surface = surface;
+  e.mask = mask;
+  e.width = cairo_image_surface_get_width(surface);
+  e.height = cairo_image_surface_get_height(surface);
   e.lastUsed = m_frame;
-  if (cairo_surface_t* mask = WhiteMask(canvas.Surface())) {
-    e.surface = mask;
-    e.mask = true;
-  } else {
-    e.surface = cairo_surface_reference(canvas.Surface());
-  }
-  e.reach = Reach(e.surface);
+  e.reach = reach;
+  m_bytes += BytesOf(surface);
   const auto& [path, width, height, part] = lookup;
   auto [it, added] = m_entries.emplace(Key{std::string(path), width, height, part}, e);
-  if (m_entries.size() > kMaxEntries) Evict();
+  if (m_bytes > m_maxBytes) Evict();
   return &it->second;
 }
 
@@ -136,7 +167,10 @@ cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
   const uint32_t rgb = Rgb(tint);
   if (rgb == 0xFFFFFF) return e.surface;
   if (e.tinted && e.tint == rgb) return e.tinted;
-  if (!e.tinted) e.tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+  if (!e.tinted) {
+    e.tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+    m_bytes += BytesOf(e.tinted);
+  }
   e.tint = rgb;
   // One table per channel: a premultiplied channel times the tint's, rounded.
   uint8_t table[3][256];
@@ -166,12 +200,15 @@ cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
 }
 
 void PictureCache::Evict() {
-  while (m_entries.size() > kMaxEntries) {
-    auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    if (oldest->second.lastUsed == m_frame) return;
-    Release(oldest->second);
-    m_entries.erase(oldest);
+  // The ones unused for longest first; whatever this frame used stays.
+  std::vector<std::map<Key, Entry, std::less<>>::iterator> byAge;
+  for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+    if (it->second.lastUsed != m_frame) byAge.push_back(it);
+  std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : byAge) {
+    if (m_bytes <= m_maxBytes) return;
+    Release(it->second);
+    m_entries.erase(it);
   }
 }
 

@@ -11,9 +11,10 @@
 // tint is white, or from a tinted copy kept with the entry until the tint changes.
 // Each entry knows how far from its centre it has ink, so a turned picture (a round light) is
 // drawn and redrawn only within that circle. A burst of light (ray_burst.h) also has its parts
-// kept, drawn for a picture size: how its rays fade (a mask), and its glow (in a smaller square).
-// At most kMaxEntries pictures are kept; beyond that, the ones unused for longest go first (never
-// one used in the current frame). Sizes are clamped to 1..2048 pixels.
+// kept, made for a picture size as masks: how its rays fade, and its glow (in a smaller square).
+// The kept images stay within a budget of bytes (kMaxBytes by default): beyond it, the ones unused
+// for longest go first, but never one used in the current frame (a frame that needs more than the
+// budget keeps it all, until a later one adds a picture). Sizes are clamped to 1..kMaxSide pixels.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,7 +30,9 @@ namespace engine {
 
 class PictureCache {
  public:
-  static constexpr size_t kMaxEntries = 160;
+  // Every screen's pictures at 1440 x 2560, the congratulation dialog's light among them.
+  static constexpr size_t kMaxBytes = 24u << 20;
+  static constexpr int kMaxSide = 2048;
 
   struct Entry {
     cairo_surface_t* surface = nullptr;  // owned: premultiplied ARGB32, or A8 for a white picture
@@ -38,21 +41,27 @@ class PictureCache {
     uint32_t tint = 0;                   // of `tinted`, as 0xRRGGBB
     uint64_t lastUsed = 0;
     int width = 0, height = 0;
-    float reach = 0;                     // how far from the centre its farthest inked pixel lies
+    float reach = -1;                    // how far from the centre its farthest inked pixel lies (see Reach())
     int x = 0, y = 0;                    // a burst's part: where it lies within its picture
   };
 
-  PictureCache() = default;
+  explicit PictureCache(size_t maxBytes = kMaxBytes) : m_maxBytes(maxBytes) {}
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  void BeginFrame() { ++m_frame; }
+  void BeginFrame();
+  // The bytes of the images kept.
+  size_t Bytes() const { return m_bytes; }
+  // A picture side in pixels as the cache keeps it.
+  static int Side(int pixels);
   Entry* Get(const std::string& path, int width, int height, float pixelsPerUnit);
   // A part of the burst registered at `path`, for its picture at this size: its glow, or how its
   // rays fade.
-  Entry* GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width, int height,
-                      float pixelsPerUnit);
+  Entry* GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width, int height);
+  // How far from the entry's centre its farthest inked pixel lies, found when first asked (only
+  // turned pictures need it).
+  static float Reach(Entry& entry);
   // The surface to paint for a tint's colour (its alpha is left to the caller): the picture
   // itself, or its tinted copy. Not for mask entries, which are painted in the tint.
   cairo_surface_t* Tinted(Entry& entry, Color tint);
@@ -66,11 +75,16 @@ class PictureCache {
   Entry* Find(const Lookup& lookup);
   // Keeps what `canvas` drew under `lookup`.
   Entry* Add(const Lookup& lookup, const PictureCanvas& canvas);
+  // Keeps `surface` (owned from now) under `lookup`; `reach` is -1 when not known yet.
+  Entry* Add(const Lookup& lookup, cairo_surface_t* surface, bool mask, float reach);
   void Evict();
-  static void Release(Entry& e);
+  void Release(Entry& e);
+  static size_t BytesOf(cairo_surface_t* surface);
 
   std::map<Key, Entry, std::less<>> m_entries;
   uint64_t m_frame = 0;
+  size_t m_maxBytes;
+  size_t m_bytes = 0;
 };
 
 }  // namespace engine
