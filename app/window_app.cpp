@@ -263,6 +263,7 @@ int RunWindow(const AppOptions& options) {
       static const std::vector<engine::PixelRect> kNothing;
       const bool upToDate = !whole && painter->UpToDate(world);
       still = upToDate && Sleepy(world);
+      if (still) painter->Rest();
       const std::vector<engine::PixelRect>& drawn = upToDate ? kNothing : painter->Draw(world, target, whole);
       if (pixels.Present(drawn)) {
         redraw = false;

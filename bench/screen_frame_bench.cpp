@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
     offscreen.Render(h.World(), true, error);
     const std::optional<FrameFigures> f = MeasureFrames(h, offscreen, 300);
     if (!f) return 1;
-    std::printf("%d x %d\n", width, height);
-  std::printf("%-14s %10.1f %10.1f %12.0f\n", line.substr(7).c_str(), f->step, f->draw, f->pixels);
+    std::printf("%-14s %10.1f %10.1f %12.0f\n", line.substr(7).c_str(), f->step, f->draw, f->pixels);
   }
   return 0;
 }

@@ -33,8 +33,6 @@ class CairoOffscreen {
   const std::vector<PixelRect>& Drawn() const { return m_drawn; }
   // The pixels (null before the first Render): cairo RGB24, 0x00RRGGBB per pixel.
   cairo_surface_t* Surface() const { return m_surface; }
-  // The bytes of the pictures its painter keeps (picture_cache.h).
-  size_t PictureBytes() const { return m_painter ? m_painter->PictureBytes() : 0; }
 
  private:
   cairo_surface_t* m_surface = nullptr;  // owned

@@ -113,14 +113,14 @@ bool ImageMatrix(Vec2 origin, Vec2 ux, Vec2 uy, cairo_matrix_t& m) {
 
 }  // namespace
 
-std::unique_ptr<CairoPainter> CairoPainter::Create(std::string& error) {
+std::unique_ptr<CairoPainter> CairoPainter::Create(std::string& error, size_t pictureBytes) {
   std::unique_ptr<SdlFontSet> fonts = SdlFontSet::Open(error);
   if (!fonts) return nullptr;
-  return std::unique_ptr<CairoPainter>(new CairoPainter(std::move(fonts)));
+  return std::unique_ptr<CairoPainter>(new CairoPainter(std::move(fonts), pictureBytes));
 }
 
-CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts)
-    : m_fonts(std::move(fonts)), m_glyphs(*m_fonts), m_texts(m_glyphs) {}
+CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts, size_t pictureBytes)
+    : m_fonts(std::move(fonts)), m_glyphs(*m_fonts), m_texts(m_glyphs), m_pictures(pictureBytes) {}
 
 CairoPainter::~CairoPainter() {
   DropUnderlay();
@@ -550,10 +550,10 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   const bool whole = image.GetFillMethod() == FillMethod::None || image.FillAmount() >= 1;
   // Picture pixels (y down from the top) to the screen: pixel (0, 0) is the rect's top left.
   const Vec2 ux = du * (1.0f / pw), uy = dv * (-1.0f / ph);
-  // A burst at its own size is drawn from its parts, turned or not: its picture is never made.
+  // A burst is drawn from its description, turned or not, at any size: its picture is never made.
   if (whole && !item.clipped)
     if (const RayBurst* burst = Pictures().FindBurst(image.Sprite()))
-      if (BurstPlan plan; PlanBurst(cr, image.Sprite(), *burst, pw, ph, o + dv, ux, uy, colour, plan) && DrawBurst(cr, plan))
+      if (BurstPlan plan; PlanBurst(cr, *burst, o + dv * 0.5f + du * 0.5f, du, dv, colour, plan) && DrawBurst(cr, plan))
         return;
   PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
   if (!picture) {
@@ -588,29 +588,28 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   cairo_identity_matrix(cr);
 }
 
-bool CairoPainter::PlanBurst(cairo_t* cr, const std::string& path, const RayBurst& burst, int pw, int ph, Vec2 origin,
-                             Vec2 ux, Vec2 uy, Color colour, BurstPlan& plan) {
-  // Only at its own size, turned, mirrored or not: its parts then land unturned on whole pixels.
-  const float lu = std::hypot(ux.x, ux.y), lv = std::hypot(uy.x, uy.y);
-  if (std::fabs(lu - 1) > 0.005f || std::fabs(lv - 1) > 0.005f || std::fabs(ux.x * uy.x + ux.y * uy.y) > 0.005f)
+bool CairoPainter::PlanBurst(cairo_t* cr, const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour,
+                             BurstPlan& plan) {
+  const float lu = std::hypot(du.x, du.y), lv = std::hypot(dv.x, dv.y);
+  // Scaled to nothing (a light before it grows in): nothing to draw, and no picture to make.
+  if (lu < 0.5f && lv < 0.5f) {
+    plan = {&burst, centre, {1, 0}, {0, 1}, 0, colour, {}};
+    return true;
+  }
+  // Turned or mirrored, scaled alike both ways: a square stays a square.
+  if (!(lu > 0) || !(lv > 0) || !Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard ||
+      std::fabs(du.x * dv.x + du.y * dv.y) > 0.005f * lu * lv || lu > kGuard || lv > kGuard)
     return false;
-  PictureCache::Entry* fade = m_pictures.GetBurstPart(path, burst, false, pw, ph);
-  PictureCache::Entry* glow = m_pictures.GetBurstPart(path, burst, true, pw, ph);
-  if (!fade || !glow || !fade->mask || !glow->mask) return false;
-  plan = {&burst, fade, glow, 0, 0, {}, ux * (1 / lu), uy * (1 / lv), colour, {}};
-  const Vec2 centre = origin + ux * (pw / 2.0f) + uy * (ph / 2.0f);
-  if (!Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard) return true;
-  // The unturned picture's top left on whole pixels, and the centre with it.
-  plan.left = static_cast<int>(std::lround(centre.x - pw / 2.0f));
-  plan.top = static_cast<int>(std::lround(centre.y - ph / 2.0f));
-  plan.centre = {plan.left + pw / 2.0f, plan.top + ph / 2.0f};
-  // What this frame draws of it, within its fade.
+  // The picture's right and down on the screen; its reach, half its larger side.
+  plan = {&burst, centre, du * (1 / lu), dv * (-1 / lv), std::max(lu, lv) / 2, colour, {}};
+  // Its unturned square's pixels where this frame draws.
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-  plan.box = Intersection(
-      {static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)), static_cast<int>(std::ceil(cx1)),
-       static_cast<int>(std::ceil(cy1))},
-      {plan.left, plan.top, plan.left + fade->width, plan.top + fade->height});
+  const float half = plan.reach;
+  plan.box = Intersection({static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)),
+                           static_cast<int>(std::ceil(cx1)), static_cast<int>(std::ceil(cy1))},
+                          {static_cast<int>(std::floor(centre.x - half)), static_cast<int>(std::floor(centre.y - half)),
+                           static_cast<int>(std::ceil(centre.x + half)), static_cast<int>(std::ceil(centre.y + half))});
   return true;
 }
 
@@ -620,18 +619,8 @@ bool CairoPainter::DrawBurst(cairo_t* cr, const BurstPlan& plan) {
   cairo_surface_t* target = cairo_get_target(cr);
   const cairo_format_t format = cairo_image_surface_get_format(target);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
-  const PictureCache::Entry& fade = *plan.fade;
-  const PictureCache::Entry& glow = *plan.glow;
   cairo_surface_flush(target);
-  cairo_surface_flush(fade.surface);
-  cairo_surface_flush(glow.surface);
-  // The fade's disc spans its picture, about the picture's own centre.
-  const Vec2 fadeCentre{plan.left + fade.width / 2.0f, plan.top + fade.height / 2.0f};
-  const float fadeReach =
-      std::max(fade.width, fade.height) / 2.0f + std::hypot(fadeCentre.x - plan.centre.x, fadeCentre.y - plan.centre.y);
-  const RayRows rows(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, cairo_image_surface_get_data(fade.surface),
-                     cairo_image_surface_get_stride(fade.surface), plan.left, plan.top, fadeReach, box.x0, box.y0, box.x1,
-                     box.y1);
+  const RayRows rows(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, plan.reach, box.x0, box.y0, box.x1, box.y1);
   // The ray and glow colours (tinted, premultiplied) and the glow's disc.
   const auto premultiplied = [tint = plan.colour](Color c) {
     const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -639,36 +628,40 @@ bool CairoPainter::DrawBurst(cairo_t* cr, const BurstPlan& plan) {
     return byte(a) << 24 | byte(c.r * tint.r * a) << 16 | byte(c.g * tint.g * a) << 8 | byte(c.b * tint.b * a);
   };
   const uint32_t rayColour = premultiplied(plan.burst->rayColour), glowColour = premultiplied(plan.burst->glowColour);
-  const int gx = plan.left + glow.x, gy = plan.top + glow.y;
-  const float gcx = gx + glow.width / 2.0f, gcy = gy + glow.height / 2.0f, gr = glow.reach;
-  const unsigned char* glowAlpha = cairo_image_surface_get_data(glow.surface);
-  const int glowStride = cairo_image_surface_get_stride(glow.surface);
+  const float glowReach = plan.reach * plan.burst->glowReach, glowAlpha = std::clamp(plan.burst->glowColour.a, 0.0f, 1.0f);
   // Screen pixels to the target's (an underlay lies at an offset).
   double offsetX = 0, offsetY = 0;
   cairo_surface_get_device_offset(target, &offsetX, &offsetY);
   const int dx = static_cast<int>(offsetX), dy = static_cast<int>(offsetY);
   const int stride = cairo_image_surface_get_stride(target);
   unsigned char* pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(dy) * stride + 4 * dx;
-  // The coverage of a row, 0 but where the rays reach (and cleared after each row).
-  if (m_rayRow.size() < static_cast<size_t>(box.x1 - box.x0)) m_rayRow.assign(static_cast<size_t>(box.x1 - box.x0), 0);
+  // The coverage of a row, 0 but where the rays reach (and cleared after each row), and scratch.
+  if (m_rayRow.size() < static_cast<size_t>(box.x1 - box.x0)) {
+    m_rayRow.assign(static_cast<size_t>(box.x1 - box.x0), 0);
+    m_shadeRow.resize(m_rayRow.size());
+  }
   uint8_t* cover = m_rayRow.data() - box.x0;
+  uint8_t* shade = m_shadeRow.data() - box.x0;
   RayRows::Span spans[RayRows::kMaxRays];
   // A row at a time, the rays and then the glow over them, so each row is read and written once.
   for (const PixelRect& drawn : *m_drawing) {
     const PixelRect r = Intersection(drawn, box);
     for (int y = r.y0; y < r.y1 && r.x0 < r.x1; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * stride);
-      const int count = rows.Row(y, r.x0, r.x1, cover, spans);
+      const int count = rows.Row(y, r.x0, r.x1, cover, shade, spans);
       for (int i = 0; i < count; ++i) {
         OverSolid(row + spans[i].x0, cover + spans[i].x0, spans[i].x1 - spans[i].x0, rayColour);
         std::memset(cover + spans[i].x0, 0, static_cast<size_t>(spans[i].x1 - spans[i].x0));
       }
-      const float fromCentre = y + 0.5f - gcy;
-      if (y < gy || y >= gy + glow.height || !(std::fabs(fromCentre) < gr)) continue;
-      const float chord = std::sqrt(gr * gr - fromCentre * fromCentre);
-      const int x0 = std::max({r.x0, gx, static_cast<int>(std::floor(gcx - chord))});
-      const int x1 = std::min({r.x1, gx + glow.width, static_cast<int>(std::ceil(gcx + chord))});
-      if (x0 < x1) OverSolid(row + x0, glowAlpha + static_cast<size_t>(y - gy) * glowStride + (x0 - gx), x1 - x0, glowColour);
+      // The glow's disc, a pixel more.
+      const float fromCentre = y + 0.5f - plan.centre.y;
+      if (!(std::fabs(fromCentre) < glowReach + 1)) continue;
+      const float chord = std::sqrt((glowReach + 1) * (glowReach + 1) - fromCentre * fromCentre);
+      const int x0 = std::max(r.x0, static_cast<int>(std::floor(plan.centre.x - chord)));
+      const int x1 = std::min(r.x1, static_cast<int>(std::ceil(plan.centre.x + chord)));
+      if (x0 >= x1) continue;
+      FadeRow(shade + x0, x1 - x0, x0 + 0.5f - plan.centre.x, fromCentre, glowReach, glowAlpha);
+      OverSolid(row + x0, shade + x0, x1 - x0, glowColour);
     }
   }
   cairo_surface_mark_dirty_rectangle(target, box.x0 + dx, box.y0 + dy, box.x1 - box.x0, box.y1 - box.y0);

@@ -22,11 +22,11 @@
 //   to a step of the square root of 2, so a press bounce does not redraw them and a grown star
 //   stays sharp; drawn unturned at their own size, they land on whole pixels. They are sampled
 //   smoothly, except a large turned picture (over 256 x 256 pixels), which takes its nearest
-//   pixels: smooth sampling of it would cost most of a frame. A burst of light (ray_burst.h) at
-//   its own size, turned or not, is drawn from its parts instead and its picture never made: its
-//   rays' fade and its glow made unturned on whole pixels, the rays' coverage worked out on the
-//   screen a row at a time, and only the rays' and the glow's pixels composited, straight into
-//   the target (pixel_blend.h).
+//   pixels: smooth sampling of it would cost most of a frame. A burst of light (ray_burst.h) kept
+//   square, turned or not, at any size, is drawn from its description instead and its picture
+//   never made: the rays' coverage and fade and the glow worked out on the screen a row at a
+//   time, and only the rays' and the glow's pixels composited, straight into the target
+//   (pixel_blend.h).
 // - Line renderers in world space with their widths, round joins and caps when they ask for
 //   corner and cap vertices (bevels and flat ends otherwise); particle systems as a burst of
 //   sparkles with a fixed pattern (the same picture for the same play time); turning boxes as
@@ -53,6 +53,7 @@
 
 #include "engine/render/damage.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/ray_burst.h"
 #include "engine/render/sdl_font_set.h"
 #include "engine/render/sdl_glyph_cache.h"
 #include "engine/render/text_images.h"
@@ -66,7 +67,8 @@ namespace engine {
 
 class CairoPainter {
  public:
-  static std::unique_ptr<CairoPainter> Create(std::string& error);
+  // `pictureBytes`: the budget of the pictures it keeps (picture_cache.h).
+  static std::unique_ptr<CairoPainter> Create(std::string& error, size_t pictureBytes = PictureCache::kMaxBytes);
   ~CairoPainter();
   CairoPainter(const CairoPainter&) = delete;
   CairoPainter& operator=(const CairoPainter&) = delete;
@@ -79,7 +81,10 @@ class CairoPainter {
   const std::vector<PixelRect>& Draw(Engine& world, cairo_surface_t* target, bool whole);
   // Whether the last Draw, of this engine, already shows its frame (see the rules above).
   bool UpToDate(Engine& world) const;
-  // The bytes of the pictures it keeps, within PictureCache::kMaxBytes from one frame to the next.
+  // For a screen that has gone still: lets go of the scratch images kept for animations (made
+  // again when one needs them).
+  void Rest() { DropUnderlay(); }
+  // The bytes of the pictures it keeps, within its budget from one frame to the next.
   size_t PictureBytes() const { return m_pictures.Bytes(); }
 
  private:
@@ -101,7 +106,7 @@ class CairoPainter {
     friend bool operator==(const AdsLook&, const AdsLook&) = default;
   };
 
-  explicit CairoPainter(std::unique_ptr<SdlFontSet> fonts);
+  CairoPainter(std::unique_ptr<SdlFontSet> fonts, size_t pictureBytes);
   static AdsLook AdsLookOf(Engine& world);
 
   Prepared Prepare(Engine& world, const DrawItem& item);
@@ -123,21 +128,17 @@ class CairoPainter {
   // The circle a turned picture's ink stays in, on the screen; false when it is not turned, is
   // unknown, or has ink near its corners.
   bool InkCircle(const DrawItem& item, const class Image& image, Vec2& centre, float& radius);
-  // Where a burst drawn from its parts lands and what this frame draws of it.
+  // Where a burst drawn from its description lands and what this frame draws of it.
   struct BurstPlan {
     const RayBurst* burst;
-    PictureCache::Entry* fade;
-    PictureCache::Entry* glow;
-    int left, top;             // the unturned picture's top left
     Vec2 centre, xAxis, yAxis;  // its centre, and its picture's right and down (unit vectors)
+    float reach;                // half its larger side, in screen pixels
     Color colour;
-    PixelRect box;  // of its fade, within the clip (empty: nothing to draw)
+    PixelRect box;  // of its unturned square, within the clip (empty: nothing to draw)
   };
-  // For a burst of pw x ph picture pixels whose pixel (0, 0) lands at `origin` and whose pixels
-  // step by `ux` and `uy` on the screen; false when it is not drawn at its own size (the caller
-  // draws the picture).
-  bool PlanBurst(cairo_t* cr, const std::string& path, const RayBurst& burst, int pw, int ph, Vec2 origin, Vec2 ux,
-                 Vec2 uy, Color colour, BurstPlan& plan);
+  // For a burst about `centre` whose rect's sides go along `du` (right) and `dv` (up) on the
+  // screen; false when it is not drawn square (the caller draws the picture).
+  bool PlanBurst(cairo_t* cr, const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour, BurstPlan& plan);
   // False, having drawn nothing, when the target is not one it can write to (the caller draws the
   // picture).
   bool DrawBurst(cairo_t* cr, const BurstPlan& plan);
@@ -170,7 +171,8 @@ class CairoPainter {
   // The frame is drawn in bands of this many rows (see Draw()); the rects of the one being drawn.
   static constexpr int kBandRows = 64;
   std::vector<PixelRect> m_band;
-  std::vector<uint8_t> m_rayRow;  // scratch: a row of a burst's coverage, 0 between uses
+  std::vector<uint8_t> m_rayRow;    // scratch: a row of a burst's coverage, 0 between uses
+  std::vector<uint8_t> m_shadeRow;  // scratch: a row of a burst's fade
   const std::vector<PixelRect>* m_drawing = &m_drawn;  // the rects being drawn
   // The still items under an animation, drawn whole once (see UnderlayFor()).
   static constexpr size_t kUnderlayMinItems = 3, kUnderlaySteadyFrames = 3;

@@ -90,49 +90,13 @@ void PictureCache::BeginFrame() { ++m_frame; }
 PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int height, float pixelsPerUnit) {
   width = Side(width);
   height = Side(height);
-  const Lookup key{path, width, height, Part::Picture};
+  const Lookup key{path, width, height};
   if (Entry* e = Find(key)) return e;
   const PictureRegistry::DrawFunction* draw = Pictures().Find(path);
   if (!draw) return nullptr;
   PictureCanvas canvas(width, height, pixelsPerUnit);
   (*draw)(canvas);
   return Add(key, canvas);
-}
-
-PictureCache::Entry* PictureCache::GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width,
-                                                int height) {
-  width = Side(width);
-  height = Side(height);
-  const Lookup key{path, width, height, glow ? Part::Glow : Part::RayFade};
-  if (Entry* e = Find(key)) return e;
-  const float reach = std::max(width, height) * 0.5f;
-  if (!glow) {
-    cairo_surface_t* fade = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-    if (cairo_surface_status(fade) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(fade);
-      return nullptr;
-    }
-    cairo_surface_flush(fade);
-    burst.RayFade(width, height, cairo_image_surface_get_data(fade), cairo_image_surface_get_stride(fade));
-    cairo_surface_mark_dirty(fade);
-    return Add(key, fade, true, reach + 1);
-  }
-  // The glow's square, as many pixels in from each side of the picture's as keep its centre.
-  const float radius = reach * burst.glowReach;
-  const int x = std::max(0, static_cast<int>(std::floor(width / 2.0f - radius - 1)));
-  const int y = std::max(0, static_cast<int>(std::floor(height / 2.0f - radius - 1)));
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, width - 2 * x, height - 2 * y);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    return nullptr;
-  }
-  cairo_surface_flush(image);
-  burst.Glow(reach, width - 2 * x, height - 2 * y, cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image));
-  cairo_surface_mark_dirty(image);
-  Entry* e = Add(key, image, true, radius + 1);
-  e->x = x;
-  e->y = y;
-  return e;
 }
 
 PictureCache::Entry* PictureCache::Find(const Lookup& lookup) {
@@ -143,22 +107,16 @@ PictureCache::Entry* PictureCache::Find(const Lookup& lookup) {
 }
 
 PictureCache::Entry* PictureCache::Add(const Lookup& lookup, const PictureCanvas& canvas) {
-  cairo_surface_t* mask = WhiteMask(canvas.Surface());
-  cairo_surface_t* surface = mask ? mask : cairo_surface_reference(canvas.Surface());
-  return Add(lookup, surface, mask != nullptr, -1);
-}
-
-PictureCache::Entry* PictureCache::Add(const Lookup& lookup, cairo_surface_t* surface, bool mask, float reach) {
   Entry e;
-  e.surface = surface;
-  e.mask = mask;
-  e.width = cairo_image_surface_get_width(surface);
-  e.height = cairo_image_surface_get_height(surface);
+  e.surface = WhiteMask(canvas.Surface());
+  e.mask = e.surface != nullptr;
+  if (!e.mask) e.surface = cairo_surface_reference(canvas.Surface());
+  e.width = canvas.Width();
+  e.height = canvas.Height();
   e.lastUsed = m_frame;
-  e.reach = reach;
-  m_bytes += BytesOf(surface);
-  const auto& [path, width, height, part] = lookup;
-  auto [it, added] = m_entries.emplace(Key{std::string(path), width, height, part}, e);
+  m_bytes += BytesOf(e.surface);
+  const auto& [path, width, height] = lookup;
+  auto [it, added] = m_entries.emplace(Key{std::string(path), width, height}, e);
   if (m_bytes > m_maxBytes) Evict();
   return &it->second;
 }

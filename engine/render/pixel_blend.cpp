@@ -1,5 +1,7 @@
 #include "engine/render/pixel_blend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -82,6 +84,30 @@ __attribute__((target("avx2"))) int OverSolid8(uint32_t* dst, const uint8_t* mas
   return i;
 }
 
+// FadeRow eight pixels at a time (the last few through the same instructions, into a scratch).
+__attribute__((target("avx2"))) void FadeRow8(uint8_t* out, int n, float dx, float dy, float scale, float top) {
+  const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256 across = _mm256_set1_ps(dy * dy), tiny = _mm256_set1_ps(1e-12f), most = _mm256_set1_ps(255.5f);
+  const __m256 high = _mm256_set1_ps(top), by = _mm256_set1_ps(scale), zero = _mm256_setzero_ps();
+  for (int i = 0; i < n; i += 8) {
+    const __m256 x = _mm256_add_ps(_mm256_set1_ps(dx + static_cast<float>(i)), step);
+    // A square of 0 gives a distance of 0 (its inverse root is infinite: kept finite).
+    const __m256 square = _mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(x, x), across), tiny);
+    const __m256 distance = _mm256_mul_ps(square, _mm256_rsqrt_ps(square));
+    const __m256 v = _mm256_min_ps(_mm256_max_ps(_mm256_sub_ps(high, _mm256_mul_ps(distance, by)), zero), most);
+    const __m256i whole = _mm256_cvttps_epi32(v);
+    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
+    const __m128i bytes = _mm_packus_epi16(words, words);
+    if (i + 8 <= n) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
+    } else {
+      uint8_t eight[8];
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(eight), bytes);
+      std::memcpy(out + i, eight, static_cast<size_t>(n - i));
+    }
+  }
+}
+
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
@@ -106,6 +132,30 @@ void OverSolid(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour) {
 #endif
   for (; i < n; ++i)
     if (mask[i]) dst[i] = Over(Scaled(colour, mask[i]), dst[i]);
+}
+
+void FadeRow(uint8_t* out, int n, float dx, float dy, float reach, float alpha) {
+  // alpha * (1 - distance / reach) in bytes, rounded: top - distance * scale, truncated.
+  const float top = alpha * 255 + 0.5f, scale = alpha * 255 / reach;
+#if defined(__x86_64__)
+  // Every pixel goes through the same instructions, wherever its row starts: a region of a frame
+  // then shows what the whole frame does.
+  if (kAvx2) {
+    FadeRow8(out, n, dx, dy, scale, top);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const float x = dx + static_cast<float>(i);
+    const float square = std::max(x * x + dy * dy, 1e-12f);
+    const float distance = square * _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(square)));
+    out[i] = static_cast<uint8_t>(std::min(std::max(top - distance * scale, 0.0f), 255.5f));
+  }
+#else
+  for (int i = 0; i < n; ++i) {
+    const float x = dx + static_cast<float>(i);
+    out[i] = static_cast<uint8_t>(std::min(std::max(top - std::sqrt(x * x + dy * dy) * scale, 0.0f), 255.5f));
+  }
+#endif
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
+
+#include "engine/render/pixel_blend.h"
 
 namespace engine {
 namespace {
@@ -13,22 +14,6 @@ constexpr float kPi = 3.14159265358979323846f;
 float Reach(const PictureCanvas& c) { return std::max(c.Width(), c.Height()) * 0.5f; }
 Vec2 Centre(const PictureCanvas& c) { return {c.Width() / 2.0f, c.Height() / 2.0f}; }
 Color Clear(Color c) { return {c.r, c.g, c.b, 0}; }
-
-// Fills a width x height image that is the same mirrored left to right and top to bottom from
-// its top left quarter: `at(dx, dy)` gives the pixel whose centre lies (dx, dy) from the middle.
-template <typename Pixel, typename At>
-void Mirrored(int width, int height, Pixel* pixels, int stride, At at) {
-  auto row = [&](int y) { return reinterpret_cast<Pixel*>(reinterpret_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * stride); };
-  for (int y = 0; y < (height + 1) / 2; ++y) {
-    Pixel* top = row(y);
-    const float dy = y + 0.5f - height / 2.0f;
-    for (int x = 0; x < (width + 1) / 2; ++x) top[x] = top[width - 1 - x] = at(x + 0.5f - width / 2.0f, dy);
-    std::memcpy(row(height - 1 - y), top, sizeof(Pixel) * static_cast<size_t>(width));
-  }
-}
-
-// A share from 0 to 1 as a byte, rounded.
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 void DrawGlow(const RayBurst& b, PictureCanvas& c, float reach) {
   const Vec2 centre = Centre(c);
@@ -52,25 +37,8 @@ void RayBurst::Draw(PictureCanvas& c) const {
   DrawGlow(*this, c, reach);
 }
 
-void RayBurst::RayFade(int width, int height, uint8_t* alpha, int stride) const {
-  const float reach = std::max(width, height) * 0.5f, a = std::clamp(rayColour.a, 0.0f, 1.0f);
-  Mirrored(width, height, alpha, stride, [&](float dx, float dy) {
-    const float r = std::sqrt(dx * dx + dy * dy);
-    return r < reach ? Byte(a * (1 - r / reach)) : uint8_t{0};
-  });
-}
-
-void RayBurst::Glow(float reach, int width, int height, uint8_t* alpha, int stride) const {
-  const float radius = reach * glowReach, a = std::clamp(glowColour.a, 0.0f, 1.0f);
-  Mirrored(width, height, alpha, stride, [&](float dx, float dy) {
-    const float r = std::sqrt(dx * dx + dy * dy);
-    return r < radius ? Byte(a * (1 - r / radius)) : uint8_t{0};
-  });
-}
-
-RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, const uint8_t* fade, int fadeStride,
-                 int fadeX, int fadeY, float fadeReach, int x0, int y0, int x1, int y1)
-    : m_centre(centre), m_fade(fade), m_fadeStride(fadeStride), m_fadeX(fadeX), m_fadeY(fadeY), m_clear(fadeReach + 1) {
+RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, float reach, int x0, int y0, int x1, int y1)
+    : m_centre(centre), m_reach(reach), m_alpha(std::clamp(burst.rayColour.a, 0.0f, 1.0f)), m_clear(reach + 1) {
   if (x1 <= x0 || y1 <= y0) return;
   const int rays = std::clamp(burst.rays, 0, kMaxRays);
   // Picture angle (clockwise on the screen in the picture's own frame) to a screen direction.
@@ -93,9 +61,9 @@ RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
   const float half = burst.rayDegrees / 2 * kPi / 180;
   // Rays end where the fade does, or at the box's farthest corner when it is nearer: a ray's part
   // within that distance stays inside the triangle of the centre and its sides that far out.
-  const float reach = std::min(std::hypot(std::max(std::fabs(x0 - centre.x), std::fabs(x1 - centre.x)),
-                                          std::max(std::fabs(y0 - centre.y), std::fabs(y1 - centre.y))),
-                               m_clear) / std::cos(half);
+  const float extent = std::min(std::hypot(std::max(std::fabs(x0 - centre.x), std::fabs(x1 - centre.x)),
+                                           std::max(std::fabs(y0 - centre.y), std::fabs(y1 - centre.y))),
+                                m_clear) / std::cos(half);
   for (int k = 0; k < rays; ++k) {
     const float a = 2 * kPi * k / rays;
     const Vec2 mid = direction(a), side1 = direction(a - half), side2 = direction(a + half);
@@ -106,10 +74,10 @@ RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
     // The rows it crosses: between the centre and its far corners, a pixel more each way.
     float top = centre.y, bottom = centre.y, left = centre.x, right = centre.x;
     for (Vec2 d : {side1, side2, mid}) {
-      top = std::min(top, centre.y + d.y * reach);
-      bottom = std::max(bottom, centre.y + d.y * reach);
-      left = std::min(left, centre.x + d.x * reach);
-      right = std::max(right, centre.x + d.x * reach);
+      top = std::min(top, centre.y + d.y * extent);
+      bottom = std::max(bottom, centre.y + d.y * extent);
+      left = std::min(left, centre.x + d.x * extent);
+      right = std::max(right, centre.x + d.x * extent);
     }
     r.ys = static_cast<int>(std::floor(top)) - 1;
     r.ye = static_cast<int>(std::ceil(bottom)) + 2;
@@ -118,7 +86,7 @@ RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, con
   }
 }
 
-int RayRows::Row(int y, int x0, int x1, uint8_t* row, Span* spans) const {
+int RayRows::Row(int y, int x0, int x1, uint8_t* row, uint8_t* shade, Span* spans) const {
   // Pixel x of a row is covered where each distance d(x) = n.x * x + c (c from the row) is above
   // -0.5 (-1 ahead: behind the centre the sides' smoothing would meet again), and wholly where
   // every one is at least 0.5 (0 ahead).
@@ -127,7 +95,6 @@ int RayRows::Row(int y, int x0, int x1, uint8_t* row, Span* spans) const {
   const float py = y + 0.5f - m_centre.y;
   // The row's pixels whose centres lie within the fade.
   if (x1 <= x0 || !(std::fabs(py) < m_clear)) return 0;
-  const uint8_t* shade = m_fade + static_cast<std::ptrdiff_t>(y - m_fadeY) * m_fadeStride - m_fadeX;
   const float chord = std::sqrt(m_clear * m_clear - py * py);
   const float rowLo = std::max(static_cast<float>(x0), std::floor(m_centre.x - chord - 0.5f));
   const float rowHi = std::min(static_cast<float>(x1), std::ceil(m_centre.x + chord + 0.5f));
@@ -161,6 +128,7 @@ int RayRows::Row(int y, int x0, int x1, uint8_t* row, Span* spans) const {
     const int xs = std::max(static_cast<int>(rowLo), static_cast<int>(std::floor(anyLo)));
     const int xe = std::min(static_cast<int>(rowHi), static_cast<int>(std::ceil(anyHi)) + 1);
     if (xs >= xe) continue;
+    FadeRow(shade + xs, xe - xs, xs + 0.5f - m_centre.x, py, m_reach, m_alpha);
     // Whole pixels: from the lowest to the highest x that keeps every bound.
     int is = xe, ie = xe;
     if (!notWhole && wholeLo <= wholeHi) {
