@@ -177,6 +177,32 @@ class EventPump {
 // steps, a delayed call about to fire) and no pointer is held (a held button steps on its own).
 bool Sleepy(engine::Engine& world) { return !world.Input().PointerHeld() && world.Timers().Count() == 0; }
 
+// With SANSU4_FRAME_TIMING set, every 5 s: how many changed frames the window presented and the
+// longest time between two of them (the window figures read it; a still screen presents none).
+class FramePace {
+ public:
+  explicit FramePace(uint64_t ticksPerSecond) : m_ticks(static_cast<double>(ticksPerSecond)) {}
+  void Presented(uint64_t now) {
+    if (m_last != 0) m_longest = std::max(m_longest, static_cast<double>(now - m_last) / m_ticks * 1000);
+    m_last = now;
+    ++m_shown;
+  }
+  void Tick(uint64_t now) {
+    if (m_start == 0) m_start = now;
+    if (static_cast<double>(now - m_start) / m_ticks < 5) return;
+    std::cerr << "frames: " << m_shown << " presented in 5 s, longest gap " << std::lround(m_longest) << " ms\n";
+    m_start = now;
+    m_shown = 0;
+    m_longest = 0;
+  }
+
+ private:
+  double m_ticks;
+  uint64_t m_start = 0, m_last = 0;
+  int m_shown = 0;
+  double m_longest = 0;
+};
+
 std::unique_ptr<engine::Settings> OpenSettings(const AppOptions& options) {
   const std::string path = options.settings.empty() ? engine::FileSettingsStore::DefaultPath() : options.settings;
   return std::make_unique<engine::Settings>(std::make_unique<engine::FileSettingsStore>(path));
@@ -235,10 +261,11 @@ int RunWindow(const AppOptions& options) {
   }
   world.LoadScene(kFirstScene);
 
-  const bool reportFirstFrame = std::getenv("SANSU4_FRAME_TIMING") != nullptr;
+  const bool reportFirstFrame = std::getenv("SANSU4_FRAME_TIMING") != nullptr;  // and the frames' pace
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t loadsShown = world.SceneLoads();
+  FramePace pace(ticksPerSecond);
   bool redraw = true, first = true, still = false;
   while (events.Pump(redraw) && !X11WindowLost()) {
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -268,7 +295,9 @@ int RunWindow(const AppOptions& options) {
       if (pixels.Present(drawn)) {
         redraw = false;
         loadsShown = world.SceneLoads();
+        if (reportFirstFrame && !drawn.empty()) pace.Presented(SDL_GetPerformanceCounter());
       }
+      if (reportFirstFrame) pace.Tick(SDL_GetPerformanceCounter());
       if (first && reportFirstFrame) {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(

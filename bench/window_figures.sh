@@ -8,7 +8,8 @@
 # - CPU over 5 s (CPU_SECONDS) on each screen of bench/window_route.txt (start scene, chapter
 #   menu, unit menu, unit 4_2's level menu, a 4_2 question, its hint, the congratulation dialog
 #   open, a still screen), reached by real clicks (xdotool) where the headless runner finds the
-#   buttons;
+#   buttons; with the frames the window presented (its SANSU4_FRAME_TIMING report every 5 s: the
+#   fewest in a 5 s stretch and the longest gap between two, where it presented any);
 # - resident memory after the route, against the bare window's.
 #
 #   bench/window_figures.sh [BUILD] [WIDTHxHEIGHT...]     # BUILD defaults to build/release
@@ -97,7 +98,7 @@ figures() {  # SIZE
   wait "$bare" 2>/dev/null || true
 
   cp "$work/start.txt" "$work/run.txt"
-  "$app" --settings "$work/run.txt" --seed 1 --size "$size" 2>"$work/window.log" &
+  SANSU4_FRAME_TIMING=1 "$app" --settings "$work/run.txt" --seed 1 --size "$size" 2>"$work/window.log" &
   pid=$!
   local window=""
   for _ in $(seq 100); do
@@ -120,9 +121,13 @@ figures() {  # SIZE
           echo "resident memory after 3 s: $(rss "$pid") MiB (bare window $bare_rss MiB)"
         fi
         c0=$(cpu)
+        l0=$(wc -l < "$work/window.log")
         sleep "$seconds"
         c1=$(cpu)
-        awk -v n="$arg" -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "CPU %-13s %5.1f %% of one core over %d s\n", n, (b - a) / t / s * 100, s }'
+        # The window's own report every 5 s: the fewest frames presented, the longest gap between two.
+        pace=$(tail -n +"$((l0 + 1))" "$work/window.log" | awk '/^frames: / { if (n == 0 || $2 < fewest) fewest = $2; if ($9 > gap) gap = $9; n++ }
+          END { if (n) printf ", %d frames a second or more, longest gap %d ms", fewest / 5, gap }')
+        awk -v n="$arg" -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$seconds" -v p="$pace" 'BEGIN { printf "CPU %-13s %5.1f %% of one core over %d s%s\n", n, (b - a) / t / s * 100, s, p }'
         ;;
     esac
   done < <(grep -E '^(wait|tap|screen) ' "$route")

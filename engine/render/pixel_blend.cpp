@@ -84,27 +84,32 @@ __attribute__((target("avx2"))) int OverSolid8(uint32_t* dst, const uint8_t* mas
   return i;
 }
 
-// FadeRow eight pixels at a time (the last few through the same instructions, into a scratch).
+// FadeRow eight pixels at a time, sixteen a turn so that two run side by side (the last few through
+// the same instructions, into a scratch).
+__attribute__((target("avx2"))) inline __m128i Fade8(__m256 x, __m256 across, __m256 high, __m256 by) {
+  // A square of 0 gives a distance of 0 (its inverse root is infinite: kept finite).
+  const __m256 square = _mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(x, x), across), _mm256_set1_ps(1e-12f));
+  const __m256 distance = _mm256_mul_ps(square, _mm256_rsqrt_ps(square));
+  const __m256 v = _mm256_min_ps(_mm256_max_ps(_mm256_sub_ps(high, _mm256_mul_ps(distance, by)), _mm256_setzero_ps()),
+                                 _mm256_set1_ps(255.5f));
+  const __m256i whole = _mm256_cvttps_epi32(v);
+  return _mm_packus_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
+}
+
 __attribute__((target("avx2"))) void FadeRow8(uint8_t* out, int n, float dx, float dy, float scale, float top) {
-  const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256 across = _mm256_set1_ps(dy * dy), tiny = _mm256_set1_ps(1e-12f), most = _mm256_set1_ps(255.5f);
-  const __m256 high = _mm256_set1_ps(top), by = _mm256_set1_ps(scale), zero = _mm256_setzero_ps();
-  for (int i = 0; i < n; i += 8) {
-    const __m256 x = _mm256_add_ps(_mm256_set1_ps(dx + static_cast<float>(i)), step);
-    // A square of 0 gives a distance of 0 (its inverse root is infinite: kept finite).
-    const __m256 square = _mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(x, x), across), tiny);
-    const __m256 distance = _mm256_mul_ps(square, _mm256_rsqrt_ps(square));
-    const __m256 v = _mm256_min_ps(_mm256_max_ps(_mm256_sub_ps(high, _mm256_mul_ps(distance, by)), zero), most);
-    const __m256i whole = _mm256_cvttps_epi32(v);
-    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
-    const __m128i bytes = _mm_packus_epi16(words, words);
-    if (i + 8 <= n) {
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
-    } else {
-      uint8_t eight[8];
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(eight), bytes);
-      std::memcpy(out + i, eight, static_cast<size_t>(n - i));
-    }
+  const __m256 across = _mm256_set1_ps(dy * dy), high = _mm256_set1_ps(top), by = _mm256_set1_ps(scale);
+  const __m256 eight = _mm256_set1_ps(8), sixteen = _mm256_set1_ps(16);
+  __m256 x = _mm256_add_ps(_mm256_set1_ps(dx), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+  int i = 0;
+  for (; i + 16 <= n; i += 16, x = _mm256_add_ps(x, sixteen)) {
+    const __m128i words = Fade8(x, across, high, by), more = Fade8(_mm256_add_ps(x, eight), across, high, by);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(words, more));
+  }
+  for (; i < n; i += 8, x = _mm256_add_ps(x, eight)) {
+    const __m128i words = Fade8(x, across, high, by);
+    uint8_t bytes[16];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(words, words));
+    std::memcpy(out + i, bytes, static_cast<size_t>(std::min(8, n - i)));
   }
 }
 
