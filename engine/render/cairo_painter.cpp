@@ -596,9 +596,11 @@ bool CairoPainter::PlanBurst(cairo_t* cr, const RayBurst& burst, Vec2 centre, Ve
     plan = {&burst, centre, {1, 0}, {0, 1}, 0, colour, {}};
     return true;
   }
-  // Turned or mirrored, scaled alike both ways: a square stays a square.
+  // A square, turned or mirrored: its rays reach its sides (a picture of another shape, or one
+  // scaled unlike both ways, is drawn as a picture).
   if (!(lu > 0) || !(lv > 0) || !Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard ||
-      std::fabs(du.x * dv.x + du.y * dv.y) > 0.005f * lu * lv || lu > kGuard || lv > kGuard)
+      std::fabs(du.x * dv.x + du.y * dv.y) > 0.005f * lu * lv || std::fabs(lu - lv) > 0.005f * std::max(lu, lv) ||
+      lu > kGuard || lv > kGuard)
     return false;
   // The picture's right and down on the screen; its reach, half its larger side.
   plan = {&burst, centre, du * (1 / lu), dv * (-1 / lv), std::max(lu, lv) / 2, colour, {}};
