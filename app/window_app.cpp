@@ -30,6 +30,8 @@ constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 // ends, at most two frames late; input ends the sleep at once. Only a screen that nothing may
 // change at the next frame sleeps so (see Sleepy()).
 constexpr int kStillFrames = 3;
+// Frames in a row that change nothing before the painter lets go of its scratch for animations.
+constexpr int kRestFrames = 30;
 
 // SDL and its libraries shut down on every way out of the window app; declared first, so that it
 // goes last, after the window, the painter's fonts and the engine's sound.
@@ -178,12 +180,14 @@ class EventPump {
 bool Sleepy(engine::Engine& world) { return !world.Input().PointerHeld() && world.Timers().Count() == 0; }
 
 // With SANSU4_FRAME_TIMING set, every 5 s: how many changed frames the window presented and the
-// longest time between two of them (the window figures read it; a still screen presents none).
+// longest time between two of them, but for pauses of a quarter second or more between animations
+// (the window figures read it; a still screen presents none).
 class FramePace {
  public:
   explicit FramePace(uint64_t ticksPerSecond) : m_ticks(static_cast<double>(ticksPerSecond)) {}
   void Presented(uint64_t now) {
-    if (m_last != 0) m_longest = std::max(m_longest, static_cast<double>(now - m_last) / m_ticks * 1000);
+    const double gap = static_cast<double>(now - m_last) / m_ticks * 1000;
+    if (m_last != 0 && gap < 250) m_longest = std::max(m_longest, gap);
     m_last = now;
     ++m_shown;
   }
@@ -266,6 +270,7 @@ int RunWindow(const AppOptions& options) {
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t loadsShown = world.SceneLoads();
   FramePace pace(ticksPerSecond);
+  int unchanged = 0;  // frames in a row that changed nothing drawn
   bool redraw = true, first = true, still = false;
   while (events.Pump(redraw) && !X11WindowLost()) {
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -290,7 +295,9 @@ int RunWindow(const AppOptions& options) {
       static const std::vector<engine::PixelRect> kNothing;
       const bool upToDate = !whole && painter->UpToDate(world);
       still = upToDate && Sleepy(world);
-      if (still) painter->Rest();
+      // Half a second without a change: what the painter keeps for animations can go.
+      unchanged = upToDate ? unchanged + 1 : 0;
+      if (unchanged == kRestFrames) painter->Rest();
       const std::vector<engine::PixelRect>& drawn = upToDate ? kNothing : painter->Draw(world, target, whole);
       if (pixels.Present(drawn)) {
         redraw = false;

@@ -124,8 +124,9 @@ figures() {  # SIZE
         l0=$(wc -l < "$work/window.log")
         sleep "$seconds"
         c1=$(cpu)
-        # The window's own report every 5 s: the fewest frames presented, the longest gap between two.
-        pace=$(tail -n +"$((l0 + 1))" "$work/window.log" | awk '/^frames: / { if (n == 0 || $2 < fewest) fewest = $2; if ($9 > gap) gap = $9; n++ }
+        # The window's own reports every 5 s, but the first (it began before the screen did): the
+        # fewest frames presented, the longest gap between two.
+        pace=$(tail -n +"$((l0 + 1))" "$work/window.log" | awk '/^frames: / && seen++ { if (n == 0 || $2 < fewest) fewest = $2; if ($9 > gap) gap = $9; n++ }
           END { if (n) printf ", %d frames a second or more, longest gap %d ms", fewest / 5, gap }')
         awk -v n="$arg" -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$seconds" -v p="$pace" 'BEGIN { printf "CPU %-13s %5.1f %% of one core over %d s%s\n", n, (b - a) / t / s * 100, s, p }'
         ;;
