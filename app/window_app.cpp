@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,8 +28,11 @@ namespace {
 
 constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 // Frames a still screen sleeps through at a time: a change one of them brings shows when the sleep
-// ends, at most two frames late; input ends the sleep at once.
+// ends, at most two frames late; input ends the sleep at once. Only a screen that nothing may
+// change at the next frame sleeps so (see Sleepy()).
 constexpr int kStillFrames = 3;
+// Frames in a row that change nothing before the painter lets go of its scratch for animations.
+constexpr int kRestFrames = 30;
 
 // SDL and its libraries shut down on every way out of the window app; declared first, so that it
 // goes last, after the window, the painter's fonts and the engine's sound.
@@ -172,6 +176,38 @@ class EventPump {
   bool m_fingerDown = false;
 };
 
+// Whether nothing but input may change the screen soon: no tween or timer runs (a tween between two
+// steps, a delayed call about to fire) and no pointer is held (a held button steps on its own).
+bool Sleepy(engine::Engine& world) { return !world.Input().PointerHeld() && world.Timers().Count() == 0; }
+
+// With SANSU4_FRAME_TIMING set, every 5 s: how many changed frames the window presented and the
+// longest time between two of them, but for pauses of a quarter second or more between animations
+// (the window figures read it; a still screen presents none).
+class FramePace {
+ public:
+  explicit FramePace(uint64_t ticksPerSecond) : m_ticks(static_cast<double>(ticksPerSecond)) {}
+  void Presented(uint64_t now) {
+    const double gap = static_cast<double>(now - m_last) / m_ticks * 1000;
+    if (m_last != 0 && gap < 250) m_longest = std::max(m_longest, gap);
+    m_last = now;
+    ++m_shown;
+  }
+  void Tick(uint64_t now) {
+    if (m_start == 0) m_start = now;
+    if (static_cast<double>(now - m_start) / m_ticks < 5) return;
+    std::cerr << "frames: " << m_shown << " presented in 5 s, longest gap " << std::lround(m_longest) << " ms\n";
+    m_start = now;
+    m_shown = 0;
+    m_longest = 0;
+  }
+
+ private:
+  double m_ticks;
+  uint64_t m_start = 0, m_last = 0;
+  int m_shown = 0;
+  double m_longest = 0;
+};
+
 std::unique_ptr<engine::Settings> OpenSettings(const AppOptions& options) {
   const std::string path = options.settings.empty() ? engine::FileSettingsStore::DefaultPath() : options.settings;
   return std::make_unique<engine::Settings>(std::make_unique<engine::FileSettingsStore>(path));
@@ -181,6 +217,10 @@ std::unique_ptr<engine::Settings> OpenSettings(const AppOptions& options) {
 
 int RunWindow(const AppOptions& options) {
   const auto started = std::chrono::steady_clock::now();
+  // Pictures and screens are images of megabytes that come and go with the screens shown: each is
+  // mapped on its own, so that its memory goes back when it goes (by default the allocator would
+  // keep such blocks for later after the first ones were freed).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // The window's pixels are drawn by our painter; SDL must not put a renderer behind them.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -226,10 +266,12 @@ int RunWindow(const AppOptions& options) {
   }
   world.LoadScene(kFirstScene);
 
-  const bool reportFirstFrame = std::getenv("SANSU4_FRAME_TIMING") != nullptr;
+  const bool reportFirstFrame = std::getenv("SANSU4_FRAME_TIMING") != nullptr;  // and the frames' pace
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t loadsShown = world.SceneLoads();
+  FramePace pace(ticksPerSecond);
+  int unchanged = 0;  // frames in a row that changed nothing drawn
   bool redraw = true, first = true, still = false;
   while (events.Pump(redraw) && !X11WindowLost() && QuitSignal() == 0) {
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -252,12 +294,18 @@ int RunWindow(const AppOptions& options) {
       const bool whole = redraw || fresh || world.SceneLoads() != loadsShown;
       // A frame where nothing drawn changed costs no draw list, no comparison and no upload.
       static const std::vector<engine::PixelRect> kNothing;
-      still = !whole && painter->UpToDate(world);
-      const std::vector<engine::PixelRect>& drawn = still ? kNothing : painter->Draw(world, target, whole);
+      const bool upToDate = !whole && painter->UpToDate(world);
+      still = upToDate && Sleepy(world);
+      // Half a second without a change: what the painter keeps for animations can go.
+      unchanged = upToDate ? unchanged + 1 : 0;
+      if (unchanged == kRestFrames) painter->Rest();
+      const std::vector<engine::PixelRect>& drawn = upToDate ? kNothing : painter->Draw(world, target, whole);
       if (pixels.Present(drawn)) {
         redraw = false;
         loadsShown = world.SceneLoads();
+        if (reportFirstFrame && !drawn.empty()) pace.Presented(SDL_GetPerformanceCounter());
       }
+      if (reportFirstFrame) pace.Tick(SDL_GetPerformanceCounter());
       if (first && reportFirstFrame) {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -1,9 +1,9 @@
 // The window's frame on each screen of the window figures (bench/window_route.txt), headless at
-// 540 x 960: per screen, the time of a step of 1/60 s, of the draw of what changed, and the
+// 540 x 960 or the size given: per screen, the time of a step of 1/60 s, of the draw of what changed, and the
 // pixels drawn, as means over 300 frames (what a second of them costs). The in-process part of
 // the window's CPU figures, without the display's noise.
 //
-//   build/release/bench/screen_frame_bench
+//   build/release/bench/screen_frame_bench [WIDTHxHEIGHT]
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,20 +16,26 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
 
-int main() {
+int main(int argc, char** argv) {
+  int width = 540, height = 960;
+  if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width < 1 || height < 1)) {
+    std::cerr << "usage: screen_frame_bench [WIDTHxHEIGHT]\n";
+    return 1;
+  }
   std::ifstream route(SANSU4_SOURCE_DIR "/bench/window_route.txt");
   if (!route) {
     std::cerr << "no bench/window_route.txt\n";
     return 1;
   }
   engine::Harness::Options o;
-  o.width = 540;
-  o.height = 960;
+  o.width = width;
+  o.height = height;
   engine::Harness h(std::move(o));
   app::RegisterSystem(h.World());
   h.Load(app::kFirstScene);
   engine::CairoOffscreen offscreen;
   std::string error;
+  std::printf("%d x %d\n", width, height);
   std::printf("%-14s %10s %10s %12s\n", "screen", "step (us)", "draw (us)", "pixels");
   std::string line, chunk;
   std::ostringstream quiet;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/log.h"
 #include "engine/render/advert_layout.h"
 #include "engine/render/fill_geometry.h"
 #include "engine/render/hasher.h"
+#include "engine/render/pixel_blend.h"
 #include "engine/render/picture_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
@@ -111,19 +113,17 @@ bool ImageMatrix(Vec2 origin, Vec2 ux, Vec2 uy, cairo_matrix_t& m) {
 
 }  // namespace
 
-std::unique_ptr<CairoPainter> CairoPainter::Create(std::string& error) {
+std::unique_ptr<CairoPainter> CairoPainter::Create(std::string& error, size_t pictureBytes) {
   std::unique_ptr<SdlFontSet> fonts = SdlFontSet::Open(error);
   if (!fonts) return nullptr;
-  return std::unique_ptr<CairoPainter>(new CairoPainter(std::move(fonts)));
+  return std::unique_ptr<CairoPainter>(new CairoPainter(std::move(fonts), pictureBytes));
 }
 
-CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts)
-    : m_fonts(std::move(fonts)), m_glyphs(*m_fonts), m_texts(m_glyphs) {}
+CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts, size_t pictureBytes)
+    : m_fonts(std::move(fonts)), m_glyphs(*m_fonts), m_texts(m_glyphs), m_pictures(pictureBytes) {}
 
 CairoPainter::~CairoPainter() {
-  if (m_rayMask) cairo_surface_destroy(m_rayMask);
-  if (m_twinMask) cairo_surface_destroy(m_twinMask);
-  if (m_underlay) cairo_surface_destroy(m_underlay);
+  DropUnderlay();
 }
 
 Vec2 CairoPainter::ToScreen(const DrawItem& item, Vec3 local) const {
@@ -329,35 +329,26 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
   SubtractOccluded(region, changed);
   const int count = cairo_region_num_rectangles(region);
   if (count > 0) {
-    cairo_t* cr = cairo_create(target);
     for (int i = 0; i < count; ++i) {
       cairo_rectangle_int_t c;
       cairo_region_get_rectangle(region, i, &c);
       m_drawn.push_back({c.x, c.y, c.x + c.width, c.y + c.height});
-      cairo_rectangle(cr, c.x, c.y, c.width, c.height);
     }
-    cairo_clip(cr);
     m_world = &world;
-    const size_t below = UnderlayFor(changed, whole, w, h);
-    if (below > 0) {
-      cairo_set_source_surface(cr, m_underlay, 0, 0);
-      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-      cairo_paint(cr);
-      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    } else {
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      cairo_paint(cr);
-    }
-    for (size_t i = below; i < m_prepared.size(); ++i) {
-      const Prepared& p = m_prepared[i];
-      if (p.bounds.Empty()) continue;
-      const cairo_rectangle_int_t b{p.bounds.x0, p.bounds.y0, p.bounds.x1 - p.bounds.x0, p.bounds.y1 - p.bounds.y0};
-      if (cairo_region_contains_rectangle(region, &b) == CAIRO_REGION_OVERLAP_OUT) continue;
-      if (i + 1 < m_prepared.size() && DrawTwinBursts(cr, p, m_prepared[i + 1])) {
-        ++i;
-        continue;
-      }
-      DrawItemOn(cr, p);
+    const size_t below = UnderlayFor(changed, whole, region, w, h);
+    const bool clear = below == 0 && !CoveredByFirst(region);
+    cairo_t* cr = cairo_create(target);
+    // A band of rows at a time, every layer of a band before the next: the rows of a large region
+    // then stay in the processor's cache from the first layer to the last. The bands lie on the
+    // same rows in every frame.
+    cairo_rectangle_int_t all;
+    cairo_region_get_extents(region, &all);
+    for (int top = all.y / kBandRows * kBandRows; top < all.y + all.height; top += kBandRows) {
+      const cairo_rectangle_int_t rows{all.x, top, all.width, kBandRows};
+      cairo_region_t* band = cairo_region_copy(region);
+      cairo_region_intersect_rectangle(band, &rows);
+      DrawBand(cr, band, below, clear);
+      cairo_region_destroy(band);
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
       LogError(std::string("drawing the frame failed: ") + cairo_status_to_string(cairo_status(cr)));
@@ -369,27 +360,75 @@ const std::vector<PixelRect>& CairoPainter::Draw(Engine& world, const std::vecto
   return m_drawn;
 }
 
-size_t CairoPainter::UnderlayFor(const std::vector<Damage>& changed, bool whole, int w, int h) {
+void CairoPainter::DrawBand(cairo_t* cr, const cairo_region_t* band, size_t below, bool clear) {
+  const int count = cairo_region_num_rectangles(band);
+  if (count == 0) return;
+  m_band.clear();
+  cairo_save(cr);
+  for (int i = 0; i < count; ++i) {
+    cairo_rectangle_int_t c;
+    cairo_region_get_rectangle(band, i, &c);
+    m_band.push_back({c.x, c.y, c.x + c.width, c.y + c.height});
+    cairo_rectangle(cr, c.x, c.y, c.width, c.height);
+  }
+  cairo_clip(cr);
+  m_drawing = &m_band;
+  if (below > 0) {
+    cairo_set_source_surface(cr, m_underlay, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  } else if (clear) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+  }
+  for (size_t i = below; i < m_prepared.size(); ++i) {
+    const Prepared& p = m_prepared[i];
+    if (p.bounds.Empty()) continue;
+    const cairo_rectangle_int_t b{p.bounds.x0, p.bounds.y0, p.bounds.x1 - p.bounds.x0, p.bounds.y1 - p.bounds.y0};
+    if (cairo_region_contains_rectangle(band, &b) == CAIRO_REGION_OVERLAP_OUT) continue;
+    DrawItemOn(cr, p);
+  }
+  cairo_restore(cr);
+  m_drawing = &m_drawn;
+}
+
+size_t CairoPainter::UnderlayFor(const std::vector<Damage>& changed, bool whole, const cairo_region_t* region, int w,
+                                 int h) {
   // The first item that changed; before it, this frame draws what the last one did.
   size_t first = whole || !m_damage.SameOrder() ? 0 : m_prepared.size();
   for (const Damage& d : changed) first = std::min(first, d.item == Damage::kRemoved ? 0 : d.item);
-  if (m_underlayItems > first) m_underlayItems = 0;
+  cairo_rectangle_int_t e;
+  cairo_region_get_extents(region, &e);
+  const PixelRect extents{e.x, e.y, e.x + e.width, e.y + e.height};
   if (first == m_steadyFirst) {
     ++m_steadyFrames;
+    m_steadyArea = Union(m_steadyArea, extents);
   } else {
     m_steadyFirst = first;
     m_steadyFrames = 1;
+    m_steadyArea = extents;
+    m_underlayOutgrown = false;
+  }
+  const bool within = Intersection(extents, m_underlayArea) == extents;
+  if (m_underlayItems > 0 && (m_underlayItems > first || !within)) {
+    // An animation that left the underlay's area has it made again over the whole screen.
+    m_underlayOutgrown = m_underlayOutgrown || !within;
+    DropUnderlay();
   }
   if (m_underlayItems > 0 || first < kUnderlayMinItems || m_steadyFrames < kUnderlaySteadyFrames) return m_underlayItems;
-  // An animation over the same still items for a few frames: draw those once, whole.
-  if (!m_underlay || cairo_image_surface_get_width(m_underlay) != w || cairo_image_surface_get_height(m_underlay) != h) {
-    if (m_underlay) cairo_surface_destroy(m_underlay);
-    m_underlay = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  // An animation over the same still items for a few frames: draw those once, over where it has
+  // drawn so far.
+  const PixelRect area = m_underlayOutgrown ? PixelRect{0, 0, w, h} : m_steadyArea;
+  m_underlay = cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.x1 - area.x0, area.y1 - area.y0);
+  if (cairo_surface_status(m_underlay) != CAIRO_STATUS_SUCCESS) {
+    DropUnderlay();
+    return 0;
   }
-  if (cairo_surface_status(m_underlay) != CAIRO_STATUS_SUCCESS) return 0;
-  const std::vector<PixelRect> screen{{0, 0, w, h}};
-  const std::vector<PixelRect>* drawing = m_drawing;
-  m_drawing = &screen;
+  cairo_surface_set_device_offset(m_underlay, -area.x0, -area.y0);
+  const std::vector<PixelRect> drawing{area};
+  const std::vector<PixelRect>* before = m_drawing;
+  m_drawing = &drawing;
   cairo_t* cr = cairo_create(m_underlay);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
@@ -398,9 +437,21 @@ size_t CairoPainter::UnderlayFor(const std::vector<Damage>& changed, bool whole,
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_flush(m_underlay);
-  m_drawing = drawing;
-  m_underlayItems = drawn ? first : 0;
+  m_drawing = before;
+  if (!drawn) {
+    DropUnderlay();
+    return 0;
+  }
+  m_underlayItems = first;
+  m_underlayArea = area;
   return m_underlayItems;
+}
+
+void CairoPainter::DropUnderlay() {
+  if (m_underlay) cairo_surface_destroy(m_underlay);
+  m_underlay = nullptr;
+  m_underlayItems = 0;
+  m_underlayArea = {};
 }
 
 void CairoPainter::SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const {
@@ -494,26 +545,26 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
     return;
   }
   const float k = item.pixelsPerUnit * ScaleStep(item.world);
-  PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))),
-                                                static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))), k);
+  const int pw = PictureCache::Side(static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))));
+  const int ph = PictureCache::Side(static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))));
+  const bool whole = image.GetFillMethod() == FillMethod::None || image.FillAmount() >= 1;
+  // Picture pixels (y down from the top) to the screen: pixel (0, 0) is the rect's top left.
+  const Vec2 ux = du * (1.0f / pw), uy = dv * (-1.0f / ph);
+  // A burst is drawn from its description, turned or not, at any size: its picture is never made.
+  if (whole && !item.clipped)
+    if (const RayBurst* burst = Pictures().FindBurst(image.Sprite()))
+      if (BurstPlan plan; PlanBurst(cr, *burst, o + dv * 0.5f + du * 0.5f, du, dv, colour, plan) && DrawBurst(cr, plan))
+        return;
+  PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
   if (!picture) {
     if (m_missingLogged.insert(image.Sprite()).second)
       LogError("no picture " + image.Sprite() + " (on " + item.object->Path() + "): drawn as a placeholder box");
     DrawPlaceholder(cr, item);
     return;
   }
-  // Picture pixels (y down from the top) to the screen: pixel (0, 0) is the rect's top left.
-  const float pw = static_cast<float>(picture->width), ph = static_cast<float>(picture->height);
   cairo_matrix_t m;
-  if (!ImageMatrix(o + dv, du * (1 / pw), dv * (-1 / ph), m)) return;
-  const bool whole = image.GetFillMethod() == FillMethod::None || image.FillAmount() >= 1;
+  if (!ImageMatrix(o + dv, ux, uy, m)) return;
   const bool turned = std::fabs(m.xy) > 1e-3 || std::fabs(m.yx) > 1e-3;
-  if (whole && turned)
-    if (const RayBurst* burst = Pictures().FindBurst(image.Sprite()))
-      if (BurstPlan plan; PlanBurst(cr, image.Sprite(), *burst, *picture, k, o + dv, du * (1 / pw), dv * (-1 / ph),
-                                    colour, plan) &&
-                          DrawBurst(cr, plan))
-        return;
   if (!whole) {
     if (!WithinGuard(outline)) return;
     PolygonPath(cr, outline);
@@ -522,7 +573,7 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   cairo_set_matrix(cr, &m);
   // A large turned picture is sampled from its nearest pixels: smooth sampling of a turned image
   // would cost most of a frame's budget.
-  const cairo_filter_t filter = turned && pw * ph > kLargeTurned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
+  const cairo_filter_t filter = turned && static_cast<float>(pw) * ph > kLargeTurned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
   if (picture->mask) {
     SetColour(cr, colour);
     cairo_pattern_t* mask = cairo_pattern_create_for_surface(picture->surface);
@@ -537,187 +588,94 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   cairo_identity_matrix(cr);
 }
 
-bool CairoPainter::PlanBurst(cairo_t* cr, const std::string& path, const RayBurst& burst,
-                             const PictureCache::Entry& picture, float pixelsPerUnit, Vec2 origin, Vec2 ux, Vec2 uy,
-                             Color colour, BurstPlan& plan) {
-  // Only at its own size, turned or mirrored: its parts then land unturned on whole pixels.
-  const float lu = std::hypot(ux.x, ux.y), lv = std::hypot(uy.x, uy.y);
-  if (std::fabs(lu - 1) > 0.005f || std::fabs(lv - 1) > 0.005f || std::fabs(ux.x * uy.x + ux.y * uy.y) > 0.005f)
+bool CairoPainter::PlanBurst(cairo_t* cr, const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour,
+                             BurstPlan& plan) {
+  const float lu = std::hypot(du.x, du.y), lv = std::hypot(dv.x, dv.y);
+  // Scaled to nothing (a light before it grows in): nothing to draw, and no picture to make.
+  if (lu < 0.5f && lv < 0.5f) {
+    plan = {&burst, centre, {1, 0}, {0, 1}, 0, colour, {}};
+    return true;
+  }
+  // A square, turned or mirrored: its rays reach its sides (a picture of another shape, or one
+  // scaled unlike both ways, is drawn as a picture).
+  if (!(lu > 0) || !(lv > 0) || !Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard ||
+      std::fabs(du.x * dv.x + du.y * dv.y) > 0.005f * lu * lv || std::fabs(lu - lv) > 0.005f * std::max(lu, lv) ||
+      lu > kGuard || lv > kGuard)
     return false;
-  PictureCache::Entry* fade = m_pictures.GetBurstPart(path, burst, false, picture.width, picture.height, pixelsPerUnit);
-  PictureCache::Entry* glow = m_pictures.GetBurstPart(path, burst, true, picture.width, picture.height, pixelsPerUnit);
-  if (!fade || !glow || !fade->mask) return false;
-  plan = {&burst, fade, glow, 0, 0, {}, ux * (1 / lu), uy * (1 / lv), colour, {}};
-  const float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
-  const Vec2 centre = origin + ux * (pw / 2) + uy * (ph / 2);
-  if (!Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard) return true;
-  // The unturned picture's top left on whole pixels, and the centre with it.
-  plan.left = static_cast<int>(std::lround(centre.x - pw / 2));
-  plan.top = static_cast<int>(std::lround(centre.y - ph / 2));
-  plan.centre = {plan.left + pw / 2, plan.top + ph / 2};
-  // The rays' coverage where this frame draws, within their fade.
+  // The picture's right and down on the screen; its reach, half its larger side.
+  plan = {&burst, centre, du * (1 / lu), dv * (-1 / lv), std::max(lu, lv) / 2, colour, {}};
+  // Its unturned square's pixels where this frame draws.
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-  plan.box = Intersection(
-      {static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)), static_cast<int>(std::ceil(cx1)),
-       static_cast<int>(std::ceil(cy1))},
-      {plan.left, plan.top, plan.left + fade->width, plan.top + fade->height});
+  const float half = plan.reach;
+  plan.box = Intersection({static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)),
+                           static_cast<int>(std::ceil(cx1)), static_cast<int>(std::ceil(cy1))},
+                          {static_cast<int>(std::floor(centre.x - half)), static_cast<int>(std::floor(centre.y - half)),
+                           static_cast<int>(std::ceil(centre.x + half)), static_cast<int>(std::ceil(centre.y + half))});
   return true;
-}
-
-bool CairoPainter::BurstCoverage(const BurstPlan& plan, cairo_surface_t*& surface) {
-  const PixelRect& box = plan.box;
-  const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
-  if (!surface || cairo_image_surface_get_width(surface) < bw || cairo_image_surface_get_height(surface) < bh) {
-    if (surface) cairo_surface_destroy(surface);
-    surface = cairo_image_surface_create(CAIRO_FORMAT_A8, bw, bh);
-  }
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
-  // Only where this frame draws (the rects drawn so far are this frame's region): a panel over
-  // the middle of the burst leaves most of its box undrawn.
-  cairo_surface_flush(plan.fade->surface);
-  cairo_surface_flush(surface);
-  unsigned char* mask = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  // The fade's disc spans its picture, about the picture's own centre.
-  const Vec2 fadeCentre{plan.left + plan.fade->width / 2.0f, plan.top + plan.fade->height / 2.0f};
-  const float fadeReach = std::max(plan.fade->width, plan.fade->height) / 2.0f +
-                          std::hypot(fadeCentre.x - plan.centre.x, fadeCentre.y - plan.centre.y);
-  for (const PixelRect& drawn : *m_drawing) {
-    const PixelRect r = Intersection(drawn, box);
-    if (r.Empty()) continue;
-    RayCoverage(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, cairo_image_surface_get_data(plan.fade->surface),
-                cairo_image_surface_get_stride(plan.fade->surface), plan.left, plan.top, fadeReach,
-                mask + static_cast<size_t>(r.y0 - box.y0) * stride + (r.x0 - box.x0), stride, r.x0, r.y0, r.x1, r.y1);
-  }
-  cairo_surface_mark_dirty(surface);
-  return true;
-}
-
-void CairoPainter::DrawRays(cairo_t* cr, const BurstPlan& plan, cairo_surface_t* coverage) {
-  // The ray colour through the coverage: a plain colour through a mask, pixman's quickest.
-  const PixelRect& box = plan.box;
-  cairo_save(cr);
-  cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  cairo_clip(cr);
-  const Color rayColour = plan.burst->rayColour, colour = plan.colour;
-  SetColour(cr, {rayColour.r * colour.r, rayColour.g * colour.g, rayColour.b * colour.b, colour.a});
-  cairo_mask_surface(cr, coverage, box.x0, box.y0);
-  cairo_restore(cr);
-}
-
-void CairoPainter::DrawBurstGlow(cairo_t* cr, const BurstPlan& plan) {
-  PictureCache::Entry& glow = *plan.glow;
-  if (glow.mask) {
-    SetColour(cr, plan.colour);
-    cairo_mask_surface(cr, glow.surface, plan.left + glow.x, plan.top + glow.y);
-  } else {
-    cairo_set_source_surface(cr, m_pictures.Tinted(glow, plan.colour), plan.left + glow.x, plan.top + glow.y);
-    cairo_paint_with_alpha(cr, std::clamp(plan.colour.a, 0.0f, 1.0f));
-  }
 }
 
 bool CairoPainter::DrawBurst(cairo_t* cr, const BurstPlan& plan) {
-  if (plan.box.Empty()) return true;
-  if (!BurstCoverage(plan, m_rayMask)) return false;
-  DrawRays(cr, plan, m_rayMask);
-  DrawBurstGlow(cr, plan);
-  return true;
-}
-
-bool CairoPainter::BurstOf(cairo_t* cr, const Prepared& p, BurstPlan& plan) {
-  if (p.kind != Kind::Image || !p.item || p.item->clipped) return false;
-  const DrawItem& item = *p.item;
-  const auto& image = static_cast<const Image&>(*item.drawable);
-  const RayBurst* burst = image.Sprite().empty() ? nullptr : Pictures().FindBurst(image.Sprite());
-  const Color colour = WithAlpha(image.GetColor(), item.alpha);
-  const RectF r = item.object->Rect();
-  if (!burst || colour.a <= 0 || !(r.width > 0) || !(r.height > 0)) return false;
-  if (image.GetFillMethod() != FillMethod::None && image.FillAmount() < 1) return false;
-  const float k = item.pixelsPerUnit * ScaleStep(item.world);
-  PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))),
-                                                static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))), k);
-  if (!picture) return false;
-  const Vec2 o = ToScreen(item, {r.x, r.y, 0});
-  const Vec2 du = ToScreen(item, {r.x + r.width, r.y, 0}) - o, dv = ToScreen(item, {r.x, r.y + r.height, 0}) - o;
-  const float pw = static_cast<float>(picture->width), ph = static_cast<float>(picture->height);
-  cairo_matrix_t m;
-  if (!ImageMatrix(o + dv, du * (1 / pw), dv * (-1 / ph), m)) return false;
-  if (!(std::fabs(m.xy) > 1e-3 || std::fabs(m.yx) > 1e-3)) return false;
-  return PlanBurst(cr, image.Sprite(), *burst, *picture, k, o + dv, du * (1 / pw), dv * (-1 / ph), colour, plan);
-}
-
-bool CairoPainter::DrawTwinBursts(cairo_t* cr, const Prepared& a, const Prepared& b) {
-  if (a.kind != Kind::Image || b.kind != Kind::Image || !a.item || !b.item) return false;
-  if (static_cast<const Image&>(*a.item->drawable).Sprite() != static_cast<const Image&>(*b.item->drawable).Sprite())
-    return false;
-  BurstPlan pa, pb;
-  if (!BurstOf(cr, a, pa) || !BurstOf(cr, b, pb)) return false;
-  if (pa.burst != pb.burst || pa.fade != pb.fade || pa.glow != pb.glow || pa.left != pb.left || pa.top != pb.top ||
-      !(pa.colour == pb.colour) || !(pa.box == pb.box))
-    return false;
-  const PixelRect& box = pa.box;
+  const PixelRect& box = plan.box;
   if (box.Empty()) return true;
-  if (!BurstCoverage(pa, m_rayMask) || !BurstCoverage(pb, m_twinMask)) return false;
-  // Under the first one's glow the four layers go in their order. Elsewhere the second rays over
-  // the first in the same colour are the first's coverage joined with the second's: a + b - a b
-  // times the colour's alpha, one layer instead of two.
-  const PixelRect glow = Intersection({pa.left + pa.glow->x, pa.top + pa.glow->y, pa.left + pa.glow->x + pa.glow->width,
-                                       pa.top + pa.glow->y + pa.glow->height},
-                                      box);
-  const int alpha = static_cast<int>(std::lround(std::clamp(pa.colour.a, 0.0f, 1.0f) * 255));
-  unsigned char* first = cairo_image_surface_get_data(m_rayMask);
-  const unsigned char* second = cairo_image_surface_get_data(m_twinMask);
-  const int firstStride = cairo_image_surface_get_stride(m_rayMask), secondStride = cairo_image_surface_get_stride(m_twinMask);
-  auto join = [&](int y, int x0, int x1) {
-    unsigned char* p = first + static_cast<size_t>(y - box.y0) * firstStride - box.x0;
-    const unsigned char* q = second + static_cast<size_t>(y - box.y0) * secondStride - box.x0;
-    // In 16 bits, so that it goes many pixels at a time.
-    auto share = [](uint16_t t) { return static_cast<uint16_t>((t + 128 + ((t + 128) >> 8)) >> 8); };  // t / 255
-    if (alpha == 255) {
-      for (int x = x0; x < x1; ++x)
-        p[x] = static_cast<unsigned char>(p[x] + q[x] - share(static_cast<uint16_t>(p[x] * q[x])));
-    } else {
-      for (int x = x0; x < x1; ++x)
-        p[x] = static_cast<unsigned char>(
-            p[x] + q[x] - share(static_cast<uint16_t>(share(static_cast<uint16_t>(p[x] * q[x])) * alpha)));
-    }
+  cairo_surface_t* target = cairo_get_target(cr);
+  const cairo_format_t format = cairo_image_surface_get_format(target);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+  cairo_surface_flush(target);
+  const RayRows rows(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, plan.reach, box.x0, box.y0, box.x1, box.y1);
+  // The ray and glow colours (tinted, premultiplied) and the glow's disc.
+  const auto premultiplied = [tint = plan.colour](Color c) {
+    const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const float a = std::clamp(tint.a, 0.0f, 1.0f);
+    return byte(a) << 24 | byte(c.r * tint.r * a) << 16 | byte(c.g * tint.g * a) << 8 | byte(c.b * tint.b * a);
   };
-  cairo_surface_flush(m_rayMask);
+  const uint32_t rayColour = premultiplied(plan.burst->rayColour), glowColour = premultiplied(plan.burst->glowColour);
+  const float glowReach = plan.reach * plan.burst->glowReach, glowAlpha = std::clamp(plan.burst->glowColour.a, 0.0f, 1.0f);
+  // Screen pixels to the target's (an underlay lies at an offset).
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  const int dx = static_cast<int>(offsetX), dy = static_cast<int>(offsetY);
+  const int stride = cairo_image_surface_get_stride(target);
+  unsigned char* pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(dy) * stride + 4 * dx;
+  // The coverage of a row, 0 but where the rays reach (and cleared after each row), and scratch.
+  if (m_rayRow.size() < static_cast<size_t>(box.x1 - box.x0)) {
+    m_rayRow.assign(static_cast<size_t>(box.x1 - box.x0), 0);
+    m_shadeRow.resize(m_rayRow.size());
+  }
+  uint8_t* cover = m_rayRow.data() - box.x0;
+  uint8_t* shade = m_shadeRow.data() - box.x0;
+  RayRows::Span spans[RayRows::kMaxRays];
+  // A row at a time, the rays and then the glow over them, so each row is read and written once.
   for (const PixelRect& drawn : *m_drawing) {
     const PixelRect r = Intersection(drawn, box);
     for (int y = r.y0; y < r.y1 && r.x0 < r.x1; ++y) {
-      if (glow.Empty() || y < glow.y0 || y >= glow.y1) {
-        join(y, r.x0, r.x1);
-        continue;
+      auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * stride);
+      const int count = rows.Row(y, r.x0, r.x1, cover, shade, spans);
+      for (int i = 0; i < count; ++i) {
+        OverSolid(row + spans[i].x0, cover + spans[i].x0, spans[i].x1 - spans[i].x0, rayColour);
+        std::memset(cover + spans[i].x0, 0, static_cast<size_t>(spans[i].x1 - spans[i].x0));
       }
-      join(y, r.x0, std::min(r.x1, glow.x0));
-      join(y, std::max(r.x0, glow.x1), r.x1);
+      // The glow's disc, a pixel more.
+      const float fromCentre = y + 0.5f - plan.centre.y;
+      if (!(std::fabs(fromCentre) < glowReach + 1)) continue;
+      const float chord = std::sqrt((glowReach + 1) * (glowReach + 1) - fromCentre * fromCentre);
+      const int x0 = std::max(r.x0, static_cast<int>(std::floor(plan.centre.x - chord)));
+      const int x1 = std::min(r.x1, static_cast<int>(std::ceil(plan.centre.x + chord)));
+      if (x0 >= x1) continue;
+      FadeRow(shade + x0, x1 - x0, x0 + 0.5f - plan.centre.x, fromCentre, glowReach, glowAlpha);
+      OverSolid(row + x0, shade + x0, x1 - x0, glowColour);
     }
   }
-  cairo_surface_mark_dirty(m_rayMask);
-  // The box less the glow's square, as bands that do not overlap: the clip stays a set of boxes.
-  cairo_save(cr);
-  if (glow.Empty()) {
-    cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  } else {
-    for (const PixelRect& band : {PixelRect{box.x0, box.y0, box.x1, glow.y0}, PixelRect{box.x0, glow.y1, box.x1, box.y1},
-                                  PixelRect{box.x0, glow.y0, glow.x0, glow.y1}, PixelRect{glow.x1, glow.y0, box.x1, glow.y1}})
-      if (!band.Empty()) cairo_rectangle(cr, band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
-  }
-  cairo_clip(cr);
-  DrawRays(cr, pa, m_rayMask);
-  cairo_restore(cr);
-  if (glow.Empty()) return true;
-  cairo_save(cr);
-  cairo_rectangle(cr, glow.x0, glow.y0, glow.x1 - glow.x0, glow.y1 - glow.y0);
-  cairo_clip(cr);
-  DrawRays(cr, pa, m_rayMask);
-  DrawBurstGlow(cr, pa);
-  DrawRays(cr, pb, m_twinMask);
-  DrawBurstGlow(cr, pb);
-  cairo_restore(cr);
+  cairo_surface_mark_dirty_rectangle(target, box.x0 + dx, box.y0 + dy, box.x1 - box.x0, box.y1 - box.y0);
   return true;
+}
+
+bool CairoPainter::CoveredByFirst(const cairo_region_t* region) const {
+  if (m_prepared.empty() || m_prepared[0].opaque.Empty()) return false;
+  cairo_rectangle_int_t e;
+  cairo_region_get_extents(region, &e);
+  const PixelRect& o = m_prepared[0].opaque;
+  return o.x0 <= e.x && o.y0 <= e.y && o.x1 >= e.x + e.width && o.y1 >= e.y + e.height;
 }
 
 bool CairoPainter::InkCircle(const DrawItem& item, const Image& image, Vec2& centre, float& radius) {
@@ -725,14 +683,20 @@ bool CairoPainter::InkCircle(const DrawItem& item, const Image& image, Vec2& cen
   if (!turned || image.Sprite().empty()) return false;
   const RectF r = item.object->Rect();
   const float k = item.pixelsPerUnit * ScaleStep(item.world);
-  const PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))),
-                                                      static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))), k);
-  if (!picture) return false;
+  const int pw = PictureCache::Side(static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))));
+  const int ph = PictureCache::Side(static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))));
+  // A burst's ink stays within its fade's disc: known without making its picture.
+  float reach = std::max(pw, ph) / 2.0f + 1;
+  if (!Pictures().FindBurst(image.Sprite())) {
+    PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
+    if (!picture) return false;
+    reach = PictureCache::Reach(*picture);
+  }
   const Vec2 o = ToScreen(item, {r.x, r.y, 0});
   const Vec2 du = ToScreen(item, {r.x + r.width, r.y, 0}) - o, dv = ToScreen(item, {r.x, r.y + r.height, 0}) - o;
-  const float su = std::hypot(du.x, du.y) / picture->width, sv = std::hypot(dv.x, dv.y) / picture->height;
+  const float su = std::hypot(du.x, du.y) / pw, sv = std::hypot(dv.x, dv.y) / ph;
   centre = o + du * 0.5f + dv * 0.5f;
-  radius = picture->reach * std::max(su, sv) + 1;
+  radius = reach * std::max(su, sv) + 1;
   // Worth it only where the ink stays well inside the picture's corners.
   const float corner = std::hypot(du.x + dv.x, du.y + dv.y) / 2;
   return std::isfinite(radius) && Finite(centre) && radius < corner * 0.95f;

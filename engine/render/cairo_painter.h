@@ -22,11 +22,11 @@
 //   to a step of the square root of 2, so a press bounce does not redraw them and a grown star
 //   stays sharp; drawn unturned at their own size, they land on whole pixels. They are sampled
 //   smoothly, except a large turned picture (over 256 x 256 pixels), which takes its nearest
-//   pixels: smooth sampling of it would cost most of a frame. A burst of light (ray_burst.h)
-//   turned at its own size is drawn from its parts instead: its rays' paint and its glow unturned
-//   on whole pixels, the paint through the rays' coverage worked out on the screen (a turned
-//   picture's every pixel would cost three times as much). Two such bursts in a row, the same
-//   picture in the same place and colour, put their rays on as one layer but under the glow.
+//   pixels: smooth sampling of it would cost most of a frame. A burst of light (ray_burst.h) kept
+//   square, turned or not, at any size, is drawn from its description instead and its picture
+//   never made: the rays' coverage and fade and the glow worked out on the screen a row at a
+//   time, and only the rays' and the glow's pixels composited, straight into the target
+//   (pixel_blend.h).
 // - Line renderers in world space with their widths, round joins and caps when they ask for
 //   corner and cap vertices (bevels and flat ends otherwise); particle systems as a burst of
 //   sparkles with a fixed pattern (the same picture for the same play time); turning boxes as
@@ -35,7 +35,8 @@
 // - The visible banner is a grey strip at the bottom; a shown interstitial covers the screen with
 //   its close button at the top right (advert_layout.h).
 // - Damage (damage.h): each item's bounds and a fingerprint of what it shows are compared with the
-//   last frame's; only the union of what changed is cleared and drawn, clipped to it, less the
+//   last frame's; only the union of what changed is cleared (unless the first item is an opaque
+//   rect over all of it) and drawn, clipped to it, less the
 //   insides of unchanged opaque plain rects but where something above them changed (a dialog's
 //   panel over its turning lights), in frames that keep the last frame's items in their order. A turned picture's bounds are the circle its ink stays in. Everything
 //   is drawn on the first frame, when `whole` is asked (a resize, an expose, a scene load, a
@@ -52,6 +53,7 @@
 
 #include "engine/render/damage.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/ray_burst.h"
 #include "engine/render/sdl_font_set.h"
 #include "engine/render/sdl_glyph_cache.h"
 #include "engine/render/text_images.h"
@@ -65,7 +67,8 @@ namespace engine {
 
 class CairoPainter {
  public:
-  static std::unique_ptr<CairoPainter> Create(std::string& error);
+  // `pictureBytes`: the budget of the pictures it keeps (picture_cache.h).
+  static std::unique_ptr<CairoPainter> Create(std::string& error, size_t pictureBytes = PictureCache::kMaxBytes);
   ~CairoPainter();
   CairoPainter(const CairoPainter&) = delete;
   CairoPainter& operator=(const CairoPainter&) = delete;
@@ -78,6 +81,11 @@ class CairoPainter {
   const std::vector<PixelRect>& Draw(Engine& world, cairo_surface_t* target, bool whole);
   // Whether the last Draw, of this engine, already shows its frame (see the rules above).
   bool UpToDate(Engine& world) const;
+  // For a screen that has gone still: lets go of the scratch images kept for animations (made
+  // again when one needs them).
+  void Rest() { DropUnderlay(); }
+  // The bytes of the pictures it keeps, within its budget from one frame to the next.
+  size_t PictureBytes() const { return m_pictures.Bytes(); }
 
  private:
   enum class Kind { Image, Text, Line, Particles, Box, Banner, Interstitial, Other };
@@ -98,49 +106,44 @@ class CairoPainter {
     friend bool operator==(const AdsLook&, const AdsLook&) = default;
   };
 
-  explicit CairoPainter(std::unique_ptr<SdlFontSet> fonts);
+  CairoPainter(std::unique_ptr<SdlFontSet> fonts, size_t pictureBytes);
   static AdsLook AdsLookOf(Engine& world);
 
   Prepared Prepare(Engine& world, const DrawItem& item);
+  // Draws the items from `below` on (the underlay under them, or black when `clear`) within a band
+  // of the frame's region.
+  void DrawBand(cairo_t* cr, const cairo_region_t* band, size_t below, bool clear);
   // Takes out of the region the insides of unchanged opaque rects, but where something above changed.
   void SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const;
   // How many of the first items the underlay holds for this frame, 0 for none. It holds the
-  // items below the first that changed, drawn whole, once that item has been the first to change
-  // for a few frames in a row (an animation over still items); the frame then starts from it
-  // instead of drawing them again. Forgotten when anything in it changes.
-  size_t UnderlayFor(const std::vector<Damage>& changed, bool whole, int w, int h);
+  // items below the first that changed, drawn whole over where the frames have drawn since, once
+  // that item has been the first to change for a few frames in a row (an animation over still
+  // items); the frame then starts from it instead of drawing them again. Let go of when anything
+  // in it changes or the frame's region leaves it.
+  size_t UnderlayFor(const std::vector<Damage>& changed, bool whole, const cairo_region_t* region, int w, int h);
+  void DropUnderlay();
   void DrawItemOn(cairo_t* cr, const Prepared& p);
   void DrawImage(cairo_t* cr, const DrawItem& item, const class Image& image);
   void DrawPlaceholder(cairo_t* cr, const DrawItem& item);
   // The circle a turned picture's ink stays in, on the screen; false when it is not turned, is
   // unknown, or has ink near its corners.
   bool InkCircle(const DrawItem& item, const class Image& image, Vec2& centre, float& radius);
-  // Where a burst drawn from its parts lands and what this frame draws of it.
+  // Where a burst drawn from its description lands and what this frame draws of it.
   struct BurstPlan {
     const RayBurst* burst;
-    PictureCache::Entry* fade;
-    PictureCache::Entry* glow;
-    int left, top;             // the unturned picture's top left
     Vec2 centre, xAxis, yAxis;  // its centre, and its picture's right and down (unit vectors)
+    float reach;                // half its larger side, in screen pixels
     Color colour;
-    PixelRect box;  // of its fade, within the clip (empty: nothing to draw)
+    PixelRect box;  // of its unturned square, within the clip (empty: nothing to draw)
   };
-  // For a burst whose picture pixel (0, 0) lands at `origin` and whose pixels step by `ux` and `uy`
-  // on the screen; false when it is not drawn at its own size (the caller draws the picture).
-  bool PlanBurst(cairo_t* cr, const std::string& path, const RayBurst& burst, const PictureCache::Entry& picture,
-                 float pixelsPerUnit, Vec2 origin, Vec2 ux, Vec2 uy, Color colour, BurstPlan& plan);
-  // The plan of an unclipped item drawn as a burst from its parts; false for any other.
-  bool BurstOf(cairo_t* cr, const Prepared& p, BurstPlan& plan);
-  // The rays' coverage over the box where this frame draws, into `surface` (A8, grown as needed).
-  bool BurstCoverage(const BurstPlan& plan, cairo_surface_t*& surface);
-  void DrawRays(cairo_t* cr, const BurstPlan& plan, cairo_surface_t* coverage);
-  void DrawBurstGlow(cairo_t* cr, const BurstPlan& plan);
-  // False when the coverage cannot be made (the caller draws the picture).
+  // For a burst about `centre` whose rect's sides go along `du` (right) and `dv` (up) on the
+  // screen; false when it is not drawn square (the caller draws the picture).
+  bool PlanBurst(cairo_t* cr, const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour, BurstPlan& plan);
+  // False, having drawn nothing, when the target is not one it can write to (the caller draws the
+  // picture).
   bool DrawBurst(cairo_t* cr, const BurstPlan& plan);
-  // Two items in a row that are the same burst in the same place and colour, turned apart (a
-  // dialog's two lights): their rays go on as one layer but under the glow. False, having drawn
-  // nothing, for any other pair.
-  bool DrawTwinBursts(cairo_t* cr, const Prepared& a, const Prepared& b);
+  // Whether the first item, an opaque plain rect, covers all of the region: it need not be cleared.
+  bool CoveredByFirst(const cairo_region_t* region) const;
   void DrawText(cairo_t* cr, const DrawItem& item, const TextImages::Image& image, float alpha);
   void DrawLine(cairo_t* cr, const DrawItem& item, const class LineRenderer& line);
   void DrawParticles(cairo_t* cr, const DrawItem& item, const class ParticleSystem& particles);
@@ -165,13 +168,19 @@ class CairoPainter {
   AdsLook m_drawnAds;
   bool m_clockDriven = false;  // a playing particle burst was drawn
   std::vector<PixelRect> m_drawn;
-  cairo_surface_t* m_rayMask = nullptr;   // owned: scratch coverage for DrawBurst, grown as needed
-  cairo_surface_t* m_twinMask = nullptr;  // owned: the second one's for DrawTwinBursts, made when first needed
+  // The frame is drawn in bands of this many rows (see Draw()); the rects of the one being drawn.
+  static constexpr int kBandRows = 64;
+  std::vector<PixelRect> m_band;
+  std::vector<uint8_t> m_rayRow;    // scratch: a row of a burst's coverage, 0 between uses
+  std::vector<uint8_t> m_shadeRow;  // scratch: a row of a burst's fade
   const std::vector<PixelRect>* m_drawing = &m_drawn;  // the rects being drawn
   // The still items under an animation, drawn whole once (see UnderlayFor()).
   static constexpr size_t kUnderlayMinItems = 3, kUnderlaySteadyFrames = 3;
-  cairo_surface_t* m_underlay = nullptr;  // owned
+  cairo_surface_t* m_underlay = nullptr;  // owned: screen pixels over m_underlayArea
   size_t m_underlayItems = 0;             // how many of the first items it holds (0: none)
+  PixelRect m_underlayArea;
+  PixelRect m_steadyArea;                 // where the frames drew while the first changed item stayed
+  bool m_underlayOutgrown = false;        // an animation left the underlay: it is made over the screen
   size_t m_steadyFirst = 0;               // the first changed item of the last frames
   size_t m_steadyFrames = 0;              // how many frames in a row it was that one
   Engine* m_world = nullptr;                // not owned: the frame being drawn

@@ -25,6 +25,8 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
+// The smallest rect holding both; an empty one adds nothing.
+PixelRect Union(const PixelRect& a, const PixelRect& b);
 
 struct DamageItem {
   uint64_t key;

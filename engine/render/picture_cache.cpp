@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/picture_registry.h"
 
@@ -41,7 +42,7 @@ cairo_surface_t* WhiteMask(cairo_surface_t* argb) {
 }
 
 // The distance from the centre to the farthest pixel with any ink, plus one pixel.
-float Reach(cairo_surface_t* s) {
+float InkReach(cairo_surface_t* s) {
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
   const bool a8 = cairo_image_surface_get_format(s) == CAIRO_FORMAT_A8;
@@ -66,45 +67,36 @@ PictureCache::~PictureCache() {
   for (auto& [key, e] : m_entries) Release(e);
 }
 
+size_t PictureCache::BytesOf(cairo_surface_t* s) {
+  return s ? static_cast<size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s) : 0;
+}
+
 void PictureCache::Release(Entry& e) {
+  m_bytes -= BytesOf(e.surface) + BytesOf(e.tinted);
   if (e.surface) cairo_surface_destroy(e.surface);
   if (e.tinted) cairo_surface_destroy(e.tinted);
   e.surface = e.tinted = nullptr;
 }
 
+float PictureCache::Reach(Entry& e) {
+  if (e.reach < 0) e.reach = InkReach(e.surface);
+  return e.reach;
+}
+
+int PictureCache::Side(int pixels) { return std::clamp(pixels, 1, kMaxSide); }
+
+void PictureCache::BeginFrame() { ++m_frame; }
+
 PictureCache::Entry* PictureCache::Get(const std::string& path, int width, int height, float pixelsPerUnit) {
-  width = std::clamp(width, 1, 2048);
-  height = std::clamp(height, 1, 2048);
-  const Lookup key{path, width, height, Part::Picture};
+  width = Side(width);
+  height = Side(height);
+  const Lookup key{path, width, height};
   if (Entry* e = Find(key)) return e;
   const PictureRegistry::DrawFunction* draw = Pictures().Find(path);
   if (!draw) return nullptr;
   PictureCanvas canvas(width, height, pixelsPerUnit);
   (*draw)(canvas);
   return Add(key, canvas);
-}
-
-PictureCache::Entry* PictureCache::GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width,
-                                                int height, float pixelsPerUnit) {
-  width = std::clamp(width, 1, 2048);
-  height = std::clamp(height, 1, 2048);
-  const Lookup key{path, width, height, glow ? Part::Glow : Part::RayFade};
-  if (Entry* e = Find(key)) return e;
-  if (!glow) {
-    PictureCanvas canvas(width, height, pixelsPerUnit);
-    burst.DrawRayFade(canvas);
-    return Add(key, canvas);
-  }
-  // The glow's square, as many pixels in from each side of the picture's as keep its centre.
-  const float reach = std::max(width, height) * 0.5f, radius = reach * burst.glowReach;
-  const int x = std::max(0, static_cast<int>(std::floor(width / 2.0f - radius - 1)));
-  const int y = std::max(0, static_cast<int>(std::floor(height / 2.0f - radius - 1)));
-  PictureCanvas canvas(width - 2 * x, height - 2 * y, pixelsPerUnit);
-  burst.DrawGlow(canvas, reach);
-  Entry* e = Add(key, canvas);
-  e->x = x;
-  e->y = y;
-  return e;
 }
 
 PictureCache::Entry* PictureCache::Find(const Lookup& lookup) {
@@ -116,19 +108,16 @@ PictureCache::Entry* PictureCache::Find(const Lookup& lookup) {
 
 PictureCache::Entry* PictureCache::Add(const Lookup& lookup, const PictureCanvas& canvas) {
   Entry e;
+  e.surface = WhiteMask(canvas.Surface());
+  e.mask = e.surface != nullptr;
+  if (!e.mask) e.surface = cairo_surface_reference(canvas.Surface());
   e.width = canvas.Width();
   e.height = canvas.Height();
   e.lastUsed = m_frame;
-  if (cairo_surface_t* mask = WhiteMask(canvas.Surface())) {
-    e.surface = mask;
-    e.mask = true;
-  } else {
-    e.surface = cairo_surface_reference(canvas.Surface());
-  }
-  e.reach = Reach(e.surface);
-  const auto& [path, width, height, part] = lookup;
-  auto [it, added] = m_entries.emplace(Key{std::string(path), width, height, part}, e);
-  if (m_entries.size() > kMaxEntries) Evict();
+  m_bytes += BytesOf(e.surface);
+  const auto& [path, width, height] = lookup;
+  auto [it, added] = m_entries.emplace(Key{std::string(path), width, height}, e);
+  if (m_bytes > m_maxBytes) Evict();
   return &it->second;
 }
 
@@ -136,7 +125,10 @@ cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
   const uint32_t rgb = Rgb(tint);
   if (rgb == 0xFFFFFF) return e.surface;
   if (e.tinted && e.tint == rgb) return e.tinted;
-  if (!e.tinted) e.tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+  if (!e.tinted) {
+    e.tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+    m_bytes += BytesOf(e.tinted);
+  }
   e.tint = rgb;
   // One table per channel: a premultiplied channel times the tint's, rounded.
   uint8_t table[3][256];
@@ -166,12 +158,15 @@ cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
 }
 
 void PictureCache::Evict() {
-  while (m_entries.size() > kMaxEntries) {
-    auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    if (oldest->second.lastUsed == m_frame) return;
-    Release(oldest->second);
-    m_entries.erase(oldest);
+  // The ones unused for longest first; whatever this frame used stays.
+  std::vector<std::map<Key, Entry, std::less<>>::iterator> byAge;
+  for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+    if (it->second.lastUsed != m_frame) byAge.push_back(it);
+  std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : byAge) {
+    if (m_bytes <= m_maxBytes) return;
+    Release(it->second);
+    m_entries.erase(it);
   }
 }
 

@@ -10,17 +10,17 @@
 // symbols) are kept as a mask and painted in the tint; others are painted as they are when the
 // tint is white, or from a tinted copy kept with the entry until the tint changes.
 // Each entry knows how far from its centre it has ink, so a turned picture (a round light) is
-// drawn and redrawn only within that circle. A burst of light (ray_burst.h) also has its parts
-// kept, drawn for a picture size: how its rays fade (a mask), and its glow (in a smaller square).
-// At most kMaxEntries pictures are kept; beyond that, the ones unused for longest go first (never
-// one used in the current frame). Sizes are clamped to 1..2048 pixels.
+// drawn and redrawn only within that circle.
+// The kept images stay within a budget of bytes (kMaxBytes by default): beyond it, the ones unused
+// for longest go first, but never one used in the current frame (a frame that needs more than the
+// budget keeps it all, until a later one adds a picture). Sizes are clamped to 1..kMaxSide pixels.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "engine/render/ray_burst.h"
+#include "engine/render/picture_canvas.h"
 #include "engine/scene/math.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -29,7 +29,10 @@ namespace engine {
 
 class PictureCache {
  public:
-  static constexpr size_t kMaxEntries = 160;
+  // A route through the start scene, the menus, a level and its dialog keeps 6.8 MiB of pictures at
+  // 1440 x 2560, at most 2.7 MiB of them in one frame.
+  static constexpr size_t kMaxBytes = 8u << 20;
+  static constexpr int kMaxSide = 2048;
 
   struct Entry {
     cairo_surface_t* surface = nullptr;  // owned: premultiplied ARGB32, or A8 for a white picture
@@ -38,39 +41,43 @@ class PictureCache {
     uint32_t tint = 0;                   // of `tinted`, as 0xRRGGBB
     uint64_t lastUsed = 0;
     int width = 0, height = 0;
-    float reach = 0;                     // how far from the centre its farthest inked pixel lies
-    int x = 0, y = 0;                    // a burst's part: where it lies within its picture
+    float reach = -1;                    // how far from the centre its farthest inked pixel lies (see Reach())
   };
 
-  PictureCache() = default;
+  explicit PictureCache(size_t maxBytes = kMaxBytes) : m_maxBytes(maxBytes) {}
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  void BeginFrame() { ++m_frame; }
+  void BeginFrame();
+  // The bytes of the images kept.
+  size_t Bytes() const { return m_bytes; }
+  // A picture side in pixels as the cache keeps it.
+  static int Side(int pixels);
   Entry* Get(const std::string& path, int width, int height, float pixelsPerUnit);
-  // A part of the burst registered at `path`, for its picture at this size: its glow, or how its
-  // rays fade.
-  Entry* GetBurstPart(const std::string& path, const RayBurst& burst, bool glow, int width, int height,
-                      float pixelsPerUnit);
+  // How far from the entry's centre its farthest inked pixel lies, found when first asked (only
+  // turned pictures need it).
+  static float Reach(Entry& entry);
   // The surface to paint for a tint's colour (its alpha is left to the caller): the picture
   // itself, or its tinted copy. Not for mask entries, which are painted in the tint.
   cairo_surface_t* Tinted(Entry& entry, Color tint);
 
  private:
-  enum class Part : uint8_t { Picture, RayFade, Glow };
-  using Key = std::tuple<std::string, int, int, Part>;
+  using Key = std::tuple<std::string, int, int>;
   // Looked up without copying the path: a lookup happens every frame, an entry is made once.
-  using Lookup = std::tuple<std::string_view, int, int, Part>;
+  using Lookup = std::tuple<std::string_view, int, int>;
   // The kept entry for `lookup`, marked used this frame; null when there is none.
   Entry* Find(const Lookup& lookup);
   // Keeps what `canvas` drew under `lookup`.
   Entry* Add(const Lookup& lookup, const PictureCanvas& canvas);
   void Evict();
-  static void Release(Entry& e);
+  void Release(Entry& e);
+  static size_t BytesOf(cairo_surface_t* surface);
 
   std::map<Key, Entry, std::less<>> m_entries;
   uint64_t m_frame = 0;
+  size_t m_maxBytes;
+  size_t m_bytes = 0;
 };
 
 }  // namespace engine

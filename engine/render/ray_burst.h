@@ -5,10 +5,11 @@
 //
 //   engine::Pictures().Register("Object/light", engine::RayBurst{12, 14, warm, 0.55f, pale});
 //
-// It is a picture like any other (Draw()). Turned on the screen, the painter does not turn its
-// pixels: how the rays fade and the glow look the same at any angle, so they are drawn unturned
-// (DrawRayFade(), DrawGlow()) and only the rays' outline turns, as a coverage worked out on the
-// screen (RayCoverage()). That costs a fraction of sampling a turned picture pixel by pixel.
+// It is a picture like any other (Draw()). On the screen, turned or not, at any size, the painter
+// draws it from this description instead, and no picture of it is made: how the rays fade and the
+// glow look the same at any angle, so they are worked out for the pixels shown (FadeRow() in
+// pixel_blend.h), and only the rays' outline turns, as a coverage worked out on the screen a row
+// at a time (RayRows). Only the rays' and the glow's own pixels are composited.
 #include <cstdint>
 
 #include "engine/render/picture_canvas.h"
@@ -25,21 +26,44 @@ struct RayBurst {
 
   // The picture: rays, then the glow over them.
   void Draw(PictureCanvas& canvas) const;
-  // How the rays fade, over the whole disc of the reach, in white: the rays are the ray colour
-  // through this times RayCoverage().
-  void DrawRayFade(PictureCanvas& canvas) const;
-  // The glow alone, centred in the canvas, for a picture of the given reach (pixels).
-  void DrawGlow(PictureCanvas& canvas, float reach) const;
 };
 
-// The rays' coverage times the fade of the pixels of the box [x0, x1) x [y0, y1) of the screen,
-// written row by row into `mask` (a row every `stride` bytes, the box's top left at mask[0]), for
-// the burst drawn about `centre` with its picture's right and down pointing along the unit vectors
-// `xAxis` and `yAxis` on the screen (a turn, and a mirror when they are swapped). `fade` is
-// DrawRayFade()'s alpha (a row every `fadeStride` bytes), its top left at screen pixel
-// (fadeX, fadeY); the box lies within it, and it is clear beyond `fadeReach` pixels from the
-// centre (nothing is worked out there). Edges are smooth, about a pixel wide.
-void RayCoverage(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, const uint8_t* fade, int fadeStride,
-                 int fadeX, int fadeY, float fadeReach, uint8_t* mask, int stride, int x0, int y0, int x1, int y1);
+// The rays' coverage times their fade, a row of the screen at a time, for the burst drawn about
+// `centre` with its picture's right and down pointing along the unit vectors `xAxis` and `yAxis`
+// on the screen (a turn, and a mirror when they are swapped), its rays fading out to `reach`
+// pixels from the centre. Only pixels of the box [x0, x1) x [y0, y1) are asked for. Edges are
+// smooth, about a pixel wide.
+class RayRows {
+ public:
+  static constexpr int kMaxRays = 360;
+  struct Span {
+    int x0, x1;
+  };
+
+  RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, float reach, int x0, int y0, int x1, int y1);
+  // Writes row y's coverage of the pixels [x0, x1) into `row` (indexed by screen x), where it must
+  // be 0 beforehand, and returns how many spans of `spans` (room for kMaxRays) it wrote: in order
+  // and apart. Beyond them the row stays 0. `shade` is scratch, as long as the row.
+  int Row(int y, int x0, int x1, uint8_t* row, uint8_t* shade, Span* spans) const;
+
+ private:
+  // A side of a ray, or the line across it at the centre (distance d(x) = nx * x + c along a row).
+  struct Side {
+    float nx, ny;
+    float along, slope;  // d(x) = t where x = t * along + slope * py + offset (along = 1 / nx)
+    bool level;          // nx is 0: a bound holds for every x of a row or for none
+  };
+  struct Ray {
+    Side sides[3];  // its two sides, and ahead of the centre
+    int ys, ye;     // the rows it may cross
+  };
+
+  Vec2 m_centre;
+  float m_reach, m_alpha;  // of the fade
+  float m_clear;           // past the fade's edge, a pixel more
+  Ray m_rays[kMaxRays];
+  int m_active[kMaxRays];  // the rays that may reach the box
+  int m_count = 0;
+};
 
 }  // namespace engine

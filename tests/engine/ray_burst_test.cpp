@@ -1,5 +1,6 @@
-// A burst of light turned on the screen, drawn from its parts, looks like its picture turned:
-// at several angles, mirrored, and tinted and faded as the start scene's light is.
+// A burst of light turned on the screen, drawn from its description, looks like its picture
+// turned: at several angles, mirrored, tinted and faded as the start scene's light is, at half its
+// size as a light growing in; stretched, it is its picture.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -75,6 +76,8 @@ TEST(RayBurst, TurnedItLooksLikeItsPictureTurned) {
       {"back the other way", -233, {1, 1, 1}, {1, 1, 1, 1}},
       {"mirrored", 41, {-1, 1, 1}, {1, 1, 1, 1}},
       {"tinted and faded", 63, {1, 1, 1}, Color::Bytes(255, 214, 110, 150)},
+      {"grown in, half its size", 25, {0.5f, 0.5f, 1}, {1, 1, 1, 1}},
+      {"stretched", 30, {1.3f, 1, 1}, {1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,8 +1,14 @@
-// Which faces, edges and vertices of a turning box show, and where they land.
+// Which faces, edges and vertices of a turning box show, and where they land; and unit 15_1's
+// box, which turns while its level shows, stops when the level is left for the level menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
+#include "app/system_registry.h"
+#include "engine/scene/engine.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/script_runner.h"
 #include "engine/ui/turning_box.h"
 
 using namespace engine;
@@ -51,6 +57,26 @@ TEST(TurningBoxTest, ProjectsItsSizeTimesTheObjectScale) {
   EXPECT_NEAR(p.faces[0].facing, 1, 1e-4);
   EXPECT_EQ(TurningBox::EdgeVertices(0), (std::array<int, 2>{0, 1}));
   EXPECT_EQ(TurningBox::EdgeVertices(11), (std::array<int, 2>{3, 7}));
+}
+
+// Under the level menu nothing shows the box: its turn going on would change the frame for nobody
+// and keep the window drawing 60 times a second.
+TEST(TurningBoxTest, Unit15_1sBoxStopsWhenItsLevelIsLeft) {
+  Harness h;
+  app::RegisterSystem(h.World());
+  std::ostringstream quiet;
+  auto run = [&](const char* commands) {
+    std::istringstream in(commands);
+    ASSERT_EQ(RunScript(h, in, quiet, quiet), 0) << quiet.str();
+  };
+  run("load Menu15_1ContentsScene\nwait 2\ntap LevelSelectMenuCanvas/LevelSelectMenu/StartButton\nwait 2\n");
+  uint64_t revision = h.World().DrawRevision();
+  h.Frames(10);
+  EXPECT_NE(h.World().DrawRevision(), revision) << "the box turns while its level shows";
+  run("tap TopBarCanvase/TopBar/ModeModoruButton\nwait 2\n");
+  revision = h.World().DrawRevision();
+  h.Frames(60);
+  EXPECT_EQ(h.World().DrawRevision(), revision);
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ void SpinBox(engine::SceneObject& box, engine::Vec3 scale) {
       .SetLoops(-1, engine::LoopType::Restart);
 }
 
+void StopBox(engine::SceneObject* box) {
+  if (box) engine::Tween::KillTarget(*box);
+}
+
 engine::SceneObject& MakeSpinningBox(engine::Engine& world, engine::SceneObject& parent) {
   engine::SceneObject& box = ui::MakeNode(world, parent, "Box");
   auto& solid = box.AddComponent<engine::TurningBox>();

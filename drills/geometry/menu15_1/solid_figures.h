@@ -24,6 +24,9 @@ inline constexpr float kSpinSeconds = 60;
 // scale, and turns it towards (720, 720, 720) over 60 s, the whole way round on each axis,
 // evenly, starting over without end.
 void SpinBox(engine::SceneObject& box, engine::Vec3 scale);
+// Stops the box's turn where it is: on the way back to the level menu, which covers it, the turn
+// would keep the window drawing a box nobody sees.
+void StopBox(engine::SceneObject* box);
 // The box with blue face numbers, a black vertex and a red edge.
 engine::SceneObject& MakeSpinningBox(engine::Engine& world, engine::SceneObject& parent);
 

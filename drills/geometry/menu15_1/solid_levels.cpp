@@ -66,6 +66,11 @@ void CMenu15_1ContentsSceneEasyMode::BuildLists() {
   for (const NamingQuestion& q : kNamingQuestions) m_strMondaiList.push_back(q.text);
 }
 
+void CMenu15_1ContentsSceneEasyMode::DestoryObject() {
+  m_strMondaiList.clear();
+  StopBox(drills::ChildAt(Object(), {1, 0}));
+}
+
 void CMenu15_1ContentsSceneEasyMode::CrateQuestion() {
   m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 6, m_nMondaiNumber);
   const NamingQuestion& q = kNamingQuestions[m_nMondaiNumber];
@@ -86,6 +91,7 @@ void CMenu15_1ContentsSceneNomalMode::BuildLists() {
 void CMenu15_1ContentsSceneNomalMode::DestoryObject() {
   m_strMondaiList.clear();
   m_nAnswerList.clear();
+  StopBox(drills::ChildAt(Object(), {1, 0}));
 }
 
 void CMenu15_1ContentsSceneNomalMode::CrateQuestion() {

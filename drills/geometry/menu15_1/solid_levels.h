@@ -27,7 +27,7 @@ class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu15_1ContentsSceneEasyMode();
   std::string_view TypeName() const override { return "CMenu15_1ContentsSceneEasyMode"; }
-  void DestoryObject() override { m_strMondaiList.clear(); }
+  void DestoryObject() override;
 
   std::vector<std::string> m_strMondaiList;
   int m_nMondaiNumber = 0;
