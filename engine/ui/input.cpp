@@ -13,11 +13,12 @@ void Input::BeginFrame() { m_wentDown = m_wentUp = false; }
 void Input::Apply(const GuiEvent& e) {
   switch (e.type) {
     case GuiEventType::PointerDown:
-      m_wentDown = true;
+      m_wentDown = m_held = true;
       m_position = {e.x, e.y};
       break;
     case GuiEventType::PointerUp:
       m_wentUp = true;
+      m_held = false;
       m_position = {e.x, e.y};
       break;
     case GuiEventType::PointerMove:

@@ -3,8 +3,8 @@
 //
 // The window app and the harness queue events; the engine dispatches them at the start of the next
 // frame, in order (engine.h). While a frame runs, components may also poll: whether the primary
-// pointer went down or up this frame, and where it is (screen pixels, origin top left). Keys are
-// not polled: the back key is read from the event that carries it (OnGui).
+// pointer went down or up this frame, whether it is held, and where it is (screen pixels, origin
+// top left). Keys are not polled: the back key is read from the event that carries it (OnGui).
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -22,6 +22,7 @@ class Input {
 
   bool PointerWentDown() const { return m_wentDown; }
   bool PointerWentUp() const { return m_wentUp; }
+  bool PointerHeld() const { return m_held; }
   Vec2 PointerPosition() const { return m_position; }
 
   // The engine's side: take this frame's events and keep the polled state up to date.
@@ -31,7 +32,7 @@ class Input {
 
  private:
   std::vector<GuiEvent> m_queue;
-  bool m_wentDown = false, m_wentUp = false;
+  bool m_wentDown = false, m_wentUp = false, m_held = false;
   Vec2 m_position;
 };
 
