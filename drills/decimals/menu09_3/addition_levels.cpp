@@ -107,21 +107,13 @@ const DecimalColumnLevel kDifficult5Level = {"CMenu9_3ContentsSceneDifficult5Mod
                                              &DrawDifficult5,
                                              kMondaiList};
 
-const DrillButtonSpec kEasyButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
-const DrillButtonSpec kDifficult3Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
-const DrillButtonSpec kDifficult4Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({9, 3, 1}, kChapterNineButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({9, 3, 2}, kChapterNineButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({9, 3, 3}, kChapterNineButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({9, 3, 4}, kChapterNineButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({9, 3, 5}, kChapterNineButtons);
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({9, 3, 6}, kChapterNineButtons);
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({9, 3, 7}, kChapterNineButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({9, 3, 8}, kChapterNineButtons);
 
 }  // namespace drills::menu09_3

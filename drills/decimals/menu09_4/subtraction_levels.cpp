@@ -97,21 +97,13 @@ const DecimalColumnLevel kDifficult5Level = {
     "CMenu9_4ContentsSceneDifficult5Mode", 8, true, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5,
     kMondaiList};
 
-const DrillButtonSpec kEasyButtons =
-    ChapterNineButtons("CMenu9_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterNineButtons("CMenu9_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
-const DrillButtonSpec kDifficult3Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
-const DrillButtonSpec kDifficult4Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({9, 4, 1}, kChapterNineButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({9, 4, 2}, kChapterNineButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({9, 4, 3}, kChapterNineButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({9, 4, 4}, kChapterNineButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({9, 4, 5}, kChapterNineButtons);
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({9, 4, 6}, kChapterNineButtons);
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({9, 4, 7}, kChapterNineButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({9, 4, 8}, kChapterNineButtons);
 
 }  // namespace drills::menu09_4

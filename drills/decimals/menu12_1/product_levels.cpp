@@ -108,20 +108,13 @@ const ProductLevel kDifficult4Level = {"CMenu12_1ContentsSceneDifficult4Mode", 7
 const ProductLevel kDifficult5Level = {"CMenu12_1ContentsSceneDifficult5Mode", 8, {{{3, 9}, {2, 9}, {2, 9}}}, 3, 2,
                                        {{{3, 9}, {3, 9}}}, 2, 1, true, 0, &WriteWordProblem};
 
-const DrillButtonSpec kEasyButtons = ChapterTwelveButtons("CMenu12_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
-const DrillButtonSpec kDifficult3Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
-const DrillButtonSpec kDifficult4Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons = ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult5ModeButton", "Difficult5Mode",
-                                                   "Difficult5NextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({12, 1, 1}, kChapterTwelveButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({12, 1, 2}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({12, 1, 3}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({12, 1, 4}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({12, 1, 5}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({12, 1, 6}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({12, 1, 7}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({12, 1, 8}, kChapterTwelveButtons);
 
 }  // namespace drills::menu12_1

@@ -69,37 +69,17 @@ const LongDivisionLevel kDifficult3Level =
 
 // The digit keys type while the hint shows: they overwrite the revealed cells.
 
-const DrillButtonSpec kEasyButtons = {
-    "CMenu4_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {"CMenu4_2ContentsSceneNomalModeButton",
-                                       "NomalMode",
-                                       "NomalNextButton",
-                                       kQuotientAndRemainderCells,
-                                       kNextLevelOpens,
-                                       true};
-const DrillButtonSpec kDifficultButtons = {"CMenu4_2ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kQuotientAndRemainderCells,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu4_2ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kQuotientAndRemainderCells,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {"CMenu4_2ContentsSceneDifficult2ModeButton",
-                                            "Difficult2Mode",
-                                            "Difficult2NextButton",
-                                            kQuotientCells,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult3Buttons = {"CMenu4_2ContentsSceneDifficult3ModeButton",
-                                            "Difficult3Mode",
-                                            "Difficult3NextButton",
-                                            kQuotientAndRemainderCells,
-                                            kAllCleared,
-                                            true};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({4, 2, 1}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({4, 2, 2}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({4, 2, 3}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({4, 2, 4}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({4, 2, 5}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({4, 2, 6}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu04_2

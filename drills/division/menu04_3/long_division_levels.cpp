@@ -73,31 +73,17 @@ const LongDivisionLevel kDifficult3Level = Level("CMenu4_3ContentsSceneDifficult
 
 // The digit keys type while the hint shows: they overwrite the revealed cells.
 
-const DrillButtonSpec kEasyButtons = {
-    "CMenu4_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {"CMenu4_3ContentsSceneNomalModeButton",
-                                       "NomalMode",
-                                       "NomalNextButton",
-                                       kQuotientAndRemainderCells,
-                                       kNextLevelOpens,
-                                       true};
-const DrillButtonSpec kDifficultButtons = {"CMenu4_3ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kQuotientAndRemainderCells,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu4_3ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kQuotientCells,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {
-    "CMenu4_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton",
-    kProblemQuotientAndRemainderCells,           kNextLevelOpens,  true};
-const DrillButtonSpec kDifficult3Buttons = {
-    "CMenu4_3ContentsSceneDifficult3ModeButton", "Difficult3Mode",         "Difficult3NextButton",
-    kProblemQuotientAndRemainderCells,           kAllCleared, true};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({4, 3, 1}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({4, 3, 2}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({4, 3, 3}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({4, 3, 4}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({4, 3, 5}, {.selectors = kProblemQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({4, 3, 6}, {.selectors = kProblemQuotientAndRemainderCells, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu04_3

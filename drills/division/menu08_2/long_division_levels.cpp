@@ -96,33 +96,16 @@ const LongDivisionGridLevel kDifficult3Level = Level("CMenu8_2ContentsSceneDiffi
                                                      kTwoDigitRemainderCells, &kWordProblems, false);
 
 // The digit keys type also while the hint shows, in every level.
-const DrillButtonSpec kEasyButtons = {
-    "CMenu8_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu8_2ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kRemainderSelectors, kNextLevelOpens, true};
-const DrillButtonSpec kDifficultButtons = {"CMenu8_2ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kRemainderSelectors,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu8_2ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {"CMenu8_2ContentsSceneDifficult2ModeButton",
-                                            "Difficult2Mode",
-                                            "Difficult2NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult3Buttons = {"CMenu8_2ContentsSceneDifficult3ModeButton",
-                                            "Difficult3Mode",
-                                            "Difficult3NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kAllCleared,
-                                            true};
+const DrillButtonSpec kEasyButtons = LevelButtons({8, 2, 1}, {.digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({8, 2, 2}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({8, 2, 3}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({8, 2, 4}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({8, 2, 5}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({8, 2, 6}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu08_2

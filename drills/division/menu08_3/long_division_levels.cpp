@@ -128,39 +128,18 @@ const LongDivisionGridLevel kDifficult4Level =
 
 // The digit keys type also while the hint shows, in every level; where they sit in the answering
 // controls the hint hides them.
-const DrillButtonSpec kEasyButtons = {
-    "CMenu8_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu8_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNomalSelectors, kNextLevelOpens, true};
-const DrillButtonSpec kDifficultButtons = {"CMenu8_3ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kQuotientSelectors,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu8_3ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kDifficult1Selectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {"CMenu8_3ContentsSceneDifficult2ModeButton",
-                                            "Difficult2Mode",
-                                            "Difficult2NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult3Buttons = {"CMenu8_3ContentsSceneDifficult3ModeButton",
-                                            "Difficult3Mode",
-                                            "Difficult3NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult4Buttons = {"CMenu8_3ContentsSceneDifficult4ModeButton",
-                                            "Difficult4Mode",
-                                            "Difficult4NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kAllCleared,
-                                            true};
+const DrillButtonSpec kEasyButtons = LevelButtons({8, 3, 1}, {.digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({8, 3, 2}, {.selectors = kNomalSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({8, 3, 3}, {.selectors = kQuotientSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({8, 3, 4}, {.selectors = kDifficult1Selectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({8, 3, 5}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({8, 3, 6}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult4Buttons =
+    LevelButtons({8, 3, 7}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu08_3

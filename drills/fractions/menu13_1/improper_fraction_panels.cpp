@@ -52,14 +52,12 @@ const ImproperFractionLevel kDifficult2Level = {"CMenu13_1ContentsSceneDifficult
 const ImproperFractionLevel kDifficult3Level = {"CMenu13_1ContentsSceneDifficult3Mode", 6,
                                                 ImproperTask::ToImproperFraction};
 
-const DrillButtonSpec kDifficult1Buttons = FractionCellButtons(
-    "CMenu13_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", {}, kNextLevelOpens);
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({13, 1, 4}, {.editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
 const DrillButtonSpec kDifficult2Buttons =
-    FractionCellButtons("CMenu13_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton",
-                        kMixedSelectors, kNextLevelOpens, false);
+    LevelButtons({13, 1, 5}, {.selectors = kMixedSelectors, .confirmRestsUnderHint = true});
 const DrillButtonSpec kDifficult3Buttons =
-    FractionCellButtons("CMenu13_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton",
-                        kImproperSelectors, kAllCleared, false);
+    LevelButtons({13, 1, 6}, {.selectors = kImproperSelectors, .confirmRestsUnderHint = true});
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts =

@@ -102,12 +102,14 @@ void ProtractorMode::SetKakudo() {
   if (engine::SceneObject* dot = ChildAt(*figure, {3})) dot->SetLocalPosition(vertex);
 }
 
-const DrillButtonSpec kEasyButtons = geometry::KeypadButtons(
-    "CMenu3_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens, geometry::kEraserButton,
-    true, kLayKey);
-const DrillButtonSpec kNomalButtons = geometry::KeypadButtons(
-    "CMenu3_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens, geometry::kEraserButton,
-    true, kTurnKey);
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({3, 1, 1}, {.editingKeys = geometry::kEraserButton,
+                             .confirmRestsUnderHint = true,
+                             .levelKeys = kLayKey});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({3, 1, 2}, {.editingKeys = geometry::kEraserButton,
+                             .confirmRestsUnderHint = true,
+                             .levelKeys = kTurnKey});
 
 namespace {
 
@@ -119,7 +121,7 @@ void BuildProtractorPanel(engine::Engine& world, engine::SceneObject& canvas, co
                           const char* keyCaption, float figureAt, engine::Vec2 protractorCentre,
                           engine::Vec2 protractorAt) {
   RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
   geometry::MakeQuestionHead(world, panel, 36, 90, 450, question);
 

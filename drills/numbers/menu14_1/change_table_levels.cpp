@@ -53,17 +53,8 @@ namespace {
 
 constexpr LevelKey kOperators[] = {{"Plus", 0}, {"Minus", 1}, {"kakeru", 2}, {"waru", 3}};
 
-constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
-                                  const char* message) {
-  return {.className = className,
-          .modeObject = modeObject,
-          .nextButton = nextButton,
-          .selectors = {},
-          .message = message,
-          .digitsTypeDuringHint = false,
-          .confirmRestsUnderHint = true,
-          .levelKeys = kOperators};
-}
+// The operator keys stand under the table and act on the mode; the hint writes its answer in red.
+constexpr ButtonOptions kOperatorButtons{.confirmRestsUnderHint = true, .levelKeys = kOperators};
 
 // Level 2's story, ours: a child 10 to 16 years old and a father n years older.
 constexpr const char* kAgesQuestion = "子どもとお父さんの年れいの変わり方を調べて、下の表に整理しました。";
@@ -100,7 +91,7 @@ engine::SceneObject& Slot(engine::Engine& world, engine::SceneObject& sentence, 
 
 template <class Mode, const DrillButtonSpec& kButtons>
 void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelWords& words, bool numberFirst) {
-  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 120}, {0, 440});
   engine::SceneObject& question =
@@ -153,12 +144,9 @@ void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelW
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons =
-    Buttons("CMenu14_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens);
-const DrillButtonSpec kNomalButtons =
-    Buttons("CMenu14_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens);
-const DrillButtonSpec kDifficultButtons =
-    Buttons("CMenu14_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({14, 1, 1}, kOperatorButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({14, 1, 2}, kOperatorButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({14, 1, 3}, kOperatorButtons);
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   BuildPanel<CMenu14_1ContentsSceneEasyMode, kEasyButtons>(
