@@ -42,16 +42,12 @@ class DecimalKeypadMode : public KeypadMode {
   std::string AnswerText(int) const override { return m_mAnswerNumber.Plain(); }
 };
 
-// A family of chapter-12 levels over static rows that name the level's class and number.
+// A family of chapter-12 levels over static rows.
 template <class Level>
 class DecimalRowMode : public DecimalKeypadMode {
- public:
-  std::string_view TypeName() const override { return m_level->className; }
-
  protected:
   explicit DecimalRowMode(const Level& level, KeypadShape shape = kChapterTwelveShape)
       : DecimalKeypadMode(shape), m_level(&level) {}
-  int LevelNumber() const override { return m_level->level; }
   const Level& Row() const { return *m_level; }
 
  private:

@@ -81,10 +81,11 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
 // its caption at child 0. It needs children 0 to 2 made before it.
 void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec);
 
-// The level's mode class on the panel and its button class, with one latch, on every button.
+// The level's mode class on the panel, named and numbered by the level's button table, and its
+// button class, with one latch, on every button.
 template <class Mode, const DrillButtonSpec& kButtons>
 void EquipPanel(const PanelParts& parts) {
-  parts.panel->AddComponent<Mode>();
+  parts.panel->AddComponent<Mode>().SetIdentity(kButtons.id);
   auto latch = std::make_shared<framework::PressLatch>();
   for (engine::SceneObject* button : parts.buttons) button->AddComponent<DrillLevelButton<kButtons>>(latch);
 }

@@ -78,24 +78,15 @@ constexpr const char* kMondaiList[] = {
 
 }  // namespace
 
-// class, level, subtraction, layout, worked-column forms, lowered ones, draw, problems
-const DecimalColumnLevel kEasyLevel = {
-    "CMenu9_4ContentsSceneEasyMode", 1, true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
-const DecimalColumnLevel kNomalLevel = {
-    "CMenu9_4ContentsSceneNomalMode", 2, true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawNomal};
-const DecimalColumnLevel kDifficultLevel = {
-    "CMenu9_4ContentsSceneDifficultMode", 3, true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult};
-const DecimalColumnLevel kDifficult1Level = {
-    "CMenu9_4ContentsSceneDifficult1Mode", 4, true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult1};
-const DecimalColumnLevel kDifficult2Level = {
-    "CMenu9_4ContentsSceneDifficult2Mode", 5, true, ColumnLayout::Expression, kPlain, kPlain, false, &DrawDifficult2};
-const DecimalColumnLevel kDifficult3Level = {
-    "CMenu9_4ContentsSceneDifficult3Mode", 6, true, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
-const DecimalColumnLevel kDifficult4Level = {
-    "CMenu9_4ContentsSceneDifficult4Mode", 7, true, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
-const DecimalColumnLevel kDifficult5Level = {
-    "CMenu9_4ContentsSceneDifficult5Mode", 8, true, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5,
-    kMondaiList};
+// subtraction, layout, worked-column forms, lowered ones, draw, problems
+const DecimalColumnLevel kEasyLevel = {true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
+const DecimalColumnLevel kNomalLevel = {true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawNomal};
+const DecimalColumnLevel kDifficultLevel = {true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult};
+const DecimalColumnLevel kDifficult1Level = {true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult1};
+const DecimalColumnLevel kDifficult2Level = {true, ColumnLayout::Expression, kPlain, kPlain, false, &DrawDifficult2};
+const DecimalColumnLevel kDifficult3Level = {true, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
+const DecimalColumnLevel kDifficult4Level = {true, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
+const DecimalColumnLevel kDifficult5Level = {true, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5, kMondaiList};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({9, 4, 1}, kChapterNineButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({9, 4, 2}, kChapterNineButtons);

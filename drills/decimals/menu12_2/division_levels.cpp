@@ -114,12 +114,12 @@ constexpr CellSelector kCells[] = {{"ShouAnswerText", 0}, {"AmariAnswerText", 1}
 
 }  // namespace
 
-const QuotientLevel kEasyLevel = {"CMenu12_2ContentsSceneEasyMode", 1, &DrawEasy, &WriteEasy};
-const QuotientLevel kNomalLevel = {"CMenu12_2ContentsSceneNomalMode", 2, &DrawNomal, &WriteTwoSteps};
-const QuotientLevel kDifficultLevel = {"CMenu12_2ContentsSceneDifficultMode", 3, &DrawDifficult, &WriteOneStep};
-const QuotientLevel kDifficult1Level = {"CMenu12_2ContentsSceneDifficult1Mode", 4, &DrawDifficult1, &WriteTwoSteps};
-const HundredthsLevel kDifficult5Level = {"CMenu12_2ContentsSceneDifficult5Mode", 8, {}};
-const HundredthsLevel kDifficult6Level = {"CMenu12_2ContentsSceneDifficult6Mode", 9, kWordProblems};
+const QuotientLevel kEasyLevel = {&DrawEasy, &WriteEasy};
+const QuotientLevel kNomalLevel = {&DrawNomal, &WriteTwoSteps};
+const QuotientLevel kDifficultLevel = {&DrawDifficult, &WriteOneStep};
+const QuotientLevel kDifficult1Level = {&DrawDifficult1, &WriteTwoSteps};
+const HundredthsLevel kDifficult5Level = {{}};
+const HundredthsLevel kDifficult6Level = {kWordProblems};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({12, 2, 1}, kChapterTwelveButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({12, 2, 2}, kChapterTwelveButtons);

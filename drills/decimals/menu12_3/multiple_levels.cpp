@@ -27,9 +27,9 @@ void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillB
 
 }  // namespace
 
-const MultipleLevel kEasyLevel = {"CMenu12_3ContentsSceneEasyMode", 1, "kgは ", "kgのなん倍でしょう"};
-const MultipleLevel kNomalLevel = {"CMenu12_3ContentsSceneNomalMode", 2, "Lは ", "Lのなん倍でしょう"};
-const MultipleLevel kDifficultLevel = {"CMenu12_3ContentsSceneDifficultMode", 3, "mは ", "mのなん倍でしょう"};
+const MultipleLevel kEasyLevel = {"kgは ", "kgのなん倍でしょう"};
+const MultipleLevel kNomalLevel = {"Lは ", "Lのなん倍でしょう"};
+const MultipleLevel kDifficultLevel = {"mは ", "mのなん倍でしょう"};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({12, 3, 1}, kChapterTwelveButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({12, 3, 2}, kChapterTwelveButtons);

@@ -13,8 +13,8 @@ constexpr FixedQuestion kHundredsQuestions[] = {
 
 }  // namespace
 
-const FixedQuestionLevel kEasyLevel = {"CMenu4_1ContentsSceneEasyMode", 1, {2}, kTensQuestions};
-const FixedQuestionLevel kNomalLevel = {"CMenu4_1ContentsSceneNomalMode", 2, {3}, kHundredsQuestions};
+const FixedQuestionLevel kEasyLevel = {{2}, kTensQuestions};
+const FixedQuestionLevel kNomalLevel = {{3}, kHundredsQuestions};
 
 const DrillButtonSpec kEasyButtons =
     LevelButtons({4, 1, 1}, {.editingKeys = kEraser_Button, .digitsTypeDuringHint = true});

@@ -101,8 +101,8 @@ PanelParts BuildMentalPanel(engine::Engine& world, engine::SceneObject& canvas, 
 
 }  // namespace
 
-const MentalDivisionLevel kDifficultLevel = {"CMenu4_4ContentsSceneDifficultMode", 3, 1, 100};
-const MentalDivisionLevel kDifficult1Level = {"CMenu4_4ContentsSceneDifficult1Mode", 4, 10, 99};
+const MentalDivisionLevel kDifficultLevel = {1, 100};
+const MentalDivisionLevel kDifficult1Level = {10, 99};
 
 // Every level's digit keys type while the hint shows: behind level 3 and 4's red answer too.
 const DrillButtonSpec kEasyButtons = LevelButtons({4, 4, 1}, {.digitsTypeDuringHint = true});

@@ -49,9 +49,9 @@ void BuildRemainderCells(engine::Engine& world, engine::SceneObject& panel, Pane
 
 }  // namespace
 
-const TensDivisorLevel kEasyLevel = {"CMenu8_1ContentsSceneEasyMode", 1, 3, 6, 3, 6, false, {}};
-const TensDivisorLevel kNomalLevel = {"CMenu8_1ContentsSceneNomalMode", 2, 3, 9, 4, 8, true, {}};
-const TensDivisorLevel kDifficultLevel = {"CMenu8_1ContentsSceneDifficultMode", 3, 3, 7, 3, 7, true, kMoneyProblems};
+const TensDivisorLevel kEasyLevel = {3, 6, 3, 6, false, {}};
+const TensDivisorLevel kNomalLevel = {3, 9, 4, 8, true, {}};
+const TensDivisorLevel kDifficultLevel = {3, 7, 3, 7, true, kMoneyProblems};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({8, 1, 1}, {.editingKeys = kEasyKeys, .digitsTypeDuringHint = true});
 const DrillButtonSpec kNomalButtons =

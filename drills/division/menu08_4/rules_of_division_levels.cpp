@@ -93,14 +93,10 @@ void BuildLongDivisionFigure(engine::Engine& world, engine::SceneObject& panel) 
 
 }  // namespace
 
-const RulesOfDivisionLevel kEasyLevel = {
-    "CMenu8_4ContentsSceneEasyMode", 1, RuleQuestion::ScaledFact, {kFactLoops, &ProductAtMostNine}};
-const RulesOfDivisionLevel kNomalLevel = {
-    "CMenu8_4ContentsSceneNomalMode", 2, RuleQuestion::Hundreds, {kHundredsLoops, &Always}};
-const RulesOfDivisionLevel kDifficultLevel = {
-    "CMenu8_4ContentsSceneDifficultMode", 3, RuleQuestion::LongDivision, {kLongLoops, &ThreeDigitDividend}};
-const RulesOfDivisionLevel kDifficult1Level = {
-    "CMenu8_4ContentsSceneDifficult1Mode", 4, RuleQuestion::Prices, {kFactLoops, &TwoDigitProduct}};
+const RulesOfDivisionLevel kEasyLevel = {RuleQuestion::ScaledFact, {kFactLoops, &ProductAtMostNine}};
+const RulesOfDivisionLevel kNomalLevel = {RuleQuestion::Hundreds, {kHundredsLoops, &Always}};
+const RulesOfDivisionLevel kDifficultLevel = {RuleQuestion::LongDivision, {kLongLoops, &ThreeDigitDividend}};
+const RulesOfDivisionLevel kDifficult1Level = {RuleQuestion::Prices, {kFactLoops, &TwoDigitProduct}};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({8, 4, 1}, {.editingKeys = kKeys, .digitsTypeDuringHint = true});
 const DrillButtonSpec kNomalButtons = LevelButtons({8, 4, 2}, {.editingKeys = kKeys, .digitsTypeDuringHint = true});

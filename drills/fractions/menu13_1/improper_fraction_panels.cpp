@@ -46,11 +46,9 @@ PanelParts BuildQuestion(engine::Engine& world, engine::SceneObject& canvas, con
 
 }  // namespace
 
-// class, level, task
-const ImproperFractionLevel kDifficult1Level = {"CMenu13_1ContentsSceneDifficult1Mode", 4, ImproperTask::WholeNumber};
-const ImproperFractionLevel kDifficult2Level = {"CMenu13_1ContentsSceneDifficult2Mode", 5, ImproperTask::ToMixedNumber};
-const ImproperFractionLevel kDifficult3Level = {"CMenu13_1ContentsSceneDifficult3Mode", 6,
-                                                ImproperTask::ToImproperFraction};
+const ImproperFractionLevel kDifficult1Level = {ImproperTask::WholeNumber};
+const ImproperFractionLevel kDifficult2Level = {ImproperTask::ToMixedNumber};
+const ImproperFractionLevel kDifficult3Level = {ImproperTask::ToImproperFraction};
 
 const DrillButtonSpec kDifficult1Buttons =
     LevelButtons({13, 1, 4}, {.editingKeys = kEraser_Button, .confirmRestsUnderHint = true});

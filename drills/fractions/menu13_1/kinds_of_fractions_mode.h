@@ -16,10 +16,8 @@
 class CMenu13_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
  public:
   CMenu13_1ContentsSceneDifficultMode() : ChoiceMode({.choices = 3}) {}
-  std::string_view TypeName() const override { return "CMenu13_1ContentsSceneDifficultMode"; }
 
  protected:
-  int LevelNumber() const override { return 3; }
   void CrateQuestion() override;
 };
 

@@ -19,14 +19,12 @@
 class CMenu13_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu13_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu13_1ContentsSceneNomalMode"; }
 
   int m_nBunsi = 0;  // the fraction part's numerator
   int m_nBunmo = 0;  // the denominator; also the previous one for the next draw
   int m_nDa = 0;     // the whole number
 
  protected:
-  int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -18,13 +18,11 @@
 class CMenu13_1ContentsSceneEasyMode final : public drills::KeypadMode {
  public:
   CMenu13_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu13_1ContentsSceneEasyMode"; }
 
   int m_nBunsi = 0;  // the coloured parts
   int m_nBunmo = 0;  // the parts of the tape; also the previous one for the next draw
 
  protected:
-  int LevelNumber() const override { return 1; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

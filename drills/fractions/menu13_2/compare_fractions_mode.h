@@ -16,7 +16,6 @@
 class CMenu13_2ContentsSceneNomalMode final : public drills::ChoiceMode {
  public:
   CMenu13_2ContentsSceneNomalMode() : ChoiceMode({.choices = 2}) {}
-  std::string_view TypeName() const override { return "CMenu13_2ContentsSceneNomalMode"; }
   void OnStart() override;
   // Also turns the sign: ">" with the first fraction chosen, "<" with the second.
   void SetSelectNumber(int nNumber) override;
@@ -26,7 +25,6 @@ class CMenu13_2ContentsSceneNomalMode final : public drills::ChoiceMode {
   int m_nBunmo2 = 0;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;
 };

@@ -19,14 +19,12 @@
 class CMenu13_2ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu13_2ContentsSceneEasyMode() : ChoiceMode({.choices = 3}) {}
-  std::string_view TypeName() const override { return "CMenu13_2ContentsSceneEasyMode"; }
   void DestoryObject() override { m_MondaiList.clear(); }
 
   std::vector<drills::menu13_2::EqualFractions> m_MondaiList;
   int m_nMondaiType = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;

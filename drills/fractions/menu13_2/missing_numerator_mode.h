@@ -18,7 +18,6 @@
 class CMenu13_2ContentsSceneDifficultMode final : public drills::KeypadMode {
  public:
   CMenu13_2ContentsSceneDifficultMode() : KeypadMode({.cells = 1, .cap = {2, true}, .redAnswer = true}) {}
-  std::string_view TypeName() const override { return "CMenu13_2ContentsSceneDifficultMode"; }
   void DestoryObject() override { m_MondaiList.clear(); }
 
   std::vector<drills::menu13_2::EqualFractions> m_MondaiList;
@@ -26,7 +25,6 @@ class CMenu13_2ContentsSceneDifficultMode final : public drills::KeypadMode {
   int m_nAnswerNumber = 0;  // the missing numerator, c of the row
 
  protected:
-  int LevelNumber() const override { return 3; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

@@ -34,17 +34,12 @@ constexpr auto kFraction = OperandForm::Fraction, kMixed = OperandForm::Mixed;
 
 }  // namespace
 
-// class, level, operation, denominators, draw, operands shown, answer a mixed number
-const FractionSumLevel kEasyLevel = {
-    "CMenu13_3ContentsSceneEasyMode", 1, kAdd, 5, 9, &DrawEasy, kFraction, kFraction, false};
-const FractionSumLevel kNomalLevel = {
-    "CMenu13_3ContentsSceneNomalMode", 2, kAdd, 5, 9, &DrawNomal, kFraction, kFraction, true};
-const FractionSumLevel kDifficultLevel = {
-    "CMenu13_3ContentsSceneDifficultMode", 3, kAdd, 5, 9, &DrawDifficult, kFraction, kFraction, true};
-const FractionSumLevel kDifficult1Level = {
-    "CMenu13_3ContentsSceneDifficult1Mode", 4, kAdd, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
-const FractionSumLevel kDifficult2Level = {
-    "CMenu13_3ContentsSceneDifficult2Mode", 5, kAdd, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
+// operation, denominators, draw, operands shown, answer a mixed number
+const FractionSumLevel kEasyLevel = {kAdd, 5, 9, &DrawEasy, kFraction, kFraction, false};
+const FractionSumLevel kNomalLevel = {kAdd, 5, 9, &DrawNomal, kFraction, kFraction, true};
+const FractionSumLevel kDifficultLevel = {kAdd, 5, 9, &DrawDifficult, kFraction, kFraction, true};
+const FractionSumLevel kDifficult1Level = {kAdd, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
+const FractionSumLevel kDifficult2Level = {kAdd, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({13, 3, 1}, kFractionSumButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({13, 3, 2}, kMixedSumButtons);

@@ -37,17 +37,12 @@ constexpr auto kFraction = OperandForm::Fraction, kMixed = OperandForm::Mixed;
 
 }  // namespace
 
-// class, level, operation, denominators, draw, operands shown, answer a mixed number
-const FractionSumLevel kEasyLevel = {
-    "CMenu13_4ContentsSceneEasyMode", 1, kSubtract, 5, 9, &DrawEasy, kFraction, kFraction, false};
-const FractionSumLevel kNomalLevel = {
-    "CMenu13_4ContentsSceneNomalMode", 2, kSubtract, 3, 5, &DrawNomal, kFraction, kFraction, true};
-const FractionSumLevel kDifficultLevel = {
-    "CMenu13_4ContentsSceneDifficultMode", 3, kSubtract, 3, 5, &DrawDifficult, kFraction, kFraction, true};
-const FractionSumLevel kDifficult1Level = {
-    "CMenu13_4ContentsSceneDifficult1Mode", 4, kSubtract, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
-const FractionSumLevel kDifficult2Level = {
-    "CMenu13_4ContentsSceneDifficult2Mode", 5, kSubtract, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
+// operation, denominators, draw, operands shown, answer a mixed number
+const FractionSumLevel kEasyLevel = {kSubtract, 5, 9, &DrawEasy, kFraction, kFraction, false};
+const FractionSumLevel kNomalLevel = {kSubtract, 3, 5, &DrawNomal, kFraction, kFraction, true};
+const FractionSumLevel kDifficultLevel = {kSubtract, 3, 5, &DrawDifficult, kFraction, kFraction, true};
+const FractionSumLevel kDifficult1Level = {kSubtract, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
+const FractionSumLevel kDifficult2Level = {kSubtract, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({13, 4, 1}, kFractionSumButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({13, 4, 2}, kMixedSumButtons);

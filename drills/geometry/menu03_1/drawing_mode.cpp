@@ -39,7 +39,7 @@ void CMenu3_1ContentsSceneDifficultMode::OnStart() {
 
 void CMenu3_1ContentsSceneDifficultMode::StartMode() {
   SetQuestion();
-  EnterLevel(3);
+  EnterLevel();
 }
 
 void CMenu3_1ContentsSceneDifficultMode::CrateQuestion() {

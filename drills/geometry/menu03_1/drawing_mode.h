@@ -16,7 +16,6 @@
 
 class CMenu3_1ContentsSceneDifficultMode final : public drills::DrillMode {
  public:
-  std::string_view TypeName() const override { return "CMenu3_1ContentsSceneDifficultMode"; }
   void OnStart() override;
 
   void StartMode() override;

@@ -25,8 +25,8 @@ constexpr LevelKey kTurnKey[] = {{"KakudoMawasuButton", 0}};
 
 }  // namespace
 
-const ProtractorLevel kEasyLevel = {"CMenu3_1ContentsSceneEasyMode", 1, 2, 8, 0, -177.7f, {2}, false};
-const ProtractorLevel kNomalLevel = {"CMenu3_1ContentsSceneNomalMode", 2, 2, 14, 180, -19.4f, {3}, true};
+const ProtractorLevel kEasyLevel = {2, 8, 0, -177.7f, {2}, false};
+const ProtractorLevel kNomalLevel = {2, 14, 180, -19.4f, {3}, true};
 
 ProtractorMode::ProtractorMode(const ProtractorLevel& level)
     : KeypadMode({.cells = 1,

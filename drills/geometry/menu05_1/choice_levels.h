@@ -25,7 +25,6 @@
 class CMenu5_1ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu5_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneEasyMode"; }
   void SetSelectNumber(int nNumber) override;
   void SetSelectBar(int nNumber);
   void MaruBatuAnimationStart(bool bMaru) override;
@@ -35,18 +34,15 @@ class CMenu5_1ContentsSceneEasyMode final : public drills::ChoiceMode {
   int m_nQuestionNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void CrateQuestion() override;
 };
 
 class CMenu5_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
  public:
   CMenu5_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneDifficultMode"; }
   void MaruBatuAnimationStart(bool bMaru) override;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;
 };

@@ -22,14 +22,12 @@
 class CMenu5_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu5_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneNomalMode"; }
 
   int m_nAnswerNumber = 0;
   int m_nQuestionType = 0;
   int m_nSeconeQuestionType = 0;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   std::string AnswerText(int) const override;
@@ -38,7 +36,6 @@ class CMenu5_1ContentsSceneNomalMode final : public drills::KeypadMode {
 class CMenu5_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
  public:
   CMenu5_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneDifficult1Mode"; }
 
   bool m_bIsHeikousihenkei = false;
   int m_nAnswerNumber = 0;
@@ -46,7 +43,6 @@ class CMenu5_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   int m_nSecondQuestionType = 0;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   std::string AnswerText(int) const override;

@@ -23,7 +23,6 @@
 class CMenu10_1ContentsSceneEasyMode final : public drills::KeypadMode {
  public:
   CMenu10_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneEasyMode"; }
   void DestoryObject() override;
 
   std::vector<std::string> m_sprList;
@@ -31,7 +30,6 @@ class CMenu10_1ContentsSceneEasyMode final : public drills::KeypadMode {
   int m_nQuestionNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -44,7 +42,6 @@ class CMenu10_1ContentsSceneEasyMode final : public drills::KeypadMode {
 class CMenu10_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu10_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneNomalMode"; }
   void StartMode() override;
   void DestoryObject() override { m_strQuestionList.clear(); }
   void SetMondai();
@@ -54,7 +51,6 @@ class CMenu10_1ContentsSceneNomalMode final : public drills::KeypadMode {
   int m_nQuestionType = -1;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -64,7 +60,6 @@ class CMenu10_1ContentsSceneNomalMode final : public drills::KeypadMode {
 class CMenu10_1ContentsSceneDifficultMode final : public drills::KeypadMode {
  public:
   CMenu10_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneDifficultMode"; }
   void StartMode() override;
   void DestoryObject() override { m_nNumberList.clear(); }
   void SetMondai();
@@ -74,7 +69,6 @@ class CMenu10_1ContentsSceneDifficultMode final : public drills::KeypadMode {
   int m_nQuestionType = -1;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -19,7 +19,6 @@
 class CMenu10_1ContentsSceneDifficult1Mode final : public drills::ChoiceMode {
  public:
   CMenu10_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneDifficult1Mode"; }
   void StartMode() override;
   void DestoryObject() override;
 
@@ -28,7 +27,6 @@ class CMenu10_1ContentsSceneDifficult1Mode final : public drills::ChoiceMode {
   int m_nQuestionType = -1;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void BuildLists() override;
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;

@@ -29,7 +29,7 @@ void CMenu15_1ContentsSceneDifficult2Mode::StartMode() {
   m_strMondaiList.clear();
   for (const auto& q : kEdgeQuestions) m_strMondaiList.push_back(q.text);
   SetQuestion();
-  EnterLevel(5);
+  EnterLevel();
 }
 
 void CMenu15_1ContentsSceneDifficult2Mode::CrateQuestion() {

@@ -24,8 +24,6 @@
 
 class CMenu15_1ContentsSceneDifficult2Mode final : public drills::DrillMode {
  public:
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficult2Mode"; }
-
   void StartMode() override;
   void DestoryObject() override { m_strMondaiList.clear(); }
   void SetQuestion() override;
@@ -50,13 +48,11 @@ class CMenu15_1ContentsSceneDifficult2Mode final : public drills::DrillMode {
 class CMenu15_1ContentsSceneDifficult3Mode final : public drills::KeypadMode {
  public:
   CMenu15_1ContentsSceneDifficult3Mode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficult3Mode"; }
 
   int m_nYokoPosition = 0;
   int m_nTatePosition = 0;
 
  protected:
-  int LevelNumber() const override { return 6; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   std::string AnswerText(int cell) const override;

@@ -26,7 +26,6 @@
 class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu15_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneEasyMode"; }
   void DestoryObject() override { m_strMondaiList.clear(); }
 
   std::vector<std::string> m_strMondaiList;
@@ -34,7 +33,6 @@ class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
   int m_nMondaiType = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
 };
@@ -42,7 +40,6 @@ class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
 class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu15_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneNomalMode"; }
   void DestoryObject() override;
 
   bool m_bShapeType = false;
@@ -51,7 +48,6 @@ class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
   std::vector<int> m_nAnswerList;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -61,14 +57,12 @@ class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
 class CMenu15_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
  public:
   CMenu15_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficultMode"; }
   void DestoryObject() override { m_nAnswerList.clear(); }
 
   int m_nMondaiNumber = 0;
   std::vector<int> m_nAnswerList;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void BuildLists() override;
   void CrateQuestion() override;
 };
@@ -76,7 +70,6 @@ class CMenu15_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
 class CMenu15_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
  public:
   CMenu15_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficult1Mode"; }
   void DestoryObject() override;
 
   int m_nMondaiNumber = 0;
@@ -84,7 +77,6 @@ class CMenu15_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   std::vector<int> m_nAnswerList;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

@@ -33,11 +33,11 @@ constexpr EditingKey kColumnKeys[] = {{"BackSpace_Button", EditAction::BackSpace
 
 }  // namespace
 
-const LargeNumberLevel kEasyLevel = {{"CMenu1_1ContentsSceneEasyMode", 1, 12, true}, &TwelvePlaceWords};
-const LargeNumberLevel kNomalLevel = {{"CMenu1_1ContentsSceneNomalMode", 2, 16, true}, &SixteenPlaceWords};
-const ColumnMultiplicationLevel kDifficult1Level = {"CMenu1_1ContentsSceneDifficult1Mode", 4, &kDifficult1Factors};
-const ColumnMultiplicationLevel kDifficult2Level = {"CMenu1_1ContentsSceneDifficult2Mode", 5, &kDifficult2Factors};
-const ColumnMultiplicationLevel kDifficult3Level = {"CMenu1_1ContentsSceneDifficult3Mode", 6, &kDifficult3Factors};
+const LargeNumberLevel kEasyLevel = {{12, true}, &TwelvePlaceWords};
+const LargeNumberLevel kNomalLevel = {{16, true}, &SixteenPlaceWords};
+const ColumnMultiplicationLevel kDifficult1Level = {&kDifficult1Factors};
+const ColumnMultiplicationLevel kDifficult2Level = {&kDifficult2Factors};
+const ColumnMultiplicationLevel kDifficult3Level = {&kDifficult3Factors};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({1, 1, 1}, {.selectors = kTwelvePlaces});
 const DrillButtonSpec kNomalButtons = LevelButtons({1, 1, 2}, {.selectors = kSixteenPlaces});

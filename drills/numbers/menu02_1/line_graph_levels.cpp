@@ -13,12 +13,10 @@
 
 namespace drills::menu02_1 {
 
-const MonthlyMeansLevel kNomalLevel = {"CMenu2_1ContentsSceneNomalMode", 2, 1,
-                                       "年東京の年間へんきん気温を折れ線ぐらふにあらわしましょう。",
+const MonthlyMeansLevel kNomalLevel = {1, "年東京の年間へんきん気温を折れ線ぐらふにあらわしましょう。",
                                        "<size=24>度</size>"};
-const MonthlyMeansLevel kDifficultLevel = {"CMenu2_1ContentsSceneDifficultMode", 3, 2,
-                                           "年東京とシドニーの年間へいきん気温(きおん)を折れ線グラフに表しましょう。",
-                                           "<size=20>度</size>"};
+const MonthlyMeansLevel kDifficultLevel = {
+    2, "年東京とシドニーの年間へいきん気温(きおん)を折れ線グラフに表しましょう。", "<size=20>度</size>"};
 
 namespace {
 

@@ -11,19 +11,11 @@
 namespace drills::menu06_1 {
 
 const PlaceRoundingLevel kRoundUpLevel = {
-    "CMenu6_1ContentsSceneDifficult2Mode",
-    5,
-    Rounding::Up,
-    "次の数字を<color=#ff0000>1Str1の位</color>まで切り上げ(きりあげ)をするといくらになりますか。",
-    "の位まで切り上げ",
-    kGoesUpColour};
+    Rounding::Up, "次の数字を<color=#ff0000>1Str1の位</color>まで切り上げ(きりあげ)をするといくらになりますか。",
+    "の位まで切り上げ", kGoesUpColour};
 const PlaceRoundingLevel kRoundDownLevel = {
-    "CMenu6_1ContentsSceneDifficult3Mode",
-    6,
-    Rounding::Down,
-    "次の数字を<color=#ff0000>1Str1の位</color>まで切り捨て(きりすて)をするといくらになりますか。",
-    "の位まで切り捨て",
-    kStaysColour};
+    Rounding::Down, "次の数字を<color=#ff0000>1Str1の位</color>まで切り捨て(きりすて)をするといくらになりますか。",
+    "の位まで切り捨て", kStaysColour};
 
 namespace {
 

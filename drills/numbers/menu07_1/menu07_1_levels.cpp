@@ -6,16 +6,11 @@
 
 namespace drills::menu07_1 {
 
-const ExpressionLevel kEasyLevel = {"CMenu7_1ContentsSceneEasyMode", 1, &CrateMoneyLeftQuestion, &MoneyLeftTexts,
-                                    kMoneyLeftSentences};
-const ExpressionLevel kNomalLevel = {"CMenu7_1ContentsSceneNomalMode", 2, &CratePeopleQuestion, &PeopleTexts,
-                                     kPeopleSentences};
-const ExpressionLevel kDifficultLevel = {
-    "CMenu7_1ContentsSceneDifficultMode", 3, &CrateBracketQuestion, &BracketTexts, {}};
-const ExpressionLevel kDifficult1Level = {
-    "CMenu7_1ContentsSceneDifficult1Mode", 4, &CrateMixedOperationQuestion, &MixedOperationTexts, {}};
-const ExpressionLevel kDifficult2Level = {
-    "CMenu7_1ContentsSceneDifficult2Mode", 5, &CrateFourNumberQuestion, &FourNumberTexts, {}};
+const ExpressionLevel kEasyLevel = {&CrateMoneyLeftQuestion, &MoneyLeftTexts, kMoneyLeftSentences};
+const ExpressionLevel kNomalLevel = {&CratePeopleQuestion, &PeopleTexts, kPeopleSentences};
+const ExpressionLevel kDifficultLevel = {&CrateBracketQuestion, &BracketTexts, {}};
+const ExpressionLevel kDifficult1Level = {&CrateMixedOperationQuestion, &MixedOperationTexts, {}};
+const ExpressionLevel kDifficult2Level = {&CrateFourNumberQuestion, &FourNumberTexts, {}};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({7, 1, 1}, numbers::kRedHintKeypadButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({7, 1, 2}, numbers::kRedHintKeypadButtons);

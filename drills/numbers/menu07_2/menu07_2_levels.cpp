@@ -4,14 +4,11 @@
 
 namespace drills::menu07_2 {
 
-const CalculationRuleLevel kEasyLevel = {
-    "CMenu7_2ContentsSceneEasyMode", 1, 2, RuleLayout::OneText, &CrateCommutativeQuestion, &CommutativeTexts};
-const CalculationRuleLevel kNomalLevel = {
-    "CMenu7_2ContentsSceneNomalMode", 2, 2, RuleLayout::TwoTexts, &CrateAssociativeQuestion, &AssociativeTexts};
-const CalculationRuleLevel kDifficultLevel = {
-    "CMenu7_2ContentsSceneDifficultMode", 3, 2, RuleLayout::TwoForms, &CrateDistributiveQuestion, &DistributiveTexts};
-const CalculationRuleLevel kDifficult1Level = {
-    "CMenu7_2ContentsSceneDifficult1Mode", 4, 5, RuleLayout::NearHundred, &CrateNearHundredQuestion, &NearHundredTexts};
+const CalculationRuleLevel kEasyLevel = {2, RuleLayout::OneText, &CrateCommutativeQuestion, &CommutativeTexts};
+const CalculationRuleLevel kNomalLevel = {2, RuleLayout::TwoTexts, &CrateAssociativeQuestion, &AssociativeTexts};
+const CalculationRuleLevel kDifficultLevel = {2, RuleLayout::TwoForms, &CrateDistributiveQuestion, &DistributiveTexts};
+const CalculationRuleLevel kDifficult1Level = {5, RuleLayout::NearHundred, &CrateNearHundredQuestion,
+                                               &NearHundredTexts};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({7, 2, 1}, numbers::kKeypadButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({7, 2, 2}, numbers::kKeypadButtons);

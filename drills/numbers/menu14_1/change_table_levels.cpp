@@ -12,8 +12,6 @@
 namespace drills::menu14_1 {
 
 const ChangeTableLevel kEasyLevel = {
-    "CMenu14_1ContentsSceneEasyMode",
-    1,
     [](DrillRandom& random, int previous) { return DrawAvoiding(random, 5, 9, previous); },
     [](int n) { return n - 1; },
     [](int c, int) { return c + 1; },
@@ -25,8 +23,6 @@ const ChangeTableLevel kEasyLevel = {
     1,
     false};
 const ChangeTableLevel kNomalLevel = {
-    "CMenu14_1ContentsSceneNomalMode",
-    2,
     [](DrillRandom& random, int previous) { return DrawAvoiding(random, 20, 29, previous); },
     [](int) { return 7; },
     [](int c, int n) { return 10 + c + n; },
@@ -37,8 +33,6 @@ const ChangeTableLevel kNomalLevel = {
     2,
     false};
 const ChangeTableLevel kDifficultLevel = {
-    "CMenu14_1ContentsSceneDifficultMode",
-    3,
     [](DrillRandom& random, int previous) { return DrawAvoidingTimes(random, 10, 2, 7, previous); },
     [](int) { return 7; },
     [](int c, int) { return c + 1; },
