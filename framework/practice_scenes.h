@@ -17,17 +17,17 @@ namespace framework {
 
 using LevelPanelBuilder = void (*)(engine::Engine& world, engine::SceneObject& canvas);
 
-struct BuiltLevel {
+// The panel builders of one unit's levels, level 1 first.
+struct UnitPanels {
   int chapter;
   int unit;
-  int level;
-  LevelPanelBuilder build;
+  std::span<const LevelPanelBuilder> levels;
 };
 
-// Builds the scene of `unit` into the active scene.
-void BuildPracticeScene(engine::Engine& world, const UnitDef& unit, std::span<const BuiltLevel> builtLevels);
+// Builds the scene of `unit`, with the panels of its levels, into the active scene.
+void BuildPracticeScene(engine::Engine& world, const UnitDef& unit, std::span<const LevelPanelBuilder> panels);
 
-// Registers every unit's scene; `builtLevels` must outlive the engine (a static table).
-void RegisterPracticeScenes(engine::Engine& world, std::span<const BuiltLevel> builtLevels);
+// Registers every unit's scene; `units` must outlive the engine (a static table).
+void RegisterPracticeScenes(engine::Engine& world, std::span<const UnitPanels> units);
 
 }  // namespace framework

@@ -4,7 +4,7 @@
 // writes the bar's length as a mixed number, the whole number first. The hint labels the ticks up
 // to the bar's end: fractions, and whole numbers at whole units.
 //
-//   framework::BuiltLevel{13, 1, 2, &drills::menu13_1::BuildNomalModePanel};
+//   drills::menu13_1::BuildNomalModePanel(world, canvas);   // level 2's panel
 //
 // Panel by child index: 1/0 the scale (tick_scale.h): its label group holds at 0/0 the "0" under
 // the left end and at 3/0 the number of whole units of the bar, both shown with the hint, and the

@@ -3,7 +3,7 @@
 // fixed angle pictures (90°, 180°, 360°, 180°, 60°), and the missing angle among two or three
 // angles on a straight line or three angles around a point.
 //
-//   framework::BuiltLevel{3, 1, 5, &drills::menu03_1::BuildDifficult2ModePanel};
+//   drills::menu03_1::BuildDifficult2ModePanel(world, canvas);   // level 5's panel
 //
 // Level 4's panel: 1.0 to 1.4 the pictures; level 5's: 1.0 to 1.2 the figures, each with its
 // sectors, rays and texts as the level places them (fills and rotations at once, the given angles

@@ -4,7 +4,7 @@
 // quadrilateral a definition describes. Each judged choice rises as a circle or a cross over the
 // choices while the level waits; the third wrong choice shows the answer.
 //
-//   framework::BuiltLevel{5, 1, 1, &drills::menu05_1::BuildEasyModePanel};
+//   drills::menu05_1::BuildEasyModePanel(world, canvas);   // level 1's panel
 //
 // Level 1's panel: 0.0 the question; 1.0.i the five candidate lines (pictures at 1.0.i.0), 1.1.i
 // the four reference lines "か" to "け" (pictures at 1.1.i.0, their names at 1.1.i.1); 2.0 to 2.4

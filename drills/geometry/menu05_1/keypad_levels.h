@@ -3,7 +3,7 @@
 // with parallels, and level 4 "<size=40>いろいろな四角形2</size>", a side or an angle of one of
 // seven parallelograms and rhombi, from a table of 28 questions.
 //
-//   framework::BuiltLevel{5, 1, 4, &drills::menu05_1::BuildDifficult1ModePanel};
+//   drills::menu05_1::BuildDifficult1ModePanel(world, canvas);   // level 4's panel
 //
 // Panel: 0.0 the question; 1.0 to 1.2 (level 2) or 1.0 to 1.6 (level 4) the figures, the drawn
 // one shown; 2.0.0 the answer, 2.2 its unit ("cm" or "度"); 3 the keys and "KakuninnButton"; 4

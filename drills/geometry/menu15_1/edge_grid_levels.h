@@ -3,7 +3,7 @@
 // of the cuboid ABCD-EFGH that is perpendicular or parallel to an edge or to face 「あ」, and
 // giving a marker's place on a grid as 横 and たて.
 //
-//   framework::BuiltLevel{15, 1, 6, &drills::menu15_1::BuildDifficult3ModePanel};
+//   drills::menu15_1::BuildDifficult3ModePanel(world, canvas);   // level 6's panel
 //
 // Level 5's panel: 0/0 the question; 1 the cuboid; 2/0 to 2/11 the edge buttons "AnswerText1" to
 // "AnswerText12" (each an image with its name at child 0), which turn on and off; 3
