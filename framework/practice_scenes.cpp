@@ -16,22 +16,10 @@
 namespace framework {
 namespace {
 
-LevelPanelBuilder BuilderOf(std::span<const LevelPanelBuilder> panels, int level) {
-  return level <= static_cast<int>(panels.size()) ? panels[level - 1] : nullptr;
-}
-
-void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<const LevelPanelBuilder> panels) {
+void BuildLevelPanels(engine::Engine& world, std::span<const LevelPanelBuilder> panels) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
   canvas.AddComponent<CAnalytice>();  // before the modes: the canvases are fitted before anything reads them
-  int lastBuilt = 0;
-  for (int level = 1; level <= unit.LevelCount(); ++level)
-    if (BuilderOf(panels, level)) lastBuilt = level;
-  for (int level = 1; level <= lastBuilt; ++level) {
-    if (LevelPanelBuilder build = BuilderOf(panels, level))
-      build(world, canvas);
-    else
-      ui::MakeNode(world, canvas, std::string(ModeName(level)) + "NotBuilt");
-  }
+  for (LevelPanelBuilder build : panels) build(world, canvas);
 }
 
 std::span<const LevelPanelBuilder> PanelsOf(std::span<const UnitPanels> units, const UnitDef& unit) {
@@ -65,7 +53,7 @@ void BuildPracticeScene(engine::Engine& world, const UnitDef& unit, std::span<co
   auto latch = std::make_shared<PressLatch>();
   engine::SceneObject& background = ui::MakeCanvas(world, "BackgroundCanvas", ui::kMainCanvasOrder, 0.0f);
   ui::MakeBackdrop(world, background, "Background", ui::kBackgroundColour);
-  BuildLevelPanels(world, unit, panels);
+  BuildLevelPanels(world, panels);
   BuildLevelMenu(world, unit, latch);
   const shell::PracticeSharedObjects shared =
       shell::BuildPracticeSharedObjects(world, unit.leaveTo == LeaveTo::ChapterMenu);
