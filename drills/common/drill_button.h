@@ -114,7 +114,6 @@ struct DrillButtonSpec : ButtonOptions {
 };
 
 // The one way to write a level's button table: its chapter, unit and level, and its options.
-//   const DrillButtonSpec kEasyButtons = drills::LevelButtons({4, 2, 1}, {.selectors = kQuotientCells});
 constexpr DrillButtonSpec LevelButtons(framework::LevelId id, const ButtonOptions& options = {}) {
   return {options, id};
 }

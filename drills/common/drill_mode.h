@@ -61,8 +61,9 @@ class DrillMode : public framework::PracticeMode {
   virtual void MaruBatuAnimationStart(bool /*bMaru*/) {}
 
   void OnStart() override;
-  // The level's mode class name, "CMenu4_2ContentsSceneEasyMode".
+  // The level's mode class name, "CMenu4_2ContentsSceneEasyMode"; "DrillMode" before EquipPanel.
   std::string_view TypeName() const final;
+  // Given by EquipPanel from the level's button table; level 0, without names, until then.
   const framework::LevelId& Identity() const;
   void SetIdentity(const framework::LevelId& id) { m_identity = &id; }
   DrillRandom& QuestionRandom();
