@@ -21,7 +21,9 @@ const char* const kModes[] = {"EasyMode",       "NomalMode",      "DifficultMode
                               "Difficult3Mode", "EasyMode",       "NomalMode",     "DifficultMode",  "Difficult1Mode",
                               "Difficult2Mode", "Difficult3Mode", "Difficult4Mode"};
 
-void Name(benchmark::State& state) { state.SetLabel(kLevels[state.range(0)]->className); }
+void Name(benchmark::State& state) {
+  state.SetLabel(std::string(state.range(0) < 6 ? "Menu8_2 " : "Menu8_3 ") + kModes[state.range(0)]);
+}
 
 drills::LongDivisionGridMode& StartLevel(engine::Harness& h, int index) {
   app::RegisterSystem(h.World());

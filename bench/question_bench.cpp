@@ -51,31 +51,33 @@ int main() {
   double sum = 0;
   int measured = 0;
   std::printf("%-36s %6s %12s %10s\n", "level", "made", "median (us)", "total (ms)");
-  for (const framework::BuiltLevel& built : drills::BuiltLevels()) {
+  for (const framework::UnitPanels& built : drills::BuiltLevels()) {
     const framework::UnitDef* unit = framework::FindUnit(built.chapter, built.unit);
     if (!unit) continue;
-    engine::Harness h;
-    app::RegisterSystem(h.World());
-    drills::DrillMode* mode = StartLevel(h, *unit, built.level);
-    const std::string name = framework::SceneName(*unit) + " " + std::string(framework::ModeName(built.level));
-    if (!mode) {
-      std::printf("%-36s %6s\n", name.c_str(), "-");
-      continue;
+    for (int level = 1; level <= static_cast<int>(built.levels.size()); ++level) {
+      engine::Harness h;
+      app::RegisterSystem(h.World());
+      drills::DrillMode* mode = StartLevel(h, *unit, level);
+      const std::string name = framework::SceneName(*unit) + " " + std::string(framework::ModeName(level));
+      if (!mode) {
+        std::printf("%-36s %6s\n", name.c_str(), "-");
+        continue;
+      }
+      std::vector<double> us;
+      us.reserve(kQuestions);
+      for (int i = 0; i < kQuestions; ++i) {
+        const auto t0 = Clock::now();
+        mode->SetQuestion();
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        h.Frames(1);
+      }
+      double total = 0;
+      for (double t : us) total += t;
+      std::nth_element(us.begin(), us.begin() + kQuestions / 2, us.end());
+      std::printf("%-36s %6d %12.1f %10.1f\n", name.c_str(), kQuestions, us[kQuestions / 2], total / 1000);
+      sum += total / 1000;
+      ++measured;
     }
-    std::vector<double> us;
-    us.reserve(kQuestions);
-    for (int i = 0; i < kQuestions; ++i) {
-      const auto t0 = Clock::now();
-      mode->SetQuestion();
-      us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-      h.Frames(1);
-    }
-    double total = 0;
-    for (double t : us) total += t;
-    std::nth_element(us.begin(), us.begin() + kQuestions / 2, us.end());
-    std::printf("%-36s %6d %12.1f %10.1f\n", name.c_str(), kQuestions, us[kQuestions / 2], total / 1000);
-    sum += total / 1000;
-    ++measured;
   }
   std::printf("%d levels, %d questions each: %.1f ms in all\n", measured, kQuestions, sum);
   return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The drill levels built so far, with the builders of their panels, for the practice scenes.
+// The panels of every unit's levels, for the practice scenes: one row a unit, in chapter order.
 //
 //   framework::RegisterPracticeScenes(world, drills::BuiltLevels());
 #include <span>
@@ -8,6 +8,6 @@
 
 namespace drills {
 
-std::span<const framework::BuiltLevel> BuiltLevels();
+std::span<const framework::UnitPanels> BuiltLevels();
 
 }  // namespace drills

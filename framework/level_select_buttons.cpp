@@ -144,7 +144,7 @@ void LevelSelectButtons::StartSelectedLevel() {
     }
   PracticeMode* mode = nullptr;
   if (SelectedLevelIsOpen() && !controller->IsLeaving()) {
-    // A level whose drill is not built yet has no mode object; the loud lookup says so.
+    // A scene that lost the level's mode object refuses the start; the loud lookup says so.
     engine::SceneObject* modeObject = World().GetObject(ModeName(level), m_strClassName);
     mode = modeObject ? modeObject->GetComponent<PracticeMode>() : nullptr;
     if (modeObject && !mode)

@@ -95,8 +95,7 @@ void PracticeSceneController::LevelSelectMenuAnimationStart() {
   m_nScreenModeNumber = 1;
   for (int level = 1; level <= m_unit->LevelCount(); ++level) {
     if (!m_unit->CleansUp(level)) continue;
-    // A level whose drill is not built yet has no mode object: nothing to clean up.
-    engine::SceneObject* modeObject = World().FindObject(ModeName(level));
+    engine::SceneObject* modeObject = World().GetObject(ModeName(level), m_strClassName);
     if (!modeObject) continue;
     if (PracticeMode* mode = modeObject->GetComponent<PracticeMode>())
       mode->DestoryObject();

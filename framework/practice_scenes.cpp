@@ -16,24 +16,16 @@
 namespace framework {
 namespace {
 
-LevelPanelBuilder BuilderOf(std::span<const BuiltLevel> builtLevels, const UnitDef& unit, int level) {
-  for (const BuiltLevel& b : builtLevels)
-    if (b.chapter == unit.chapter && b.unit == unit.unit && b.level == level) return b.build;
-  return nullptr;
-}
-
-void BuildLevelPanels(engine::Engine& world, const UnitDef& unit, std::span<const BuiltLevel> builtLevels) {
+void BuildLevelPanels(engine::Engine& world, std::span<const LevelPanelBuilder> panels) {
   engine::SceneObject& canvas = ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0.0f);
   canvas.AddComponent<CAnalytice>();  // before the modes: the canvases are fitted before anything reads them
-  int lastBuilt = 0;
-  for (int level = 1; level <= unit.LevelCount(); ++level)
-    if (BuilderOf(builtLevels, unit, level)) lastBuilt = level;
-  for (int level = 1; level <= lastBuilt; ++level) {
-    if (LevelPanelBuilder build = BuilderOf(builtLevels, unit, level))
-      build(world, canvas);
-    else
-      ui::MakeNode(world, canvas, std::string(ModeName(level)) + "NotBuilt");
-  }
+  for (LevelPanelBuilder build : panels) build(world, canvas);
+}
+
+std::span<const LevelPanelBuilder> PanelsOf(std::span<const UnitPanels> units, const UnitDef& unit) {
+  for (const UnitPanels& u : units)
+    if (u.chapter == unit.chapter && u.unit == unit.unit) return u.levels;
+  return {};
 }
 
 // The back button at the bar's left end; the title fills what lies between it and the drawing
@@ -57,11 +49,11 @@ void BuildTopBarItems(engine::Engine& world, const UnitDef& unit, const shell::P
 
 }  // namespace
 
-void BuildPracticeScene(engine::Engine& world, const UnitDef& unit, std::span<const BuiltLevel> builtLevels) {
+void BuildPracticeScene(engine::Engine& world, const UnitDef& unit, std::span<const LevelPanelBuilder> panels) {
   auto latch = std::make_shared<PressLatch>();
   engine::SceneObject& background = ui::MakeCanvas(world, "BackgroundCanvas", ui::kMainCanvasOrder, 0.0f);
   ui::MakeBackdrop(world, background, "Background", ui::kBackgroundColour);
-  BuildLevelPanels(world, unit, builtLevels);
+  BuildLevelPanels(world, panels);
   BuildLevelMenu(world, unit, latch);
   const shell::PracticeSharedObjects shared =
       shell::BuildPracticeSharedObjects(world, unit.leaveTo == LeaveTo::ChapterMenu);
@@ -70,10 +62,11 @@ void BuildPracticeScene(engine::Engine& world, const UnitDef& unit, std::span<co
   world.CreateObject("KeyManeger").AddComponent<PracticeBackKey>(ClassPrefix(unit) + "KeyManeger");
 }
 
-void RegisterPracticeScenes(engine::Engine& world, std::span<const BuiltLevel> builtLevels) {
+void RegisterPracticeScenes(engine::Engine& world, std::span<const UnitPanels> units) {
   for (const UnitDef& unit : Units())
-    world.RegisterScene(SceneName(unit),
-                        [&unit, builtLevels](engine::Engine& w) { BuildPracticeScene(w, unit, builtLevels); });
+    world.RegisterScene(SceneName(unit), [&unit, panels = PanelsOf(units, unit)](engine::Engine& w) {
+      BuildPracticeScene(w, unit, panels);
+    });
 }
 
 }  // namespace framework

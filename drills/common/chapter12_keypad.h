@@ -2,8 +2,7 @@
 // The decimal keypad of chapter 12 (units 12_1 to 12_3): digit keys "0" to "9", the point
 // "Ten_button" and "BackSpace_Button", writing into one entry (panel child 2/0/0).
 //
-//   const DrillButtonSpec kButtons = drills::ChapterTwelveButtons("CMenu12_1ContentsSceneEasyModeButton",
-//                                                                 "EasyMode", "EasyNextButton");
+//   const DrillButtonSpec kEasyButtons = drills::LevelButtons({12, 1, 1}, drills::kChapterTwelveButtons);
 //   class ProductMode : public drills::DecimalKeypadMode { ... };   // sets the three numbers
 //   drills::BuildEntryAnswering(world, parts, kButtons, drills::kChapterTwelveControls);
 //
@@ -27,12 +26,8 @@ inline constexpr EditingKey kChapterTwelveKeys[] = {{"BackSpace_Button", EditAct
 inline constexpr ControlKeys kChapterTwelveControls{
     .keysHideWithHint = false, .backSpace = "BackSpace_Button", .point = "Ten_button"};
 
-// The button class of a chapter-12 level (its cells' selectors, where it has two).
-constexpr DrillButtonSpec ChapterTwelveButtons(const char* className, const char* modeObject, const char* nextButton,
-                                               const char* message = kNextLevelOpens,
-                                               std::span<const CellSelector> selectors = {}) {
-  return {className, modeObject, nextButton, selectors, message, true, "KakuninnButton", kChapterTwelveKeys};
-}
+// The buttons of a chapter-12 level (a level of two cells adds their selectors).
+inline constexpr ButtonOptions kChapterTwelveButtons{.editingKeys = kChapterTwelveKeys, .digitsTypeDuringHint = true};
 
 // A chapter-12 level with one entry: the dividend or multiplicand, the divisor or multiplier,
 // and the answer, as exact decimals.
@@ -47,16 +42,12 @@ class DecimalKeypadMode : public KeypadMode {
   std::string AnswerText(int) const override { return m_mAnswerNumber.Plain(); }
 };
 
-// A family of chapter-12 levels over static rows that name the level's class and number.
+// A family of chapter-12 levels over static rows.
 template <class Level>
 class DecimalRowMode : public DecimalKeypadMode {
- public:
-  std::string_view TypeName() const override { return m_level->className; }
-
  protected:
   explicit DecimalRowMode(const Level& level, KeypadShape shape = kChapterTwelveShape)
       : DecimalKeypadMode(shape), m_level(&level) {}
-  int LevelNumber() const override { return m_level->level; }
   const Level& Row() const { return *m_level; }
 
  private:

@@ -2,8 +2,7 @@
 // The decimal keypad of chapter 9 (units 9_1 to 9_4): digit keys "0" to "9", the point
 // "ShousuuTennButton" and "BackSpaceButton", writing into one entry (panel child 2/0/0).
 //
-//   const DrillButtonSpec kButtons = drills::ChapterNineButtons("CMenu9_3ContentsSceneEasyModeButton",
-//                                                               "EasyMode", "EasyNextButton");
+//   const DrillButtonSpec kEasyButtons = drills::LevelButtons({9, 3, 1}, drills::kChapterNineButtons);
 //   KeypadMode(drills::ChapterNineShape(drills::AnswerCheck::Value, drills::kColumnSwap))
 //
 // Rules: the cap is 9 characters (8 in 9_1 level 3), tested as "or more", and the point is not
@@ -26,12 +25,9 @@ inline constexpr ControlSwap kWritingSwap{0.2f, 0.2f, 0.3f};
 // after 0.1 s.
 inline constexpr ControlSwap kColumnSwap{0.2f, 0.0f, 0.1f};
 
-// The button class of a chapter-9 keypad level.
-constexpr DrillButtonSpec ChapterNineButtons(const char* className, const char* modeObject, const char* nextButton,
-                                             const char* message = kNextLevelOpens,
-                                             std::span<const EditingKey> keys = kChapterNineKeys) {
-  return {className, modeObject, nextButton, {}, message, false, "KakuninnButton", keys};
-}
+// The buttons of a chapter-9 keypad level, and of one that asks for a count.
+inline constexpr ButtonOptions kChapterNineButtons{.editingKeys = kChapterNineKeys};
+inline constexpr ButtonOptions kChapterNineCountButtons{.editingKeys = kChapterNineKeysWithoutPoint};
 
 constexpr KeypadShape ChapterNineShape(AnswerCheck check, ControlSwap swap, int cap = 9) {
   return {1, {cap, true}, true, check, swap, true};

@@ -3,7 +3,7 @@
 namespace drills {
 
 PanelParts MakeChapterNinePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   MakeSheet(world, *parts.panel, "Sheet", {600, 650}, {0, kChapterNineSheetY});
   return parts;
 }

@@ -19,7 +19,7 @@ void ChoiceMode::SetCaption(const char* caption) { SetTextAt(Object(), {3, 0}, c
 void ChoiceMode::StartMode() {
   BuildLists();
   SetQuestion();
-  EnterLevel(LevelNumber());
+  EnterLevel();
 }
 
 void ChoiceMode::SetQuestion() {

@@ -59,7 +59,6 @@ class ChoiceMode : public DrillMode {
   int m_nSelectNumber = 0;
 
  protected:
-  virtual int LevelNumber() const = 0;
   // The level's fixed data, made afresh at each start.
   virtual void BuildLists() {}
   // Draws the question (m_nAnswerNumber among it) and writes its texts.

@@ -3,8 +3,7 @@
 // so that each level's carrying or borrowing happens in every question, answered on the chapter-9
 // keypad and judged by value; the third wrong answer shows the answer row or the worked column.
 //
-//   const DecimalColumnLevel kEasyLevel = {"CMenu9_3ContentsSceneEasyMode", 1, false,
-//                                          ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
+//   const DecimalColumnLevel kEasyLevel = {false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
 //   using CMenu9_3ContentsSceneEasyMode = drills::LevelMode<drills::DecimalColumnMode, kEasyLevel>;
 //
 // Panel by child index (the word problems of level 8 in brackets):
@@ -44,8 +43,6 @@ Decimal DrawnNumber(std::initializer_list<int> digits, int places);
 inline constexpr int kPlain = -1;  // a worked-column row in plain form, not fixed
 
 struct DecimalColumnLevel {
-  const char* className;
-  int level;
   bool subtraction;
   ColumnLayout layout;
   int topPlaces, bottomPlaces;  // the worked column's fixed forms (F2, F3) or kPlain
@@ -59,7 +56,6 @@ class DecimalColumnMode : public KeypadMode {
   explicit DecimalColumnMode(const DecimalColumnLevel& level);
 
   const DecimalColumnLevel& Level() const { return *m_level; }
-  std::string_view TypeName() const override { return m_level->className; }
 
   int m_nMondaiType = 0;  // the word problem shown; the next one differs
   Decimal m_mKuriage1;
@@ -70,7 +66,6 @@ class DecimalColumnMode : public KeypadMode {
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override { return m_mAnswerNumber.Plain(); }

@@ -25,6 +25,12 @@ bool Is(const std::string& name, const char* buttonName) { return buttonName && 
 
 }  // namespace
 
+const char* DrillButtonSpec::CompletionMessage() const {
+  if (message) return message;
+  const framework::UnitDef* unit = framework::FindUnit(id.Chapter(), id.Unit());
+  return unit && id.Level() == unit->LevelCount() ? kAllCleared : kNextLevelOpens;
+}
+
 const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell) {
   for (const CellSelector& s : spec.selectors)
     if (s.cell == cell) return &s;
@@ -36,12 +42,13 @@ DrillButton::DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework:
 
 void DrillButton::OnStart() {
   m_latch->m_bIsAnimation = false;
-  engine::SceneObject* modeObject = World().GetObject(m_spec->modeObject, m_spec->className);
+  const framework::LevelId& id = m_spec->id;
+  engine::SceneObject* modeObject = World().GetObject(id.ModeObject(), id.ButtonClass());
   m_MenuModeScript = modeObject ? modeObject->GetComponent<DrillMode>() : nullptr;
-  engine::SceneObject* controller = World().GetObject("EventScript", m_spec->className);
+  engine::SceneObject* controller = World().GetObject("EventScript", id.ButtonClass());
   m_MenuEventScript = controller ? controller->GetComponent<framework::PracticeSceneController>() : nullptr;
   if (modeObject && !m_MenuModeScript)
-    engine::LogError(std::string(m_spec->className) + ": no drill mode on " + m_spec->modeObject);
+    engine::LogError(std::string(id.ButtonClass()) + ": no drill mode on " + id.ModeObject());
   auto& trigger = Object().AddComponent<engine::EventTrigger>();
   trigger.AddPointerDown([this](const engine::PointerEvent&) { Press(); });
   if (HeldKey()) trigger.AddPointerUp([this](const engine::PointerEvent&) { Release(); });
@@ -79,7 +86,7 @@ void DrillButton::Press() {
 
 bool DrillButton::Judges() const {
   const std::string& name = Object().Name();
-  return Is(name, m_spec->confirmButton) || (m_spec->choice.checks && Is(name, m_spec->nextButton));
+  return Is(name, m_spec->confirmButton) || (m_spec->choice.checks && Is(name, m_spec->NextButton()));
 }
 
 void DrillButton::ClickAnimationComplete() {
@@ -118,7 +125,7 @@ void DrillButton::Act(DrillMode& mode) {
     Confirm(mode);
     return;
   }
-  if (Is(name, m_spec->nextButton)) {
+  if (Is(name, m_spec->NextButton())) {
     if (m_spec->choice.checks)
       CheckChoice(mode);
     else
@@ -144,14 +151,14 @@ void DrillButton::Act(DrillMode& mode) {
     if (m_spec->digitsTypeDuringHint || !mode.m_bShowHint) mode.SetAnswerText(name);
     return;
   }
-  engine::LogError(std::string(m_spec->className) + ": the button " + name + " has no action");
+  engine::LogError(std::string(m_spec->id.ButtonClass()) + ": the button " + name + " has no action");
 }
 
 void DrillButton::CountRightAnswer(DrillMode& mode) {
   CSoundManeger::Instance()->PlayOk();
   if (!mode.m_bShowHint)
     if (framework::PracticeSceneController* controller = m_MenuEventScript.Get())
-      controller->UnlockCheck(m_spec->message);
+      controller->UnlockCheck(m_spec->CompletionMessage());
 }
 
 void DrillButton::Correct(DrillMode& mode, bool marked) {

@@ -1,7 +1,10 @@
 #pragma once
 // The button class of a drill level: every button of the level's panel carries it and it acts by
-// the pressed object's name, from a table of the level's names.
+// the pressed object's name, from a table of the level's names. The level's identity (chapter,
+// unit, level) names the class, the mode object it drives and its next button; the rest says how
+// its buttons act.
 //
+//   const DrillButtonSpec kEasyButtons = drills::LevelButtons({4, 2, 1}, {.selectors = kQuotientCells});
 //   using CMenu4_2ContentsSceneEasyModeButton = drills::DrillLevelButton<kEasyButtons>;
 //   key.AddComponent<CMenu4_2ContentsSceneEasyModeButton>(latch);   // one latch for the level's buttons
 //
@@ -43,6 +46,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "framework/press_latch.h"
+#include "framework/unit_names.h"
 
 namespace framework {
 class PracticeSceneController;
@@ -84,20 +88,35 @@ inline constexpr EditingKey kEraser_Button[] = {{"Eraser_Button", EditAction::Er
 inline constexpr const char* kNextLevelOpens = "次の練習ができるようになりました。";
 inline constexpr const char* kAllCleared = "すべてクリアしました。";
 
-struct DrillButtonSpec {
-  const char* className;   // "CMenu4_2ContentsSceneEasyModeButton"
-  const char* modeObject;  // "EasyMode"
-  const char* nextButton;  // "EasyNextButton"; null where a level key takes that name
-  std::span<const CellSelector> selectors;
-  const char* message;        // passed to UnlockCheck
-  bool digitsTypeDuringHint;  // whether the digit keys still type while the hint shows
-  const char* confirmButton = "KakuninnButton";
+// How a level's buttons act, beside the names its identity gives them.
+struct ButtonOptions {
+  std::span<const CellSelector> selectors = {};
   std::span<const EditingKey> editingKeys = {};
+  bool digitsTypeDuringHint = false;   // whether the digit keys still type while the hint shows
   bool confirmRestsUnderHint = false;  // the hint writes its answer in colour tags
   ChoiceCheck choice = {};
   bool selectorsActDuringHint = false;  // the choices of a choice level stay open under the hint
   std::span<const LevelKey> levelKeys = {};
+  const char* confirmButton = "KakuninnButton";  // null where the level has none
+  // Null: the level's own ("EasyNextButton"); a level whose check button takes that part names it.
+  const char* nextButtonName = nullptr;
+  // Passed to UnlockCheck; null: kNextLevelOpens, or kAllCleared on the unit's last level.
+  const char* message = nullptr;
 };
+
+// The button table of one level: its identity, which names its classes, its mode object and its
+// next button, and how its buttons act. Made by LevelButtons.
+struct DrillButtonSpec : ButtonOptions {
+  framework::LevelId id;
+
+  const char* NextButton() const { return nextButtonName ? nextButtonName : id.NextButton(); }
+  const char* CompletionMessage() const;
+};
+
+// The one way to write a level's button table: its chapter, unit and level, and its options.
+constexpr DrillButtonSpec LevelButtons(framework::LevelId id, const ButtonOptions& options = {}) {
+  return {options, id};
+}
 
 // The selector of cell `cell`, whose name the cell object carries; null when no selector picks it.
 const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell);
@@ -107,7 +126,7 @@ class DrillButton : public engine::Component {
   DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch);
 
   void OnStart() override;
-  std::string_view TypeName() const override { return m_spec->className; }
+  std::string_view TypeName() const override { return m_spec->id.ButtonClass(); }
 
  private:
   void Press();

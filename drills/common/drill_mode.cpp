@@ -17,9 +17,19 @@ DrillRandom& DrillMode::QuestionRandom() {
   return *m_random;
 }
 
-void DrillMode::EnterLevel(int level) {
+std::string_view DrillMode::TypeName() const {
+  const std::string_view name = Identity().ModeClass();
+  return name.empty() ? "DrillMode" : name;
+}
+
+const framework::LevelId& DrillMode::Identity() const {
+  static constexpr framework::LevelId kNoLevel{0, 0, 0};
+  return m_identity ? *m_identity : kNoLevel;
+}
+
+void DrillMode::EnterLevel() {
   CUnlockStateManager* store = CUnlockStateManager::Instance();
-  store->SetLevelNumber(level);
+  store->SetLevelNumber(Identity().Level());
   if (CStarUnlockManager* stars = CStarUnlockManager::Instance()) stars->SetUnlockStar(store->GetMaxStarUnlockCount());
 }
 

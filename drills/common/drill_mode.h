@@ -5,14 +5,18 @@
 //   class CMenu4_2ContentsSceneEasyMode final : public drills::DrillMode { ... };
 //   mode.UseRandom(std::make_unique<drills::ScriptedDrillRandom>(values));   // tests force draws
 //
+// The mode takes its identity from its panel's button table (EquipPanel, drill_panel.h): its class
+// name and the level number it gives the progress store.
+//
 // The panel (the mode's own object) keeps the shared layout: child 3 holds the answering controls
-// and child 4 the next-question button (a level may name two others). Showing either first stops the other's pending tweens, so
-// a press bounce or an earlier show never undoes it.
+// and child 4 the next-question button (a level may name two others). Showing either first stops the other's pending
+// tweens, so a press bounce or an earlier show never undoes it.
 #include <memory>
 #include <string>
 
 #include "drills/common/drill_random.h"
 #include "framework/practice_mode.h"
+#include "framework/unit_names.h"
 
 namespace drills {
 
@@ -57,12 +61,17 @@ class DrillMode : public framework::PracticeMode {
   virtual void MaruBatuAnimationStart(bool /*bMaru*/) {}
 
   void OnStart() override;
+  // The level's mode class name, "CMenu4_2ContentsSceneEasyMode"; "DrillMode" before EquipPanel.
+  std::string_view TypeName() const final;
+  // Given by EquipPanel from the level's button table; level 0, without names, until then.
+  const framework::LevelId& Identity() const;
+  void SetIdentity(const framework::LevelId& id) { m_identity = &id; }
   DrillRandom& QuestionRandom();
   void UseRandom(std::unique_ptr<DrillRandom> random) { m_random = std::move(random); }
 
  protected:
-  // Makes `level` the progress store's current level and shows its stars (the end of StartMode).
-  void EnterLevel(int level);
+  // Makes the level the progress store's current level and shows its stars (the end of StartMode).
+  void EnterLevel();
   // Child 3 back to scale 1 (in 0.1 s unless told); child 4 to scale 0 (at once unless told).
   void ShowAnsweringControls(const ControlSwap& swap = {});
   // Child 3 to scale 0 in 0.1 s; child 4 to scale 1 in 0.1 s after 0.1 s (unless told).
@@ -73,6 +82,7 @@ class DrillMode : public framework::PracticeMode {
   void ScaleChild(int child, float scale, float seconds, float delay);
 
   std::unique_ptr<DrillRandom> m_random;
+  const framework::LevelId* m_identity = nullptr;  // not owned: each level's button table is static
 };
 
 // The mode class of one level: a family's mode over the level's static row, named by the unit.

@@ -61,8 +61,8 @@ void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys k
 
 }  // namespace
 
-PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const char* modeObject) {
-  engine::SceneObject& panel = ui::MakeNode(world, canvas, modeObject);
+PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
+  engine::SceneObject& panel = ui::MakeNode(world, canvas, spec.id.ModeObject());
   panel.Stretch();
   return {&panel, {}};
 }
@@ -129,7 +129,7 @@ void BuildControls(engine::Engine& world, PanelParts& parts, const DrillButtonSp
   } else {
     parts.buttons.push_back(&MakeWideButton(world, panel, spec.confirmButton, "こたえあわせ"));
   }
-  engine::SceneObject& next = MakeWideButton(world, panel, spec.nextButton, "つぎのもんだい");
+  engine::SceneObject& next = MakeWideButton(world, panel, spec.NextButton(), "つぎのもんだい");
   next.SetLocalScale({0, 0, 0});
   parts.buttons.push_back(&next);
   if (!keys.keysHideWithHint) BuildKeys(world, ui::MakeNode(world, panel, "Keypad"), keys, parts);
@@ -164,7 +164,7 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
 }
 
 void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
-  parts.buttons.push_back(&MakeWideButton(world, *parts.panel, spec.nextButton, "かくにん"));
+  parts.buttons.push_back(&MakeWideButton(world, *parts.panel, spec.NextButton(), "かくにん"));
 }
 
 }  // namespace drills

@@ -2,7 +2,7 @@
 // Building blocks of the drill panels, laid out for the 720 x 1280 portrait reference, and the step
 // that puts a level's mode and button classes on a built panel.
 //
-//   drills::PanelParts parts = drills::MakeModePanel(world, canvas, kButtons.modeObject);
+//   drills::PanelParts parts = drills::MakeModePanel(world, canvas, kEasyButtons);
 //   ... children 0 to 2: the level's question, figure and answer area ...
 //   drills::BuildControls(world, parts, kButtons, {.keysHideWithHint = true, .eraser = "EraserButton"});
 //   drills::EquipPanel<CMenu8_1ContentsSceneEasyMode, kEasyButtons>(parts);
@@ -27,8 +27,8 @@ struct PanelParts {
   std::vector<engine::SceneObject*> buttons;  // each gets the level's button class
 };
 
-// The mode object as the last child of `canvas`, stretched over it.
-PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const char* modeObject);
+// The level's mode object as the last child of `canvas`, stretched over it.
+PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec);
 // A white sheet behind a figure or a question; it takes no presses.
 engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                engine::Vec2 size, engine::Vec2 at);
@@ -81,10 +81,11 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
 // its caption at child 0. It needs children 0 to 2 made before it.
 void BuildCheckButton(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec);
 
-// The level's mode class on the panel and its button class, with one latch, on every button.
+// The level's mode class on the panel, named and numbered by the level's button table, and its
+// button class, with one latch, on every button.
 template <class Mode, const DrillButtonSpec& kButtons>
 void EquipPanel(const PanelParts& parts) {
-  parts.panel->AddComponent<Mode>();
+  parts.panel->AddComponent<Mode>().SetIdentity(kButtons.id);
   auto latch = std::make_shared<framework::PressLatch>();
   for (engine::SceneObject* button : parts.buttons) button->AddComponent<DrillLevelButton<kButtons>>(latch);
 }

@@ -28,7 +28,7 @@ void FixedQuestionMode::CrateQuestion() {
 void FixedQuestionMode::WriteQuestion() {
   const int i = m_nQuestionType;
   const bool built = i < static_cast<int>(m_strQuestionList.size()) && i < static_cast<int>(m_nAnswerList.size());
-  if (!built) engine::LogError(std::string(m_level->className) + ": a question made without its lists");
+  if (!built) engine::LogError(std::string(TypeName()) + ": a question made without its lists");
   SetTextAt(Object(), {1, 0}, built ? m_strQuestionList[i] : "");
   m_nAnswerNumber = built ? m_nAnswerList[i] : 0;
   engine::SceneObject* pictures = ChildAt(Object(), {1, 1});

@@ -2,7 +2,7 @@
 // A level of fixed questions on a keypad: a table of questions, one drawn at a time (never the one
 // before), each with its own hint picture; the hint shows that picture and the plain answer.
 //
-//   const FixedQuestionLevel kEasyLevel = {"CMenu4_1ContentsSceneEasyMode", 1, {2}, kTensQuestions};
+//   const FixedQuestionLevel kEasyLevel = {{2}, kTensQuestions};
 //   using CMenu4_1ContentsSceneEasyMode = drills::LevelMode<drills::FixedQuestionMode, kEasyLevel>;
 //
 // Panel: 1/0 the question text; 1/1 the hint group, its child i the picture of question i; 2/0 the
@@ -27,8 +27,6 @@ struct FixedQuestion {
 };
 
 struct FixedQuestionLevel {
-  const char* className;
-  int level;
   EntryCap cap;
   std::span<const FixedQuestion> questions;
 };
@@ -39,7 +37,6 @@ class FixedQuestionMode : public KeypadMode {
       : KeypadMode({1, level.cap, false}), m_level(&level) {}
 
   void DestoryObject() override;
-  std::string_view TypeName() const override { return m_level->className; }
 
   int m_nQuestionType = 0;
   int m_nAnswerNumber = 0;  // the shown question's answer
@@ -47,7 +44,6 @@ class FixedQuestionMode : public KeypadMode {
   std::vector<std::string> m_strQuestionList;
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

@@ -6,7 +6,7 @@ namespace drills {
 
 PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                              const std::string& sentence) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& sheet = MakeDrillSheet(world, *parts.panel);
   MakeFigureText(world, sheet, "Question", kFractionSentenceFont, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
                  true)

@@ -1,11 +1,14 @@
 #pragma once
 // What the panels of the fraction levels (units 13_1 to 13_4) share, laid out for the 720 x 1280
 // portrait reference: the sheet with the question sentence, cells that are their own selectors,
-// unit texts, and the button class of a level answered in cells.
+// unit texts, and the buttons of a level answered in cells.
 //
-//   const DrillButtonSpec kEasyButtons = FractionCellButtons("CMenu13_1ContentsSceneEasyModeButton",
-//       "EasyMode", "EasyNextButton", kSelectors, kNextLevelOpens);
+//   const DrillButtonSpec kEasyButtons = LevelButtons(
+//       {13, 1, 1}, {.selectors = kSelectors, .editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
 //   PanelParts parts = MakeFractionPanel(world, canvas, kEasyButtons, "...");   // child 0
+//
+// The cells are their own selectors; the hint writes its answer in red, so a confirm that comes
+// after it must rest under it.
 #include <span>
 #include <string>
 
@@ -20,22 +23,6 @@ inline constexpr engine::Vec2 kFractionCellSize{84, 96};
 inline constexpr engine::Vec2 kFractionSentenceSize{kDrillSheetWidth - 40, 100}, kFractionSentenceAt{0, 250};
 inline constexpr int kFractionSentenceFont = 32;
 inline constexpr float kFractionCellRise = 60;  // a numerator cell above the row, a denominator cell below
-
-// The button class of a level answered in cells: its selectors, the eraser where it has one, and
-// the digit keys (which under the hint type only where the level says so); the hint writes its
-// answer in red, so a confirm that comes after it does nothing.
-constexpr DrillButtonSpec FractionCellButtons(const char* className, const char* modeObject, const char* nextButton,
-                                              std::span<const CellSelector> selectors, const char* message,
-                                              bool eraser = true, bool digitsTypeDuringHint = false) {
-  return {.className = className,
-          .modeObject = modeObject,
-          .nextButton = nextButton,
-          .selectors = selectors,
-          .message = message,
-          .digitsTypeDuringHint = digitsTypeDuringHint,
-          .editingKeys = eraser ? std::span<const EditingKey>(kEraser_Button) : std::span<const EditingKey>(),
-          .confirmRestsUnderHint = true};
-}
 
 // The mode object with its child 0, the sheet carrying the question sentence.
 PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,

@@ -3,8 +3,8 @@
 // answer cells: the numerator and the denominator, or (where the answer is a mixed number) the
 // whole number, the denominator and the numerator.
 //
-//   const FractionSumLevel kEasyLevel = {"CMenu13_3ContentsSceneEasyMode", 1, FractionOperation::Add,
-//                                        5, 9, &DrawEasy, OperandForm::Fraction, OperandForm::Fraction, false};
+//   const FractionSumLevel kEasyLevel = {
+//       FractionOperation::Add, 5, 9, &DrawEasy, OperandForm::Fraction, OperandForm::Fraction, false};
 //   using CMenu13_3ContentsSceneEasyMode = drills::LevelMode<drills::FractionSumMode, kEasyLevel>;
 //
 // Each level is one row: its denominator range, its draw of the two numerators (each a numerator
@@ -35,8 +35,6 @@ struct FractionOperands {
 };
 
 struct FractionSumLevel {
-  const char* className;
-  int level;  // the number given to the progress store
   FractionOperation operation;
   int denominatorMin, denominatorMax;
   FractionOperands (*draw)(DrillRandom& random, int d);  // the draws after the denominator, in order
@@ -48,7 +46,6 @@ class FractionSumMode : public KeypadMode {
  public:
   explicit FractionSumMode(const FractionSumLevel& level);
 
-  std::string_view TypeName() const override { return m_level->className; }
   // The sum or difference as a numerator over m_nBunmo.
   int Result() const;
 
@@ -57,7 +54,6 @@ class FractionSumMode : public KeypadMode {
   int m_nBunsi2 = 0;  // second operand, likewise
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -16,6 +16,11 @@ namespace drills {
 // The cell selectors of the panel.
 inline constexpr CellSelector kFractionSumSelectors[] = {{"Bunshi", 0}, {"Bunmo", 1}};
 inline constexpr CellSelector kMixedSumSelectors[] = {{"Da", 0}, {"Bunmo", 1}, {"Bunshi", 2}};
+// The buttons of a level whose answer is a fraction, and of one whose answer is a mixed number.
+inline constexpr ButtonOptions kFractionSumButtons{
+    .selectors = kFractionSumSelectors, .editingKeys = kEraser_Button, .confirmRestsUnderHint = true};
+inline constexpr ButtonOptions kMixedSumButtons{
+    .selectors = kMixedSumSelectors, .editingKeys = kEraser_Button, .confirmRestsUnderHint = true};
 
 // The panel's objects, named after the level's mode and buttons, as the last child of `canvas`.
 PanelParts BuildFractionSumObjects(engine::Engine& world, engine::SceneObject& canvas, const FractionSumLevel& level,

@@ -18,7 +18,7 @@ AnswerCells& KeypadMode::Cells() const {
 void KeypadMode::StartMode() {
   BuildLists();
   SetQuestion();
-  EnterLevel(LevelNumber());
+  EnterLevel();
 }
 
 void KeypadMode::SetQuestion() {

@@ -76,7 +76,6 @@ class KeypadMode : public DrillMode {
   std::string CellText(int cell) const { return Cells().Text(cell); }
 
  protected:
-  virtual int LevelNumber() const = 0;
   // The level's fixed data, made afresh at each start.
   virtual void BuildLists() {}
   virtual void CrateQuestion() = 0;

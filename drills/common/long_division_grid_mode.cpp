@@ -45,7 +45,7 @@ void LongDivisionGridMode::BuildData() {
 void LongDivisionGridMode::StartMode() {
   BuildData();
   SetQuestion();
-  EnterLevel(m_level->level);
+  EnterLevel();
 }
 
 void LongDivisionGridMode::DestoryObject() {
@@ -55,7 +55,7 @@ void LongDivisionGridMode::DestoryObject() {
 
 bool LongDivisionGridMode::CrateQuestion() {
   if (!m_MondaiList) {
-    engine::LogError(std::string(m_level->className) + ": a question made without its table");
+    engine::LogError(std::string(TypeName()) + ": a question made without its table");
     return false;
   }
   DrillRandom& random = QuestionRandom();

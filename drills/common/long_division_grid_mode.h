@@ -54,8 +54,6 @@ struct GridWordProblems {
 };
 
 struct LongDivisionGridLevel {
-  const char* className;
-  int level;  // the number given to the progress store
   QuestionTableSpec table;
   GridQuestion (*draw)(const QuestionRow& row, DrillRandom& random);  // after the row's pick
   int dividendDigits;
@@ -102,7 +100,6 @@ class LongDivisionGridMode : public DrillMode {
   int m_nMondaiType = 0;       // the current template of a word problem
 
   void OnStart() override;
-  std::string_view TypeName() const override { return m_level->className; }
 
  private:
   void BuildData();

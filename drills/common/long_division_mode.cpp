@@ -44,7 +44,7 @@ AnswerCells& LongDivisionMode::Cells() const {
 void LongDivisionMode::StartMode() {
   if (IsWordProblem()) m_lists.Build(m_level->problems);
   SetQuestion();
-  EnterLevel(m_level->level);
+  EnterLevel();
 }
 
 void LongDivisionMode::DestoryObject() { m_lists.Drop(); }

@@ -36,8 +36,6 @@
 namespace drills {
 
 struct LongDivisionLevel {
-  const char* className;
-  int level;           // the number given to the progress store
   int quotientDigits;  // 2: tens and ones; 3: hundreds, tens and ones
   int divisorMin, divisorMax;
   int quotientDrawMin, quotientDrawMax;
@@ -80,7 +78,6 @@ class LongDivisionMode : public DrillMode {
   WordProblemLists m_lists;    // m_strQuestionList and m_strTaniList
 
   void OnStart() override;
-  std::string_view TypeName() const override { return m_level->className; }
 
  private:
   // Made on first use, once the panel's children exist.

@@ -97,7 +97,7 @@ void WordAnswers(engine::Engine& world, engine::SceneObject& answers, PanelParts
 
 PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                                          const LongDivisionPanelShape& shape) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
   // 0: the sheet, with a word problem's sentence at its top.
   engine::SceneObject& sheet = MakeDrillSheet(world, panel);

@@ -1,20 +1,16 @@
 #pragma once
-// The button spec of the keypad levels of units 7_1 and 7_2: the confirm button, the level's next
-// button, the digit keys and the keys "EraserButton" and "BackSpaceButton".
+// The editing keys of the keypad levels of units 6_1, 7_1 and 7_2: "EraserButton" and
+// "BackSpaceButton" beside the digit keys and the confirm button.
 //
-//   const DrillButtonSpec kEasyButtons = drills::numbers::KeypadButtons(
-//       "CMenu7_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens, false);
+//   const DrillButtonSpec kEasyButtons = LevelButtons({7, 2, 1}, numbers::kKeypadButtons);
 #include "drills/common/drill_button.h"
 
 namespace drills::numbers {
 
 inline constexpr EditingKey kEraserAndBackSpace[] = {{"EraserButton", EditAction::Erase},
                                                      {"BackSpaceButton", EditAction::BackSpace}};
-
-// `redHint`: the hint writes the answer in red, so a confirm after it rests.
-constexpr DrillButtonSpec KeypadButtons(const char* className, const char* modeObject, const char* nextButton,
-                                        const char* message, bool redHint) {
-  return {className, modeObject, nextButton, {}, message, false, "KakuninnButton", kEraserAndBackSpace, redHint};
-}
+inline constexpr ButtonOptions kKeypadButtons{.editingKeys = kEraserAndBackSpace};
+// Where the hint writes the answer in red, a confirm after it rests.
+inline constexpr ButtonOptions kRedHintKeypadButtons{.editingKeys = kEraserAndBackSpace, .confirmRestsUnderHint = true};
 
 }  // namespace drills::numbers

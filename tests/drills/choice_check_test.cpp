@@ -10,13 +10,10 @@
 namespace {
 
 constexpr drills::CellSelector kKinds[] = {{"AnswerText1", 0}, {"AnswerText2", 1}, {"AnswerText3", 2}};
-const drills::DrillButtonSpec kThirdWrongShows = {.className = "ThirdWrongChoiceButton",
-                                                  .modeObject = "DifficultMode",
-                                                  .nextButton = "ThirdTryButton",
-                                                  .selectors = kKinds,
-                                                  .message = drills::kNextLevelOpens,
-                                                  .digitsTypeDuringHint = false,
-                                                  .choice = {.checks = true, .hintAtWrong = 3}};
+const drills::DrillButtonSpec kThirdWrongShows =
+    drills::LevelButtons({13, 1, 3}, {.selectors = kKinds,
+                                      .choice = {.checks = true, .hintAtWrong = 3},
+                                      .nextButtonName = "ThirdTryButton"});
 
 TEST(ChoiceCheck, ALevelMayShowTheAnswerAtItsThirdWrongChoice) {
   tests::DrillLevel level(13, 1, 3, {1, 3, 5});  // an improper fraction: choice 1

@@ -64,9 +64,9 @@ TEST(FractionSumDraws, EveryOutcomeIsAnsweredInSingleDigitsWithNoPartZero) {
                                               &drills::menu13_3::kDifficult2Level, &drills::menu13_4::kEasyLevel,
                                               &drills::menu13_4::kNomalLevel,      &drills::menu13_4::kDifficultLevel,
                                               &drills::menu13_4::kDifficult1Level, &drills::menu13_4::kDifficult2Level};
-  for (const drills::FractionSumLevel* level : levels) {
+  for (const drills::FractionSumLevel* const& level : levels) {
     for (int d = level->denominatorMin; d <= level->denominatorMax; ++d) {
-      SCOPED_TRACE(std::string(level->className) + " d=" + std::to_string(d));
+      SCOPED_TRACE("row " + std::to_string(&level - levels) + " d=" + std::to_string(d));
       const Outcomes outcomes = AllOutcomes(*level, d);
       for (const auto& [a, b] : outcomes) {
         const int r = level->operation == drills::FractionOperation::Add ? a + b : a - b;

@@ -89,7 +89,7 @@ TEST(LongDivisionGridTables, EachLevelsTableHoldsItsKindOfDivision) {
       {&u3::kDifficult4Level, 126, l5, {23, 46}, {536, 998}, {11, 40}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.level->className);
+    SCOPED_TRACE("case " + std::to_string(&c - cases));
     EXPECT_EQ(QuestionTable(c.level->table).Size(), c.rows);
     const std::vector<GridQuestion> questions = QuestionsAtBothEnds(*c.level);
     std::set<int> divisors;
@@ -123,7 +123,7 @@ TEST(LongDivisionGridTables, LevelsThatShareATableHaveItRowForRow) {
       {&drills::menu08_3::kDifficult2Level, &drills::menu08_3::kDifficult4Level}};
   for (const auto& [a, b] : pairs) {
     const QuestionTable first(a->table), second(b->table);
-    EXPECT_TRUE(std::ranges::equal(first.Rows(), second.Rows())) << a->className;
+    EXPECT_TRUE(std::ranges::equal(first.Rows(), second.Rows()));
   }
 }
 
@@ -143,7 +143,7 @@ TEST(LongDivisionGridTables, RemaindersAreDrawnOverTheLevelsRange) {
   for (const Case& c : cases) {
     EndOfRange random(false);
     c.level->draw(c.row, random);
-    EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>{c.range})) << c.level->className;
+    EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>{c.range})) << "case " << &c - cases;
   }
 }
 

@@ -199,7 +199,7 @@ TEST(LongDivisionGridTexts, WritesTheFigureAndTheHintOfAForcedQuestion) {
        kBlue + "34" + kEnd},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.data->className);
+    SCOPED_TRACE("case " + std::to_string(&c - cases));
     std::vector<int> draws = {tests::RowIndex(*c.data, c.row)};
     draws.insert(draws.end(), c.laterDraws.begin(), c.laterDraws.end());
     tests::GridLevel level(c.unit, c.level, draws);
@@ -230,7 +230,7 @@ TEST(LongDivisionGridTexts, EverySubtractionNoteAgreesWithItsDifferenceRow) {
   for (const Level l :
        {Level{3, &u3::kDifficultLevel}, Level{4, &u3::kDifficult1Level}, Level{5, &u3::kDifficult2Level},
         Level{6, &u3::kDifficult3Level}, Level{7, &u3::kDifficult4Level}}) {
-    SCOPED_TRACE(l.data->className);
+    SCOPED_TRACE("level " + std::to_string(l.level));
     tests::GridLevel level(3, l.level, {0, 11, 0});
     const drills::QuestionTable table(l.data->table);
     const bool drawsRemainder = l.level != 3;

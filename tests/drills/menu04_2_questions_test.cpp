@@ -40,7 +40,7 @@ const LevelCase kLevels[] = {
 
 TEST(Menu04_2Questions, EachLevelAcceptsItsSetOfQuestions) {
   for (const LevelCase& c : kLevels) {
-    SCOPED_TRACE(c.level->className);
+    SCOPED_TRACE("row " + std::to_string(&c - kLevels));
     const std::set<Question> questions = AcceptedQuestions(*c.level);
     EXPECT_EQ(questions.size(), c.questions);
     std::set<int> dividends, divisors;
@@ -60,7 +60,7 @@ TEST(Menu04_2Questions, DrawsStayInTheSetAndNeverRepeatTheDivisor) {
   p.Open(4, 2);
   for (int level = 1; level <= 4; ++level) {
     auto& mode = *p.Panel(level)->GetComponent<drills::LongDivisionMode>();
-    SCOPED_TRACE(mode.Level().className);
+    SCOPED_TRACE(mode.TypeName());
     const std::set<Question> accepted = AcceptedQuestions(mode.Level());
     std::set<Question> seen;
     int previous = 0;

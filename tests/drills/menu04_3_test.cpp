@@ -33,8 +33,9 @@ std::set<int> QuotientsWithDigitsFrom(int low) {
 
 TEST(Menu04_3, EachLevelKeepsItsQuotientsForEveryDivisor) {
   using namespace drills::menu04_3;
-  for (const LongDivisionLevel* level : {&kEasyLevel, &kNomalLevel, &kDifficultLevel}) {
-    SCOPED_TRACE(level->className);
+  const LongDivisionLevel* const levels[] = {&kEasyLevel, &kNomalLevel, &kDifficultLevel};
+  for (const LongDivisionLevel* const& level : levels) {
+    SCOPED_TRACE("level " + std::to_string(&level - levels + 1));
     const auto accepted = AcceptedQuotients(*level);
     EXPECT_EQ(accepted.size(), 7u) << "a divisor without a quotient would always end in the untested draw";
     for (const auto& [d, quotients] : accepted)

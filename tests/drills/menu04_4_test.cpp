@@ -72,7 +72,7 @@ TEST(Menu04_4, MentalDivisionKeepsItsQuestionSetsAndNeverDividesBySeven) {
     int largestDividend;
   };
   for (const SetCase& c : {SetCase{&kDifficultLevel, 53, 100}, SetCase{&kDifficult1Level, 52, 990}}) {
-    SCOPED_TRACE(c.level->className);
+    SCOPED_TRACE("largest dividend " + std::to_string(c.largestDividend));
     std::set<std::pair<int, int>> questions, redrawn;
     int largest = 0;
     for (int d = 2; d <= 7; ++d)

@@ -84,7 +84,7 @@ TEST(Menu09_3_4Draws, EveryQuestionRegroupsAsItsLevelSaysAndEndsInANonZeroDigit)
   drills::EngineDrillRandom random(source);
   for (const LevelCase& c : cases) {
     const drills::DecimalColumnLevel& level = *c.level;
-    SCOPED_TRACE(std::string(level.className) + " problem " + std::to_string(c.problem));
+    SCOPED_TRACE("case " + std::to_string(&c - cases) + " problem " + std::to_string(c.problem));
     std::set<int> bounding;
     for (int i = 0; i < 3000; ++i) {
       const drills::ColumnQuestion q = level.draw(random, c.problem);

@@ -79,8 +79,8 @@ TEST(Menu12_1, ProductsWhoseLastPlaceIsZeroAreDrawnAgainAndNoOthers) {
     if (row.level->redrawsZeroLastPlace)
       for (const Digits& d : e.all)
         if (d[row.level->multiplicandDigitCount - 1] * d.back() % 10 == 0) tens.insert(d);
-    EXPECT_EQ(e.redrawn, tens) << row.level->className;
-    EXPECT_TRUE(row.asked.empty() || e.redrawn.contains(row.asked)) << row.level->className;
+    EXPECT_EQ(e.redrawn, tens) << "row " << &row - rows;
+    EXPECT_TRUE(row.asked.empty() || e.redrawn.contains(row.asked)) << "row " << &row - rows;
   }
   const std::set<Digits> easyRedrawn{{4, 5}, {5, 4}, {5, 6}, {5, 8}, {6, 5}, {8, 5}};
   EXPECT_EQ(Enumerate(kEasyLevel, {3, 3}).redrawn, easyRedrawn);

@@ -139,13 +139,10 @@ TEST(PracticeSceneController, CleansUpExactlyTheUnitsListedModesInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.chapter) + "_" + std::to_string(c.unit));
     const framework::UnitDef& unit = *framework::FindUnit(c.chapter, c.unit);
-    static const framework::BuiltLevel spies[] = {
-        {0, 0, 1, &BuildSpy<1>}, {0, 0, 2, &BuildSpy<2>}, {0, 0, 3, &BuildSpy<3>},
-        {0, 0, 4, &BuildSpy<4>}, {0, 0, 5, &BuildSpy<5>}, {0, 0, 6, &BuildSpy<6>},
-        {0, 0, 7, &BuildSpy<7>}, {0, 0, 8, &BuildSpy<8>}, {0, 0, 9, &BuildSpy<9>}};
-    std::vector<framework::BuiltLevel> levels;
-    for (const framework::BuiltLevel& spy : spies)
-      if (spy.level <= unit.LevelCount()) levels.push_back({c.chapter, c.unit, spy.level, spy.build});
+    static const framework::LevelPanelBuilder spies[] = {&BuildSpy<1>, &BuildSpy<2>, &BuildSpy<3>,
+                                                         &BuildSpy<4>, &BuildSpy<5>, &BuildSpy<6>,
+                                                         &BuildSpy<7>, &BuildSpy<8>, &BuildSpy<9>};
+    const std::span<const framework::LevelPanelBuilder> levels(spies, unit.LevelCount());
     tests::PracticeHarness p;
     p.h.World().RegisterScene("Spies", [&](engine::Engine& w) { framework::BuildPracticeScene(w, unit, levels); });
     p.h.Load("Spies");

@@ -10,8 +10,9 @@
 namespace {
 
 bool IsBuilt(const framework::UnitDef& unit, int level) {
-  for (const framework::BuiltLevel& b : drills::BuiltLevels())
-    if (b.chapter == unit.chapter && b.unit == unit.unit && b.level == level) return true;
+  for (const framework::UnitPanels& u : drills::BuiltLevels())
+    if (u.chapter == unit.chapter && u.unit == unit.unit)
+      return level <= static_cast<int>(u.levels.size()) && u.levels[level - 1];
   return false;
 }
 

@@ -82,5 +82,38 @@ TEST(UnitNames, DeriveFromChapterAndUnit) {
   EXPECT_EQ(FindUnit(4, 5), nullptr);
 }
 
+TEST(UnitNames, ALevelsClassesModeObjectAndNextButtonComeFromItsNumbers) {
+  struct Case {
+    LevelId id;
+    const char* modeClass;
+    const char* buttonClass;
+    const char* modeObject;
+    const char* nextButton;
+  };
+  static constexpr Case cases[] = {
+      {{9, 2, 1}, "CMenu9_2ContentsSceneEasyMode", "CMenu9_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton"},
+      {{9, 2, 2}, "CMenu9_2ContentsSceneNomalMode", "CMenu9_2ContentsSceneNomalModeButton", "NomalMode",
+       "NomalNextButton"},
+      {{9, 2, 4}, "CMenu9_2ContentsSceneDifficult1Mode", "CMenu9_2ContentsSceneDifficult1ModeButton",
+       "Difficult1Mode", "Difficult1NextButton"},
+      {{12, 2, 9}, "CMenu12_2ContentsSceneDifficult6Mode", "CMenu12_2ContentsSceneDifficult6ModeButton",
+       "Difficult6Mode", "Difficult6NextButton"},
+      {{13, 1, 3}, "CMenu13_1ContentsSceneDifficultMode", "CMenu13_1ContentsSceneDifficultModeButton",
+       "DifficultMode", "DifficultNextButton"},
+  };
+  static_assert(std::string_view(cases[3].id.ButtonClass()) == "CMenu12_2ContentsSceneDifficult6ModeButton",
+                "static tables hold the names made at compile time");
+  for (const Case& c : cases) {
+    EXPECT_STREQ(c.id.ModeClass(), c.modeClass);
+    EXPECT_STREQ(c.id.ButtonClass(), c.buttonClass);
+    EXPECT_STREQ(c.id.ModeObject(), c.modeObject);
+    EXPECT_STREQ(c.id.NextButton(), c.nextButton);
+  }
+  for (const LevelId& outside : {LevelId{4, 2, 0}, LevelId{4, 2, 10}}) {
+    EXPECT_STREQ(outside.ModeClass(), "") << "level " << outside.Level();
+    EXPECT_STREQ(outside.NextButton(), "") << "not the level menu's \"NextButton\"";
+  }
+}
+
 }  // namespace
 }  // namespace framework

@@ -9,14 +9,12 @@
 class CMenu9_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu9_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu9_1ContentsSceneNomalMode"; }
 
   int m_nAnswerNumber = 0;  // the count of 0.01 L
 
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override { return std::to_string(m_nAnswerNumber); }

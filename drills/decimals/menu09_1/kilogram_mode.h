@@ -8,7 +8,6 @@
 class CMenu9_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
  public:
   CMenu9_1ContentsSceneDifficult2Mode();
-  std::string_view TypeName() const override { return "CMenu9_1ContentsSceneDifficult2Mode"; }
 
   int m_nkgNumber = 0;
   int m_ngNumber = 0;  // 111 to 999 without a zero digit
@@ -16,7 +15,6 @@ class CMenu9_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return 5; }
   void WriteQuestion() override;
   std::string AnswerText(int) const override {
     return std::to_string(m_nkgNumber) + "." + std::to_string(m_ngNumber);

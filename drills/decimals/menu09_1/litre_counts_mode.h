@@ -10,7 +10,6 @@
 class CMenu9_1ContentsSceneEasyMode final : public drills::KeypadMode {
  public:
   CMenu9_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu9_1ContentsSceneEasyMode"; }
   void OnStart() override;
 
   int m_nQuesetionType = 0;  // 0 one count, 1 two counts
@@ -19,7 +18,6 @@ class CMenu9_1ContentsSceneEasyMode final : public drills::KeypadMode {
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override { return "0." + std::to_string(m_nAnswerNumber); }

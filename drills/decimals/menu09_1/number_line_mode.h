@@ -9,7 +9,6 @@
 class CMenu9_1ContentsSceneDifficultMode final : public drills::KeypadMode {
  public:
   CMenu9_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu9_1ContentsSceneDifficultMode"; }
 
   int m_n100Number = 0;     // the ones digit
   int m_n10Number = 0;      // the tenths digit
@@ -19,7 +18,6 @@ class CMenu9_1ContentsSceneDifficultMode final : public drills::KeypadMode {
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override;

@@ -8,7 +8,6 @@
 class CMenu9_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
  public:
   CMenu9_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu9_1ContentsSceneDifficult1Mode"; }
 
   int m_n10Number = 0;
   int m_n1Number = 0;
@@ -19,7 +18,6 @@ class CMenu9_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override;

@@ -4,17 +4,11 @@
 
 namespace drills::menu09_1 {
 
-const DrillButtonSpec kEasyButtons =
-    ChapterNineButtons("CMenu9_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
+const DrillButtonSpec kEasyButtons = LevelButtons({9, 1, 1}, kChapterNineButtons);
 // A count has no point key.
-const DrillButtonSpec kNomalButtons = ChapterNineButtons("CMenu9_1ContentsSceneNomalModeButton", "NomalMode",
-                                                         "NomalNextButton", kNextLevelOpens,
-                                                         kChapterNineKeysWithoutPoint);
-const DrillButtonSpec kDifficultButtons = ChapterNineButtons("CMenu9_1ContentsSceneDifficultModeButton",
-                                                             "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons = ChapterNineButtons(
-    "CMenu9_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons = ChapterNineButtons(
-    "CMenu9_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", kAllCleared);
+const DrillButtonSpec kNomalButtons = LevelButtons({9, 1, 2}, kChapterNineCountButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({9, 1, 3}, kChapterNineButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({9, 1, 4}, kChapterNineButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({9, 1, 5}, kChapterNineButtons);
 
 }  // namespace drills::menu09_1

@@ -2,9 +2,10 @@
 // Unit 9_1, "表し方1" to "表し方5": writing decimals. Each level's mode has its own file; here are
 // the levels' button classes and the builders of their panels.
 //
-//   framework::BuiltLevel{9, 1, 3, &drills::menu09_1::BuildDifficultModePanel};
+//   framework::UnitPanels{9, 1, drills::menu09_1::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu09_1 {
 
@@ -23,3 +24,12 @@ using CMenu9_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::me
 using CMenu9_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu09_1::kDifficultButtons>;
 using CMenu9_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu09_1::kDifficult1Buttons>;
 using CMenu9_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu09_1::kDifficult2Buttons>;
+
+namespace drills::menu09_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel, &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel, &BuildDifficult1ModePanel,
+                                                                &BuildDifficult2ModePanel};
+
+}  // namespace drills::menu09_1

@@ -8,14 +8,12 @@
 class CMenu9_2ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu9_2ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu9_2ContentsSceneNomalMode"; }
 
   int m_nAnswerNumber = 0;  // the count of 0.01; also the previous one for the next draw
 
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override { return std::to_string(m_nAnswerNumber); }

@@ -16,7 +16,7 @@ std::string Shortest(int thousandths) { return drills::Decimal::Ratio(thousandth
 
 void CMenu9_2ContentsSceneDifficultMode::StartMode() {
   SetQuestion();
-  EnterLevel(3);
+  EnterLevel();
 }
 
 void CMenu9_2ContentsSceneDifficultMode::CrateQuestion() {

@@ -18,8 +18,6 @@ class CMenu9_2ContentsSceneDifficultMode final : public drills::DrillMode {
   static constexpr const char* m_spriteMaru = "Object/circle";
   static constexpr const char* m_spriteBatu = "Object/cross";
 
-  std::string_view TypeName() const override { return "CMenu9_2ContentsSceneDifficultMode"; }
-
   int m_fBaseNumber = 0;              // B, in thousandths
   std::array<int, 8> m_fNumber = {};  // m_fNumber1 .. m_fNumber8: pair k's left and right, in thousandths
   std::array<bool, 4> m_bLeftSelect = {true, true, true, true};  // m_bLeftSelect1 .. 4

@@ -15,7 +15,6 @@ class CMenu9_2ContentsSceneEasyMode final : public drills::KeypadMode {
   static constexpr const char* m_fKotaeList[] = {"0.01", "0.001", "0.001", "0.1", "1", "10", "1", "10", "1"};
 
   CMenu9_2ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu9_2ContentsSceneEasyMode"; }
   void OnStart() override;
 
   int m_nQuesetionType = 0;  // the question shown; the next one differs
@@ -23,7 +22,6 @@ class CMenu9_2ContentsSceneEasyMode final : public drills::KeypadMode {
   void CrateQuestion() override;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override { return m_fKotaeList[m_nQuesetionType]; }

@@ -16,7 +16,6 @@ class CMenu9_2ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   static const std::array<drills::Decimal, 6> m_fMondaiTypeList;  // 1000, 100, 10, 0.1, 0.01, 0.001
 
   CMenu9_2ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu9_2ContentsSceneDifficult1Mode"; }
 
   int m_nMondaiTypeNumber = 0;  // the multiplier's index; the next one differs
   drills::Decimal m_fMondaiNumber;
@@ -27,7 +26,6 @@ class CMenu9_2ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   std::string Product(int i) const;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override { return Product(m_nMondaiTypeNumber); }

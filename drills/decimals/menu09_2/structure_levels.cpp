@@ -12,24 +12,18 @@ constexpr CellSelector kChoices[] = {{"Question1LeftText", 0}, {"Question1RightT
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons =
-    ChapterNineButtons("CMenu9_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
+const DrillButtonSpec kEasyButtons = LevelButtons({9, 2, 1}, kChapterNineButtons);
 // A count has no point key.
-const DrillButtonSpec kNomalButtons = ChapterNineButtons("CMenu9_2ContentsSceneNomalModeButton", "NomalMode",
-                                                         "NomalNextButton", kNextLevelOpens,
-                                                         kChapterNineKeysWithoutPoint);
+const DrillButtonSpec kNomalButtons = LevelButtons({9, 2, 2}, kChapterNineCountButtons);
 // "KakuninButton" (one n) checks the choices, marks them at the third wrong answer and, once the
 // marks show, makes the next question; the choices stay open under the marks.
-const DrillButtonSpec kDifficultButtons = {.className = "CMenu9_2ContentsSceneDifficultModeButton",
-                                           .modeObject = "DifficultMode",
-                                           .nextButton = "KakuninButton",
-                                           .selectors = kChoices,
-                                           .message = kNextLevelOpens,
-                                           .digitsTypeDuringHint = false,
-                                           .choice = {.checks = true, .hintAtWrong = 3},
-                                           .selectorsActDuringHint = true};
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({9, 2, 3}, {.selectors = kChoices,
+                             .choice = {.checks = true, .hintAtWrong = 3},
+                             .selectorsActDuringHint = true,
+                             .nextButtonName = "KakuninButton"});
 // The unit's last level, with its own spelling of the message.
-const DrillButtonSpec kDifficult1Buttons = ChapterNineButtons(
-    "CMenu9_2ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", "すべてクリアーしました。");
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({9, 2, 4}, {.editingKeys = kChapterNineKeys, .message = "すべてクリアーしました。"});
 
 }  // namespace drills::menu09_2

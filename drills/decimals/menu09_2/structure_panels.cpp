@@ -171,8 +171,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 34, {560, 60}, {0, 425 - kSheetY});
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   for (int i = 0; i < 4; ++i) BuildPair(world, figure, i, p.parts.buttons);
-  engine::SceneObject& button =
-      ui::MakeImage(world, *p.parts.panel, "KakuninButton", {380, 104}, ui::kButtonColour, "Object/rounded_rect");
+  engine::SceneObject& button = ui::MakeImage(world, *p.parts.panel, kDifficultButtons.NextButton(), {380, 104},
+                                              ui::kButtonColour, "Object/rounded_rect");
   ui::Place(button, {0, -300});
   ui::MakeLabel(world, button, "Text", "かくにん", 48);
   p.parts.buttons.push_back(&button);

@@ -81,47 +81,23 @@ constexpr const char* kMondaiList[] = {
 
 }  // namespace
 
-// class, level, subtraction, layout, worked-column forms, lowered ones, draw, problems
-const DecimalColumnLevel kEasyLevel = {
-    "CMenu9_3ContentsSceneEasyMode", 1, false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
-const DecimalColumnLevel kNomalLevel = {
-    "CMenu9_3ContentsSceneNomalMode", 2, false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawNomal};
-const DecimalColumnLevel kDifficultLevel = {
-    "CMenu9_3ContentsSceneDifficultMode", 3, false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawDifficult};
-const DecimalColumnLevel kDifficult1Level = {
-    "CMenu9_3ContentsSceneDifficult1Mode", 4, false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawDifficult1};
-const DecimalColumnLevel kDifficult2Level = {
-    "CMenu9_3ContentsSceneDifficult2Mode", 5, false, ColumnLayout::Expression, kPlain, kPlain, false,
-    &DrawDifficult2};
-const DecimalColumnLevel kDifficult3Level = {
-    "CMenu9_3ContentsSceneDifficult3Mode", 6, false, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
-const DecimalColumnLevel kDifficult4Level = {
-    "CMenu9_3ContentsSceneDifficult4Mode", 7, false, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
-const DecimalColumnLevel kDifficult5Level = {"CMenu9_3ContentsSceneDifficult5Mode",
-                                             8,
-                                             false,
-                                             ColumnLayout::WordProblem,
-                                             2,
-                                             2,
-                                             false,
-                                             &DrawDifficult5,
-                                             kMondaiList};
+// subtraction, layout, worked-column forms, lowered ones, draw, problems
+const DecimalColumnLevel kEasyLevel = {false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
+const DecimalColumnLevel kNomalLevel = {false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawNomal};
+const DecimalColumnLevel kDifficultLevel = {false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawDifficult};
+const DecimalColumnLevel kDifficult1Level = {false, ColumnLayout::Columns, kPlain, kPlain, false, &DrawDifficult1};
+const DecimalColumnLevel kDifficult2Level = {false, ColumnLayout::Expression, kPlain, kPlain, false, &DrawDifficult2};
+const DecimalColumnLevel kDifficult3Level = {false, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
+const DecimalColumnLevel kDifficult4Level = {false, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
+const DecimalColumnLevel kDifficult5Level = {false, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5, kMondaiList};
 
-const DrillButtonSpec kEasyButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
-const DrillButtonSpec kDifficult3Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
-const DrillButtonSpec kDifficult4Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons =
-    ChapterNineButtons("CMenu9_3ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({9, 3, 1}, kChapterNineButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({9, 3, 2}, kChapterNineButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({9, 3, 3}, kChapterNineButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({9, 3, 4}, kChapterNineButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({9, 3, 5}, kChapterNineButtons);
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({9, 3, 6}, kChapterNineButtons);
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({9, 3, 7}, kChapterNineButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({9, 3, 8}, kChapterNineButtons);
 
 }  // namespace drills::menu09_3

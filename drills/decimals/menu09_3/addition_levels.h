@@ -6,7 +6,7 @@
 // one of four word problems.
 //
 //   world.FindObject("Difficult3Mode")->GetComponent<CMenu9_3ContentsSceneDifficult3Mode>();
-//   framework::BuiltLevel{9, 3, 6, drills::menu09_3::kBuildDifficult3ModePanel};
+//   framework::UnitPanels{9, 3, drills::menu09_3::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/chapter9_keypad.h"
 #include "drills/common/decimal_column_mode.h"
 #include "drills/common/decimal_column_panel.h"
@@ -38,21 +38,15 @@ using CMenu9_3ContentsSceneDifficult5ModeButton = drills::DrillLevelButton<drill
 
 namespace drills::menu09_3 {
 
-inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel =
-    &BuildDecimalColumnPanel<kEasyLevel, kEasyButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel =
-    &BuildDecimalColumnPanel<kNomalLevel, kNomalButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
-    &BuildDecimalColumnPanel<kDifficultLevel, kDifficultButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
-    &BuildDecimalColumnPanel<kDifficult1Level, kDifficult1Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
-    &BuildDecimalColumnPanel<kDifficult2Level, kDifficult2Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult3ModePanel =
-    &BuildDecimalColumnPanel<kDifficult3Level, kDifficult3Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult4ModePanel =
-    &BuildDecimalColumnPanel<kDifficult4Level, kDifficult4Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult5ModePanel =
-    &BuildDecimalColumnPanel<kDifficult5Level, kDifficult5Buttons>;
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildDecimalColumnPanel<kEasyLevel, kEasyButtons>,
+    &BuildDecimalColumnPanel<kNomalLevel, kNomalButtons>,
+    &BuildDecimalColumnPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildDecimalColumnPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildDecimalColumnPanel<kDifficult2Level, kDifficult2Buttons>,
+    &BuildDecimalColumnPanel<kDifficult3Level, kDifficult3Buttons>,
+    &BuildDecimalColumnPanel<kDifficult4Level, kDifficult4Buttons>,
+    &BuildDecimalColumnPanel<kDifficult5Level, kDifficult5Buttons>};
 
 }  // namespace drills::menu09_3

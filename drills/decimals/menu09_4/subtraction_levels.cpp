@@ -78,40 +78,23 @@ constexpr const char* kMondaiList[] = {
 
 }  // namespace
 
-// class, level, subtraction, layout, worked-column forms, lowered ones, draw, problems
-const DecimalColumnLevel kEasyLevel = {
-    "CMenu9_4ContentsSceneEasyMode", 1, true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
-const DecimalColumnLevel kNomalLevel = {
-    "CMenu9_4ContentsSceneNomalMode", 2, true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawNomal};
-const DecimalColumnLevel kDifficultLevel = {
-    "CMenu9_4ContentsSceneDifficultMode", 3, true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult};
-const DecimalColumnLevel kDifficult1Level = {
-    "CMenu9_4ContentsSceneDifficult1Mode", 4, true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult1};
-const DecimalColumnLevel kDifficult2Level = {
-    "CMenu9_4ContentsSceneDifficult2Mode", 5, true, ColumnLayout::Expression, kPlain, kPlain, false, &DrawDifficult2};
-const DecimalColumnLevel kDifficult3Level = {
-    "CMenu9_4ContentsSceneDifficult3Mode", 6, true, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
-const DecimalColumnLevel kDifficult4Level = {
-    "CMenu9_4ContentsSceneDifficult4Mode", 7, true, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
-const DecimalColumnLevel kDifficult5Level = {
-    "CMenu9_4ContentsSceneDifficult5Mode", 8, true, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5,
-    kMondaiList};
+// subtraction, layout, worked-column forms, lowered ones, draw, problems
+const DecimalColumnLevel kEasyLevel = {true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawEasy};
+const DecimalColumnLevel kNomalLevel = {true, ColumnLayout::Columns, kPlain, kPlain, false, &DrawNomal};
+const DecimalColumnLevel kDifficultLevel = {true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult};
+const DecimalColumnLevel kDifficult1Level = {true, ColumnLayout::Columns, kPlain, kPlain, true, &DrawDifficult1};
+const DecimalColumnLevel kDifficult2Level = {true, ColumnLayout::Expression, kPlain, kPlain, false, &DrawDifficult2};
+const DecimalColumnLevel kDifficult3Level = {true, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
+const DecimalColumnLevel kDifficult4Level = {true, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
+const DecimalColumnLevel kDifficult5Level = {true, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5, kMondaiList};
 
-const DrillButtonSpec kEasyButtons =
-    ChapterNineButtons("CMenu9_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterNineButtons("CMenu9_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
-const DrillButtonSpec kDifficult3Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
-const DrillButtonSpec kDifficult4Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons =
-    ChapterNineButtons("CMenu9_4ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({9, 4, 1}, kChapterNineButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({9, 4, 2}, kChapterNineButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({9, 4, 3}, kChapterNineButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({9, 4, 4}, kChapterNineButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({9, 4, 5}, kChapterNineButtons);
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({9, 4, 6}, kChapterNineButtons);
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({9, 4, 7}, kChapterNineButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({9, 4, 8}, kChapterNineButtons);
 
 }  // namespace drills::menu09_4

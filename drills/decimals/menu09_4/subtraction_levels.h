@@ -6,7 +6,7 @@
 // "文章問題" wraps a subtraction in one of four word problems.
 //
 //   world.FindObject("DifficultMode")->GetComponent<CMenu9_4ContentsSceneDifficultMode>();
-//   framework::BuiltLevel{9, 4, 3, drills::menu09_4::kBuildDifficultModePanel};
+//   framework::UnitPanels{9, 4, drills::menu09_4::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/chapter9_keypad.h"
 #include "drills/common/decimal_column_mode.h"
 #include "drills/common/decimal_column_panel.h"
@@ -38,21 +38,15 @@ using CMenu9_4ContentsSceneDifficult5ModeButton = drills::DrillLevelButton<drill
 
 namespace drills::menu09_4 {
 
-inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel =
-    &BuildDecimalColumnPanel<kEasyLevel, kEasyButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel =
-    &BuildDecimalColumnPanel<kNomalLevel, kNomalButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
-    &BuildDecimalColumnPanel<kDifficultLevel, kDifficultButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
-    &BuildDecimalColumnPanel<kDifficult1Level, kDifficult1Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
-    &BuildDecimalColumnPanel<kDifficult2Level, kDifficult2Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult3ModePanel =
-    &BuildDecimalColumnPanel<kDifficult3Level, kDifficult3Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult4ModePanel =
-    &BuildDecimalColumnPanel<kDifficult4Level, kDifficult4Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult5ModePanel =
-    &BuildDecimalColumnPanel<kDifficult5Level, kDifficult5Buttons>;
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildDecimalColumnPanel<kEasyLevel, kEasyButtons>,
+    &BuildDecimalColumnPanel<kNomalLevel, kNomalButtons>,
+    &BuildDecimalColumnPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildDecimalColumnPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildDecimalColumnPanel<kDifficult2Level, kDifficult2Buttons>,
+    &BuildDecimalColumnPanel<kDifficult3Level, kDifficult3Buttons>,
+    &BuildDecimalColumnPanel<kDifficult4Level, kDifficult4Buttons>,
+    &BuildDecimalColumnPanel<kDifficult5Level, kDifficult5Buttons>};
 
 }  // namespace drills::menu09_4

@@ -89,39 +89,29 @@ const char* const kWordProblems[3] = {
     "長方形の 形をした 四角形が あります。 たては1Num1m、 横は 2Num2m です。 この 四角形の 面積は 何㎡ですか。",
 };
 
-// class, level; multiplicand digits, their count, places; multiplier digits, count, scale; redraw;
-// hint child; writer
-const ProductLevel kEasyLevel = {
-    "CMenu12_1ContentsSceneEasyMode", 1, {{{3, 9}}}, 1, 1, {{{3, 9}}}, 1, 1, true, 1, &WriteRowQuestion};
-const ProductLevel kNomalLevel = {
-    "CMenu12_1ContentsSceneNomalMode", 2, {{{3, 9}, {2, 9}}}, 2, 1, {{{3, 9}}}, 1, 1, true, 1, &WriteOneDigitColumn};
-const ProductLevel kDifficultLevel = {
-    "CMenu12_1ContentsSceneDifficultMode", 3, {{{2, 5}, {2, 7}}}, 2, 1, {{{2, 5}}}, 1, 10, false, 1, &WriteTensColumn};
-const ProductLevel kDifficult1Level = {"CMenu12_1ContentsSceneDifficult1Mode", 4, {{{1, 4}, {1, 4}}}, 2, 1,
-                                       {{{1, 4}, {1, 4}}}, 2, 1, false, 1, &WriteTwoDigitColumn};
-const ProductLevel kDifficult2Level = {"CMenu12_1ContentsSceneDifficult2Mode", 5, {{{5, 9}, {5, 9}}}, 2, 1,
-                                       {{{5, 9}, {5, 9}}}, 2, 1, true, 1, &WriteTwoDigitColumn};
-const ProductLevel kDifficult3Level = {"CMenu12_1ContentsSceneDifficult3Mode", 6, {{{2, 9}, {2, 9}, {2, 9}}}, 3, 2,
-                                       {{{3, 9}}}, 1, 1, true, 1, &WriteHundredthsColumn};
-const ProductLevel kDifficult4Level = {"CMenu12_1ContentsSceneDifficult4Mode", 7, {{{3, 9}, {2, 9}, {2, 9}}}, 3, 2,
-                                       {{{3, 9}, {3, 9}}}, 2, 1, true, 1, &WriteShiftedPartials};
-const ProductLevel kDifficult5Level = {"CMenu12_1ContentsSceneDifficult5Mode", 8, {{{3, 9}, {2, 9}, {2, 9}}}, 3, 2,
-                                       {{{3, 9}, {3, 9}}}, 2, 1, true, 0, &WriteWordProblem};
+// multiplicand digits, their count, places; multiplier digits, count, scale; redraw; hint child;
+// writer
+const ProductLevel kEasyLevel = {{{{3, 9}}}, 1, 1, {{{3, 9}}}, 1, 1, true, 1, &WriteRowQuestion};
+const ProductLevel kNomalLevel = {{{{3, 9}, {2, 9}}}, 2, 1, {{{3, 9}}}, 1, 1, true, 1, &WriteOneDigitColumn};
+const ProductLevel kDifficultLevel = {{{{2, 5}, {2, 7}}}, 2, 1, {{{2, 5}}}, 1, 10, false, 1, &WriteTensColumn};
+const ProductLevel kDifficult1Level = {{{{1, 4}, {1, 4}}}, 2, 1, {{{1, 4}, {1, 4}}}, 2, 1, false, 1,
+                                       &WriteTwoDigitColumn};
+const ProductLevel kDifficult2Level = {{{{5, 9}, {5, 9}}}, 2, 1, {{{5, 9}, {5, 9}}}, 2, 1, true, 1,
+                                       &WriteTwoDigitColumn};
+const ProductLevel kDifficult3Level = {{{{2, 9}, {2, 9}, {2, 9}}}, 3, 2, {{{3, 9}}}, 1, 1, true, 1,
+                                       &WriteHundredthsColumn};
+const ProductLevel kDifficult4Level = {{{{3, 9}, {2, 9}, {2, 9}}}, 3, 2, {{{3, 9}, {3, 9}}}, 2, 1, true, 1,
+                                       &WriteShiftedPartials};
+const ProductLevel kDifficult5Level = {{{{3, 9}, {2, 9}, {2, 9}}}, 3, 2, {{{3, 9}, {3, 9}}}, 2, 1, true, 0,
+                                       &WriteWordProblem};
 
-const DrillButtonSpec kEasyButtons = ChapterTwelveButtons("CMenu12_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
-const DrillButtonSpec kDifficult3Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton");
-const DrillButtonSpec kDifficult4Buttons =
-    ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons = ChapterTwelveButtons("CMenu12_1ContentsSceneDifficult5ModeButton", "Difficult5Mode",
-                                                   "Difficult5NextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({12, 1, 1}, kChapterTwelveButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({12, 1, 2}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({12, 1, 3}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({12, 1, 4}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({12, 1, 5}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({12, 1, 6}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({12, 1, 7}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({12, 1, 8}, kChapterTwelveButtons);
 
 }  // namespace drills::menu12_1

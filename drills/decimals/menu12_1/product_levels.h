@@ -1,10 +1,11 @@
 #pragma once
 // Unit 12_1's eight levels, "かんたん1" to "文章問題": their rows, button classes and panels.
 //
-//   framework::BuiltLevel{12, 1, 1, &drills::menu12_1::BuildEasyModePanel};
+//   framework::UnitPanels{12, 1, drills::menu12_1::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/decimals/menu12_1/product_mode.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu12_1 {
 
@@ -43,3 +44,12 @@ using CMenu12_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<dril
 using CMenu12_1ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drills::menu12_1::kDifficult3Buttons>;
 using CMenu12_1ContentsSceneDifficult4ModeButton = drills::DrillLevelButton<drills::menu12_1::kDifficult4Buttons>;
 using CMenu12_1ContentsSceneDifficult5ModeButton = drills::DrillLevelButton<drills::menu12_1::kDifficult5Buttons>;
+
+namespace drills::menu12_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildEasyModePanel,       &BuildNomalModePanel,      &BuildDifficultModePanel,  &BuildDifficult1ModePanel,
+    &BuildDifficult2ModePanel, &BuildDifficult3ModePanel, &BuildDifficult4ModePanel, &BuildDifficult5ModePanel};
+
+}  // namespace drills::menu12_1

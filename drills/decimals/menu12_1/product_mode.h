@@ -24,8 +24,6 @@ namespace drills {
 class ProductMode;
 
 struct ProductLevel {
-  const char* className;
-  int level;
   std::array<LoopRange, 3> multiplicandDigits;  // from the highest digit drawn
   int multiplicandDigitCount;
   int places;                                   // of the multiplicand

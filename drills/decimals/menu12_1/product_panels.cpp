@@ -46,7 +46,7 @@ engine::SceneObject& BuildHint(engine::Engine& world, engine::SceneObject& figur
 
 PanelParts BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                       void (*buildFigure)(engine::Engine&, engine::SceneObject& sheet, engine::SceneObject& figure)) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, kSheetAt);
   buildFigure(world, sheet, ui::MakeNode(world, *parts.panel, "Figure"));
   BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);

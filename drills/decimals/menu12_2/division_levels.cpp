@@ -114,30 +114,22 @@ constexpr CellSelector kCells[] = {{"ShouAnswerText", 0}, {"AmariAnswerText", 1}
 
 }  // namespace
 
-const QuotientLevel kEasyLevel = {"CMenu12_2ContentsSceneEasyMode", 1, &DrawEasy, &WriteEasy};
-const QuotientLevel kNomalLevel = {"CMenu12_2ContentsSceneNomalMode", 2, &DrawNomal, &WriteTwoSteps};
-const QuotientLevel kDifficultLevel = {"CMenu12_2ContentsSceneDifficultMode", 3, &DrawDifficult, &WriteOneStep};
-const QuotientLevel kDifficult1Level = {"CMenu12_2ContentsSceneDifficult1Mode", 4, &DrawDifficult1, &WriteTwoSteps};
-const HundredthsLevel kDifficult5Level = {"CMenu12_2ContentsSceneDifficult5Mode", 8, {}};
-const HundredthsLevel kDifficult6Level = {"CMenu12_2ContentsSceneDifficult6Mode", 9, kWordProblems};
+const QuotientLevel kEasyLevel = {&DrawEasy, &WriteEasy};
+const QuotientLevel kNomalLevel = {&DrawNomal, &WriteTwoSteps};
+const QuotientLevel kDifficultLevel = {&DrawDifficult, &WriteOneStep};
+const QuotientLevel kDifficult1Level = {&DrawDifficult1, &WriteTwoSteps};
+const HundredthsLevel kDifficult5Level = {{}};
+const HundredthsLevel kDifficult6Level = {kWordProblems};
 
-const DrillButtonSpec kEasyButtons =
-    ChapterTwelveButtons("CMenu12_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterTwelveButtons("CMenu12_2ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons =
-    ChapterTwelveButtons("CMenu12_2ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton");
-const DrillButtonSpec kDifficult1Buttons =
-    ChapterTwelveButtons("CMenu12_2ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton");
-const DrillButtonSpec kDifficult2Buttons =
-    ChapterTwelveButtons("CMenu12_2ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton");
-const DrillButtonSpec kDifficult3Buttons = ChapterTwelveButtons(
-    "CMenu12_2ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton", kNextLevelOpens, kCells);
-const DrillButtonSpec kDifficult4Buttons =
-    ChapterTwelveButtons("CMenu12_2ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton");
-const DrillButtonSpec kDifficult5Buttons =
-    ChapterTwelveButtons("CMenu12_2ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton");
-const DrillButtonSpec kDifficult6Buttons = ChapterTwelveButtons(
-    "CMenu12_2ContentsSceneDifficult6ModeButton", "Difficult6Mode", "Difficult6NextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({12, 2, 1}, kChapterTwelveButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({12, 2, 2}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({12, 2, 3}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({12, 2, 4}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({12, 2, 5}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({12, 2, 6}, {.selectors = kCells, .editingKeys = kChapterTwelveKeys, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({12, 2, 7}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({12, 2, 8}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficult6Buttons = LevelButtons({12, 2, 9}, kChapterTwelveButtons);
 
 }  // namespace drills::menu12_2

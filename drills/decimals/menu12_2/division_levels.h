@@ -1,7 +1,7 @@
 #pragma once
 // Unit 12_2's nine levels, "かんたん1" to "文章問題": their rows, button classes and panels.
 //
-//   framework::BuiltLevel{12, 2, 1, &drills::menu12_2::BuildEasyModePanel};
+//   framework::UnitPanels{12, 2, drills::menu12_2::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/decimals/menu12_2/hundredths_mode.h"
 #include "drills/decimals/menu12_2/kind_quotient_mode.h"
@@ -9,6 +9,7 @@
 #include "drills/decimals/menu12_2/remainder_mode.h"
 #include "drills/decimals/menu12_2/whole_dividend_mode.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu12_2 {
 
@@ -44,3 +45,13 @@ using CMenu12_2ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<dril
 using CMenu12_2ContentsSceneDifficult4ModeButton = drills::DrillLevelButton<drills::menu12_2::kDifficult4Buttons>;
 using CMenu12_2ContentsSceneDifficult5ModeButton = drills::DrillLevelButton<drills::menu12_2::kDifficult5Buttons>;
 using CMenu12_2ContentsSceneDifficult6ModeButton = drills::DrillLevelButton<drills::menu12_2::kDifficult6Buttons>;
+
+namespace drills::menu12_2 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildEasyModePanel,       &BuildNomalModePanel,      &BuildDifficultModePanel,
+    &BuildDifficult1ModePanel, &BuildDifficult2ModePanel, &BuildDifficult3ModePanel,
+    &BuildDifficult4ModePanel, &BuildDifficult5ModePanel, &BuildDifficult6ModePanel};
+
+}  // namespace drills::menu12_2

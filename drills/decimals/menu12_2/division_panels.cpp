@@ -54,7 +54,7 @@ engine::SceneObject& BuildDivision(engine::Engine& world, engine::SceneObject& p
 
 PanelParts MakePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                      FigureBuilder buildFigure) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, kSheetAt);
   buildFigure(world, sheet, ui::MakeNode(world, *parts.panel, "Figure"));
   return parts;

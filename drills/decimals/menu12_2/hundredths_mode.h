@@ -23,8 +23,6 @@
 namespace drills {
 
 struct HundredthsLevel {
-  const char* className;
-  int level;
   std::span<const WordProblem> wordProblems;  // none in level 8
 };
 

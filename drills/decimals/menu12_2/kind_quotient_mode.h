@@ -18,12 +18,9 @@
 
 class CMenu12_2ContentsSceneDifficult2Mode final : public drills::DecimalKeypadMode {
  public:
-  std::string_view TypeName() const override { return "CMenu12_2ContentsSceneDifficult2Mode"; }
-
   int m_nMondaiType = 0;
 
  protected:
-  int LevelNumber() const override { return 5; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -19,8 +19,6 @@ namespace drills {
 class QuotientMode;
 
 struct QuotientLevel {
-  const char* className;
-  int level;
   // Sets the divisor and the quotient's tenths (from the mode's draws and its last divisor).
   void (*draw)(QuotientMode& mode, int& divisor, int& tenths);
   void (*write)(QuotientMode& mode);

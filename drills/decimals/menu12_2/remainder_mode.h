@@ -35,13 +35,10 @@ class CMenu12_2ContentsSceneDifficult3Mode final : public drills::DecimalKeypadM
  public:
   CMenu12_2ContentsSceneDifficult3Mode() : DecimalKeypadMode(drills::kQuotientAndRemainderCells) {}
 
-  std::string_view TypeName() const override { return "CMenu12_2ContentsSceneDifficult3Mode"; }
-
   drills::Decimal m_mAmariNumber;
   int m_nMondaiType = 0;
 
  protected:
-  int LevelNumber() const override { return 6; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -14,7 +14,7 @@ constexpr ColumnGrid kDivision{.right = 110, .top = 300, .pitch = 64, .fontSize 
 constexpr int kColumns = 4;
 
 void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec, PanelParts& parts) {
-  parts = MakeModePanel(world, canvas, spec.modeObject);
+  parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {600, 645}, {0, 138});
   MakeFigureText(world, sheet, "Question", 42, {560, 90}, {0, 250});
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
@@ -27,15 +27,13 @@ void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillB
 
 }  // namespace
 
-const MultipleLevel kEasyLevel = {"CMenu12_3ContentsSceneEasyMode", 1, "kgは ", "kgのなん倍でしょう"};
-const MultipleLevel kNomalLevel = {"CMenu12_3ContentsSceneNomalMode", 2, "Lは ", "Lのなん倍でしょう"};
-const MultipleLevel kDifficultLevel = {"CMenu12_3ContentsSceneDifficultMode", 3, "mは ", "mのなん倍でしょう"};
+const MultipleLevel kEasyLevel = {"kgは ", "kgのなん倍でしょう"};
+const MultipleLevel kNomalLevel = {"Lは ", "Lのなん倍でしょう"};
+const MultipleLevel kDifficultLevel = {"mは ", "mのなん倍でしょう"};
 
-const DrillButtonSpec kEasyButtons = ChapterTwelveButtons("CMenu12_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton");
-const DrillButtonSpec kNomalButtons =
-    ChapterTwelveButtons("CMenu12_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton");
-const DrillButtonSpec kDifficultButtons = ChapterTwelveButtons(
-    "CMenu12_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({12, 3, 1}, kChapterTwelveButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({12, 3, 2}, kChapterTwelveButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({12, 3, 3}, kChapterTwelveButtons);
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts;

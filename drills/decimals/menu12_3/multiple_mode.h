@@ -23,8 +23,6 @@
 namespace drills {
 
 struct MultipleLevel {
-  const char* className;
-  int level;
   const char* amountUnit;  // "kgは "
   const char* baseUnit;    // "kgのなん倍でしょう"
 };

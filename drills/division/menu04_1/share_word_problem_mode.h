@@ -16,7 +16,6 @@ class CMenu4_1ContentsSceneDifficultMode final : public drills::KeypadMode {
   CMenu4_1ContentsSceneDifficultMode() : KeypadMode({1, {3}, true}) {}
 
   void DestoryObject() override { m_lists.Drop(); }
-  std::string_view TypeName() const override { return "CMenu4_1ContentsSceneDifficultMode"; }
 
   int m_nLeftNumber = 0;    // dividend
   int m_nRightNumber = 0;   // divisor
@@ -25,7 +24,6 @@ class CMenu4_1ContentsSceneDifficultMode final : public drills::KeypadMode {
   drills::WordProblemLists m_lists;  // m_strQuestionList and m_strTaniList
 
  protected:
-  int LevelNumber() const override { return 3; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

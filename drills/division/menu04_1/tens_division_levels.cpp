@@ -13,17 +13,14 @@ constexpr FixedQuestion kHundredsQuestions[] = {
 
 }  // namespace
 
-const FixedQuestionLevel kEasyLevel = {"CMenu4_1ContentsSceneEasyMode", 1, {2}, kTensQuestions};
-const FixedQuestionLevel kNomalLevel = {"CMenu4_1ContentsSceneNomalMode", 2, {3}, kHundredsQuestions};
+const FixedQuestionLevel kEasyLevel = {{2}, kTensQuestions};
+const FixedQuestionLevel kNomalLevel = {{3}, kHundredsQuestions};
 
-const DrillButtonSpec kEasyButtons = {
-    "CMenu4_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true,
-    "KakuninnButton", kEraser_Button};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu4_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", {}, kNextLevelOpens, true,
-    "KakuninnButton", kEraser_Button};
-const DrillButtonSpec kDifficultButtons = {
-    "CMenu4_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", {}, kAllCleared,
-    true, "KakuninnButton", kEraser_Button};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({4, 1, 1}, {.editingKeys = kEraser_Button, .digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({4, 1, 2}, {.editingKeys = kEraser_Button, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({4, 1, 3}, {.editingKeys = kEraser_Button, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu04_1

@@ -41,7 +41,7 @@ void BuildSharingPicture(engine::Engine& world, engine::SceneObject& hint, const
 void BuildFixedQuestionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                              const FixedQuestionLevel& level, int place, bool keysHideWithHint,
                              PanelParts& parts) {
-  parts = MakeModePanel(world, canvas, spec.modeObject);
+  parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
   MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
@@ -71,7 +71,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeDrillSheet(world, panel);
   MakeFigureText(world, sheet, "Question", 44, {kDrillSheetWidth - 40, 300}, {0, 150}, engine::TextAlign::MiddleLeft, true);

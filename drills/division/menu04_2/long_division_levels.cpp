@@ -26,11 +26,9 @@ constexpr CellSelector kQuotientCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 
 constexpr CellSelector kQuotientAndRemainderCells[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}, {"AmariAnswer", 2}};
 
 // A level of quotients drawn from 13..36.
-constexpr LongDivisionLevel Level(const char* className, int level, int divisorMax, bool (*keeps)(int, int),
-                                  bool hasRemainder, bool coloured, std::span<const WordProblem> problems = {}) {
-  return {.className = className,
-          .level = level,
-          .quotientDigits = 2,
+constexpr LongDivisionLevel Level(int divisorMax, bool (*keeps)(int, int), bool hasRemainder, bool coloured,
+                                  std::span<const WordProblem> problems = {}) {
+  return {.quotientDigits = 2,
           .divisorMin = 2,
           .divisorMax = divisorMax,
           .quotientDrawMin = 13,
@@ -45,13 +43,10 @@ constexpr LongDivisionLevel Level(const char* className, int level, int divisorM
 
 }  // namespace
 
-const LongDivisionLevel kEasyLevel = Level("CMenu4_2ContentsSceneEasyMode", 1, 4, &KeepsEasyQuotient, false, false);
-const LongDivisionLevel kNomalLevel = Level("CMenu4_2ContentsSceneNomalMode", 2, 7, &KeepsNomalQuotient, true, true);
-const LongDivisionLevel kDifficultLevel =
-    Level("CMenu4_2ContentsSceneDifficultMode", 3, 4, &KeepsDifficultQuotient, true, true);
-const LongDivisionLevel kDifficult1Level = {.className = "CMenu4_2ContentsSceneDifficult1Mode",
-                                            .level = 4,
-                                            .quotientDigits = 2,
+const LongDivisionLevel kEasyLevel = Level(4, &KeepsEasyQuotient, false, false);
+const LongDivisionLevel kNomalLevel = Level(7, &KeepsNomalQuotient, true, true);
+const LongDivisionLevel kDifficultLevel = Level(4, &KeepsDifficultQuotient, true, true);
+const LongDivisionLevel kDifficult1Level = {.quotientDigits = 2,
                                             .divisorMin = 2,
                                             .divisorMax = 4,
                                             .quotientDrawMin = 1,
@@ -62,44 +57,22 @@ const LongDivisionLevel kDifficult1Level = {.className = "CMenu4_2ContentsSceneD
                                             .hasRemainder = true,
                                             .coloured = true};
 // Level 5 asks level 1's divisions, level 6 level 2's, both with the coloured notes and hint.
-const LongDivisionLevel kDifficult2Level =
-    Level("CMenu4_2ContentsSceneDifficult2Mode", 5, 4, &KeepsEasyQuotient, false, true, kSharingProblems);
-const LongDivisionLevel kDifficult3Level =
-    Level("CMenu4_2ContentsSceneDifficult3Mode", 6, 7, &KeepsNomalQuotient, true, true, kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult2Level = Level(4, &KeepsEasyQuotient, false, true, kSharingProblems);
+const LongDivisionLevel kDifficult3Level = Level(7, &KeepsNomalQuotient, true, true, kSharingWithRemainderProblems);
 
 // The digit keys type while the hint shows: they overwrite the revealed cells.
 
-const DrillButtonSpec kEasyButtons = {
-    "CMenu4_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {"CMenu4_2ContentsSceneNomalModeButton",
-                                       "NomalMode",
-                                       "NomalNextButton",
-                                       kQuotientAndRemainderCells,
-                                       kNextLevelOpens,
-                                       true};
-const DrillButtonSpec kDifficultButtons = {"CMenu4_2ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kQuotientAndRemainderCells,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu4_2ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kQuotientAndRemainderCells,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {"CMenu4_2ContentsSceneDifficult2ModeButton",
-                                            "Difficult2Mode",
-                                            "Difficult2NextButton",
-                                            kQuotientCells,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult3Buttons = {"CMenu4_2ContentsSceneDifficult3ModeButton",
-                                            "Difficult3Mode",
-                                            "Difficult3NextButton",
-                                            kQuotientAndRemainderCells,
-                                            kAllCleared,
-                                            true};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({4, 2, 1}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({4, 2, 2}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({4, 2, 3}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({4, 2, 4}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({4, 2, 5}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({4, 2, 6}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu04_2

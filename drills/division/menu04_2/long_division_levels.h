@@ -7,7 +7,7 @@
 // level 6 level 2's with what is left over.
 //
 //   world.FindObject("NomalMode")->GetComponent<CMenu4_2ContentsSceneNomalMode>();
-//   framework::BuiltLevel{4, 2, 2, drills::menu04_2::kBuildNomalModePanel};
+//   framework::UnitPanels{4, 2, drills::menu04_2::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/common/long_division_mode.h"
 #include "drills/common/long_division_panel.h"
@@ -37,16 +37,13 @@ using CMenu4_2ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drill
 
 namespace drills::menu04_2 {
 
-inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel = &BuildLongDivisionPanel<kEasyLevel, kEasyButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel =
-    &BuildLongDivisionPanel<kNomalLevel, kNomalButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
-    &BuildLongDivisionPanel<kDifficultLevel, kDifficultButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
-    &BuildLongDivisionPanel<kDifficult1Level, kDifficult1Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
-    &BuildLongDivisionPanel<kDifficult2Level, kDifficult2Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult3ModePanel =
-    &BuildLongDivisionPanel<kDifficult3Level, kDifficult3Buttons>;
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildLongDivisionPanel<kEasyLevel, kEasyButtons>,
+    &BuildLongDivisionPanel<kNomalLevel, kNomalButtons>,
+    &BuildLongDivisionPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildLongDivisionPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildLongDivisionPanel<kDifficult2Level, kDifficult2Buttons>,
+    &BuildLongDivisionPanel<kDifficult3Level, kDifficult3Buttons>};
 
 }  // namespace drills::menu04_2

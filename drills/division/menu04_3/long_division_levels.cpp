@@ -35,11 +35,9 @@ constexpr CellSelector kProblemQuotientAndRemainderCells[] = {
     {"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}, {"AnariAnswer", 3}};
 
 // A level of divisors 2..8 and quotient candidates from 111..299, at most 10,001 of them tested.
-constexpr LongDivisionLevel Level(const char* className, int level, bool (*keeps)(int, int), bool hasRemainder,
-                                  int (*quotientOf)(int), std::span<const WordProblem> problems = {}) {
-  return {.className = className,
-          .level = level,
-          .quotientDigits = 3,
+constexpr LongDivisionLevel Level(bool (*keeps)(int, int), bool hasRemainder, int (*quotientOf)(int),
+                                  std::span<const WordProblem> problems = {}) {
+  return {.quotientDigits = 3,
           .divisorMin = 2,
           .divisorMax = 8,
           .quotientDrawMin = 111,
@@ -54,50 +52,33 @@ constexpr LongDivisionLevel Level(const char* className, int level, bool (*keeps
 
 }  // namespace
 
-const LongDivisionLevel kEasyLevel = Level("CMenu4_3ContentsSceneEasyMode", 1, &KeepsEasyQuotient, false, nullptr);
-const LongDivisionLevel kNomalLevel = Level("CMenu4_3ContentsSceneNomalMode", 2, &KeepsNomalQuotient, true, nullptr);
-const LongDivisionLevel kDifficultLevel =
-    Level("CMenu4_3ContentsSceneDifficultMode", 3, &KeepsDifficultQuotient, true, &WithoutTens);
+const LongDivisionLevel kEasyLevel = Level(&KeepsEasyQuotient, false, nullptr);
+const LongDivisionLevel kNomalLevel = Level(&KeepsNomalQuotient, true, nullptr);
+const LongDivisionLevel kDifficultLevel = Level(&KeepsDifficultQuotient, true, &WithoutTens);
 // Level 4 draws its template between the divisor and the quotient; the week's template fixes d = 7.
 const LongDivisionLevel kDifficult1Level = [] {
-  LongDivisionLevel l =
-      Level("CMenu4_3ContentsSceneDifficult1Mode", 4, &KeepsEasyQuotient, false, nullptr, kSharingProblems);
+  LongDivisionLevel l = Level(&KeepsEasyQuotient, false, nullptr, kSharingProblems);
   l.problemBeforeQuotient = true;
   l.weekProblem = kWeekProblem;
   return l;
 }();
-const LongDivisionLevel kDifficult2Level =
-    Level("CMenu4_3ContentsSceneDifficult2Mode", 5, &KeepsNomalQuotient, true, nullptr, kSharingWithRemainderProblems);
-const LongDivisionLevel kDifficult3Level = Level("CMenu4_3ContentsSceneDifficult3Mode", 6, &KeepsDifficultQuotient,
-                                                 true, &WithoutTens, kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult2Level = Level(&KeepsNomalQuotient, true, nullptr, kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult3Level =
+    Level(&KeepsDifficultQuotient, true, &WithoutTens, kSharingWithRemainderProblems);
 
 // The digit keys type while the hint shows: they overwrite the revealed cells.
 
-const DrillButtonSpec kEasyButtons = {
-    "CMenu4_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kQuotientCells, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {"CMenu4_3ContentsSceneNomalModeButton",
-                                       "NomalMode",
-                                       "NomalNextButton",
-                                       kQuotientAndRemainderCells,
-                                       kNextLevelOpens,
-                                       true};
-const DrillButtonSpec kDifficultButtons = {"CMenu4_3ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kQuotientAndRemainderCells,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu4_3ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kQuotientCells,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {
-    "CMenu4_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton",
-    kProblemQuotientAndRemainderCells,           kNextLevelOpens,  true};
-const DrillButtonSpec kDifficult3Buttons = {
-    "CMenu4_3ContentsSceneDifficult3ModeButton", "Difficult3Mode",         "Difficult3NextButton",
-    kProblemQuotientAndRemainderCells,           kAllCleared, true};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({4, 3, 1}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({4, 3, 2}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({4, 3, 3}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({4, 3, 4}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({4, 3, 5}, {.selectors = kProblemQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({4, 3, 6}, {.selectors = kProblemQuotientAndRemainderCells, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu04_3

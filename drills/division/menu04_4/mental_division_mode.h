@@ -20,8 +20,6 @@
 namespace drills {
 
 struct MentalDivisionLevel {
-  const char* className;
-  int level;
   int quotientScale;   // the quotient is the drawn number times this
   int largestProduct;  // divisor x drawn number at most
 
@@ -33,14 +31,11 @@ class MentalDivisionMode : public KeypadMode {
  public:
   explicit MentalDivisionMode(const MentalDivisionLevel& level) : KeypadMode({1, {6}, true}), m_level(&level) {}
 
-  std::string_view TypeName() const override { return m_level->className; }
-
   int m_nLeftNumber = 0;    // the dividend
   int m_nRightNumber = 0;   // the divisor
   int m_nAnswerNumber = 0;  // the quotient
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

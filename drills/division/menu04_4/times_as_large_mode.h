@@ -54,10 +54,8 @@ class TimesAsLargeMode : public KeypadMode {
 class CMenu4_4ContentsSceneEasyMode final : public drills::TimesAsLargeMode {
  public:
   CMenu4_4ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu4_4ContentsSceneEasyMode"; }
 
  protected:
-  int LevelNumber() const override { return 1; }
   void CrateQuestion() override;
   int Multiple() const override { return m_nAnswerNumber; }
   int Base() const override { return m_nRightNumber; }
@@ -67,10 +65,8 @@ class CMenu4_4ContentsSceneEasyMode final : public drills::TimesAsLargeMode {
 class CMenu4_4ContentsSceneNomalMode final : public drills::TimesAsLargeMode {
  public:
   CMenu4_4ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu4_4ContentsSceneNomalMode"; }
 
  protected:
-  int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   int Multiple() const override { return m_nRightNumber; }
   int Base() const override { return m_nAnswerNumber; }

@@ -45,7 +45,7 @@ void BuildTape(engine::Engine& world, engine::SceneObject& hint) {
 
 // Levels 1 and 2: the sentence at the top of the sheet, the cells under it, the tape below.
 PanelParts BuildTapePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeDrillSheet(world, panel);
   MakeFigureText(world, sheet, "Question", 36, {kDrillSheetWidth - 40, 220}, {0, 215}, engine::TextAlign::MiddleLeft, true);
@@ -76,7 +76,7 @@ PanelParts BuildTapePanel(engine::Engine& world, engine::SceneObject& canvas, co
 PanelParts BuildMentalPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
   constexpr float kQuestionY = 390, kUpperY = 252, kLowerY = 166, kSumY = 64, kLinesRight = 290;
   constexpr float kStemX = -228;
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
   MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
@@ -101,30 +101,16 @@ PanelParts BuildMentalPanel(engine::Engine& world, engine::SceneObject& canvas, 
 
 }  // namespace
 
-const MentalDivisionLevel kDifficultLevel = {"CMenu4_4ContentsSceneDifficultMode", 3, 1, 100};
-const MentalDivisionLevel kDifficult1Level = {"CMenu4_4ContentsSceneDifficult1Mode", 4, 10, 99};
+const MentalDivisionLevel kDifficultLevel = {1, 100};
+const MentalDivisionLevel kDifficult1Level = {10, 99};
 
 // Every level's digit keys type while the hint shows: behind level 3 and 4's red answer too.
-const DrillButtonSpec kEasyButtons = {
-    "CMenu4_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu4_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kBaseCells, kNextLevelOpens, true};
-const DrillButtonSpec kDifficultButtons = {"CMenu4_4ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           {},
-                                           kNextLevelOpens,
-                                           true,
-                                           "KakuninnButton",
-                                           kEraser};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu4_4ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            {},
-                                            kAllCleared,
-                                            true,
-                                            "KakuninnButton",
-                                            kEraser};
+const DrillButtonSpec kEasyButtons = LevelButtons({4, 4, 1}, {.digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons = LevelButtons({4, 4, 2}, {.selectors = kBaseCells, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({4, 4, 3}, {.editingKeys = kEraser, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({4, 4, 4}, {.editingKeys = kEraser, .digitsTypeDuringHint = true});
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu4_4ContentsSceneEasyMode, kEasyButtons>(BuildTapePanel(world, canvas, kEasyButtons));

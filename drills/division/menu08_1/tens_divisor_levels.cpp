@@ -49,22 +49,18 @@ void BuildRemainderCells(engine::Engine& world, engine::SceneObject& panel, Pane
 
 }  // namespace
 
-const TensDivisorLevel kEasyLevel = {"CMenu8_1ContentsSceneEasyMode", 1, 3, 6, 3, 6, false, {}};
-const TensDivisorLevel kNomalLevel = {"CMenu8_1ContentsSceneNomalMode", 2, 3, 9, 4, 8, true, {}};
-const TensDivisorLevel kDifficultLevel = {"CMenu8_1ContentsSceneDifficultMode", 3, 3, 7, 3, 7, true, kMoneyProblems};
+const TensDivisorLevel kEasyLevel = {3, 6, 3, 6, false, {}};
+const TensDivisorLevel kNomalLevel = {3, 9, 4, 8, true, {}};
+const TensDivisorLevel kDifficultLevel = {3, 7, 3, 7, true, kMoneyProblems};
 
-const DrillButtonSpec kEasyButtons = {
-    "CMenu8_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true,
-    "KakuninnButton", kEasyKeys};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu8_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kCells, kNextLevelOpens, true,
-    "KakuninnButton", kCellKeys};
-const DrillButtonSpec kDifficultButtons = {
-    "CMenu8_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kCells,
-    kAllCleared, true, "KakuninnButton", kCellKeys};
+const DrillButtonSpec kEasyButtons = LevelButtons({8, 1, 1}, {.editingKeys = kEasyKeys, .digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({8, 1, 2}, {.selectors = kCells, .editingKeys = kCellKeys, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({8, 1, 3}, {.selectors = kCells, .editingKeys = kCellKeys, .digitsTypeDuringHint = true});
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& panel = *parts.panel;
   MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
@@ -80,7 +76,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   engine::SceneObject& panel = *parts.panel;
   MakeDrillSheet(world, panel);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
@@ -91,7 +87,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeDrillSheet(world, panel);
   MakeFigureText(world, sheet, "Question", 44, {kDrillSheetWidth - 40, 260}, {0, 170}, engine::TextAlign::MiddleLeft, true);

@@ -22,8 +22,6 @@ namespace drills {
 inline constexpr float kTensGroupPitch = 100;
 
 struct TensDivisorLevel {
-  const char* className;
-  int level;
   int tensMin, tensMax;        // the divisor's tens digit
   int quotientMin, quotientMax;
   bool hasRemainder;
@@ -36,7 +34,6 @@ class TensDivisorMode : public KeypadMode {
       : KeypadMode({level.hasRemainder ? 2 : 1, {level.hasRemainder ? 2 : 5}, true}), m_level(&level) {}
 
   void DestoryObject() override { m_lists.Drop(); }
-  std::string_view TypeName() const override { return m_level->className; }
 
   int m_nLeftNumber = 0;    // dividend
   int m_nRightNumber = 0;   // divisor, a multiple of ten
@@ -46,7 +43,6 @@ class TensDivisorMode : public KeypadMode {
   WordProblemLists m_lists;  // level 3's m_strMondaiList
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void BuildLists() override { m_lists.Build(m_level->templates); }
   void CrateQuestion() override;
   void WriteQuestion() override;

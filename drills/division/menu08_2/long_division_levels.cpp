@@ -57,12 +57,9 @@ constexpr CellSelector kRemainderSelectors[] = {{"1KetaAnswer", 0}, {"AmariAnswe
 constexpr CellSelector kTwoDigitRemainderSelectors[] = {{"1KetaAnswer", 0}, {"Amari1Answer", 1}, {"Amari2Answer", 2}};
 
 // The frame moves in local x and stays on its cell for the next question.
-constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,
-                                      std::span<const GridCellSpec> cells, const GridWordProblems* words,
-                                      bool keysHideWithHint) {
-  return {className,
-          level,
-          table,
+constexpr LongDivisionGridLevel Level(QuestionTableSpec table, std::span<const GridCellSpec> cells,
+                                      const GridWordProblems* words, bool keysHideWithHint) {
+  return {table,
           &RowQuestion,
           2,
           1,
@@ -80,49 +77,28 @@ constexpr QuestionTableSpec kTwoDigitRemainderTable{kTwoDigitRemainderLoops, &Ke
 
 }  // namespace
 
-const LongDivisionGridLevel kEasyLevel =
-    Level("CMenu8_2ContentsSceneEasyMode", 1, {kExactLoops, &KeepsEasyRow}, kQuotientCell, nullptr, false);
-const LongDivisionGridLevel kNomalLevel = Level("CMenu8_2ContentsSceneNomalMode", 2, {kRemainderLoops, &KeepsNomalRow},
-                                                kQuotientAndRemainderCells, nullptr, false);
+const LongDivisionGridLevel kEasyLevel = Level({kExactLoops, &KeepsEasyRow}, kQuotientCell, nullptr, false);
+const LongDivisionGridLevel kNomalLevel =
+    Level({kRemainderLoops, &KeepsNomalRow}, kQuotientAndRemainderCells, nullptr, false);
 const LongDivisionGridLevel kDifficultLevel =
-    Level("CMenu8_2ContentsSceneDifficultMode", 3, {kRemainderLoops, &KeepsDifficultRow}, kQuotientAndRemainderCells,
-          nullptr, false);
+    Level({kRemainderLoops, &KeepsDifficultRow}, kQuotientAndRemainderCells, nullptr, false);
 const LongDivisionGridLevel kDifficult1Level =
-    Level("CMenu8_2ContentsSceneDifficult1Mode", 4, {kRemainderLoops, &KeepsDifficult1Row}, kQuotientAndRemainderCells,
-          nullptr, true);
-const LongDivisionGridLevel kDifficult2Level =
-    Level("CMenu8_2ContentsSceneDifficult2Mode", 5, kTwoDigitRemainderTable, kTwoDigitRemainderCells, nullptr, true);
-const LongDivisionGridLevel kDifficult3Level = Level("CMenu8_2ContentsSceneDifficult3Mode", 6, kTwoDigitRemainderTable,
-                                                     kTwoDigitRemainderCells, &kWordProblems, false);
+    Level({kRemainderLoops, &KeepsDifficult1Row}, kQuotientAndRemainderCells, nullptr, true);
+const LongDivisionGridLevel kDifficult2Level = Level(kTwoDigitRemainderTable, kTwoDigitRemainderCells, nullptr, true);
+const LongDivisionGridLevel kDifficult3Level =
+    Level(kTwoDigitRemainderTable, kTwoDigitRemainderCells, &kWordProblems, false);
 
 // The digit keys type also while the hint shows, in every level.
-const DrillButtonSpec kEasyButtons = {
-    "CMenu8_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu8_2ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kRemainderSelectors, kNextLevelOpens, true};
-const DrillButtonSpec kDifficultButtons = {"CMenu8_2ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kRemainderSelectors,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu8_2ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {"CMenu8_2ContentsSceneDifficult2ModeButton",
-                                            "Difficult2Mode",
-                                            "Difficult2NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult3Buttons = {"CMenu8_2ContentsSceneDifficult3ModeButton",
-                                            "Difficult3Mode",
-                                            "Difficult3NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kAllCleared,
-                                            true};
+const DrillButtonSpec kEasyButtons = LevelButtons({8, 2, 1}, {.digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({8, 2, 2}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({8, 2, 3}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({8, 2, 4}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({8, 2, 5}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({8, 2, 6}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu08_2

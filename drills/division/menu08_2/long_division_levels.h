@@ -7,7 +7,7 @@
 // one question to the next.
 //
 //   world.FindObject("Difficult2Mode")->GetComponent<CMenu8_2ContentsSceneDifficult2Mode>();
-//   framework::BuiltLevel{8, 2, 5, drills::menu08_2::kBuildDifficult2ModePanel};
+//   framework::UnitPanels{8, 2, drills::menu08_2::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/common/long_division_grid_mode.h"
 #include "drills/common/long_division_grid_panel.h"
@@ -37,17 +37,13 @@ using CMenu8_2ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drill
 
 namespace drills::menu08_2 {
 
-inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel =
-    &BuildLongDivisionGridPanel<kEasyLevel, kEasyButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel =
-    &BuildLongDivisionGridPanel<kNomalLevel, kNomalButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
-    &BuildLongDivisionGridPanel<kDifficultLevel, kDifficultButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
-    &BuildLongDivisionGridPanel<kDifficult1Level, kDifficult1Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
-    &BuildLongDivisionGridPanel<kDifficult2Level, kDifficult2Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult3ModePanel =
-    &BuildLongDivisionGridPanel<kDifficult3Level, kDifficult3Buttons>;
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildLongDivisionGridPanel<kEasyLevel, kEasyButtons>,
+    &BuildLongDivisionGridPanel<kNomalLevel, kNomalButtons>,
+    &BuildLongDivisionGridPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildLongDivisionGridPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildLongDivisionGridPanel<kDifficult2Level, kDifficult2Buttons>,
+    &BuildLongDivisionGridPanel<kDifficult3Level, kDifficult3Buttons>};
 
 }  // namespace drills::menu08_2

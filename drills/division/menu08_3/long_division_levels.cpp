@@ -82,14 +82,11 @@ constexpr CellSelector kTwoDigitRemainderSelectors[] = {
 
 // The frame moves in world x and goes back to cell 0 at each question; two-step solutions carry
 // the colour code, and their hint turns the divisor blue.
-constexpr LongDivisionGridLevel Level(const char* className, int level, QuestionTableSpec table,
-                                      GridQuestion (*draw)(const QuestionRow&, DrillRandom&), int quotientDigits,
-                                      std::span<const GridCellSpec> cells, const GridWordProblems* words,
-                                      bool keysHideWithHint) {
+constexpr LongDivisionGridLevel Level(QuestionTableSpec table, GridQuestion (*draw)(const QuestionRow&, DrillRandom&),
+                                      int quotientDigits, std::span<const GridCellSpec> cells,
+                                      const GridWordProblems* words, bool keysHideWithHint) {
   const bool twoSteps = quotientDigits == 2;
-  return {className,
-          level,
-          table,
+  return {table,
           draw,
           3,
           quotientDigits,
@@ -105,62 +102,34 @@ constexpr LongDivisionGridLevel Level(const char* className, int level, Question
 }  // namespace
 
 const LongDivisionGridLevel kEasyLevel =
-    Level("CMenu8_3ContentsSceneEasyMode", 1, {kOneDigitQuotientLoops, &KeepsEasyRow}, &ExactQuestion, 1, kEasyCell,
-          nullptr, true);
+    Level({kOneDigitQuotientLoops, &KeepsEasyRow}, &ExactQuestion, 1, kEasyCell, nullptr, true);
 const LongDivisionGridLevel kNomalLevel =
-    Level("CMenu8_3ContentsSceneNomalMode", 2, {kOneDigitQuotientLoops, &KeepsNomalRow}, &NoBorrowQuestion, 1,
-          kNomalCells, nullptr, true);
+    Level({kOneDigitQuotientLoops, &KeepsNomalRow}, &NoBorrowQuestion, 1, kNomalCells, nullptr, true);
 const LongDivisionGridLevel kDifficultLevel =
-    Level("CMenu8_3ContentsSceneDifficultMode", 3, {kTwoDigitQuotientLoops, &KeepsDifficultRow}, &ExactTwoDigitQuestion,
-          2, kDifficultCells, nullptr, true);
-const LongDivisionGridLevel kDifficult1Level =
-    Level("CMenu8_3ContentsSceneDifficult1Mode", 4, {kTwoDigitQuotientLoops, &KeepsDifficult1Row},
-          &OneDigitRemainderQuestion, 2, kDifficult1Cells, nullptr, false);
+    Level({kTwoDigitQuotientLoops, &KeepsDifficultRow}, &ExactTwoDigitQuestion, 2, kDifficultCells, nullptr, true);
+const LongDivisionGridLevel kDifficult1Level = Level({kTwoDigitQuotientLoops, &KeepsDifficult1Row},
+                                                     &OneDigitRemainderQuestion, 2, kDifficult1Cells, nullptr, false);
 const LongDivisionGridLevel kDifficult2Level =
-    Level("CMenu8_3ContentsSceneDifficult2Mode", 5, kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2,
-          kTwoDigitRemainderCells, nullptr, false);
+    Level(kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2, kTwoDigitRemainderCells, nullptr, false);
 const LongDivisionGridLevel kDifficult3Level =
-    Level("CMenu8_3ContentsSceneDifficult3Mode", 6, {kWholeTensLoops, &KeepsWholeTensRow}, &WholeTensQuestion, 2,
-          kTwoDigitRemainderCells, nullptr, false);
+    Level({kWholeTensLoops, &KeepsWholeTensRow}, &WholeTensQuestion, 2, kTwoDigitRemainderCells, nullptr, false);
 const LongDivisionGridLevel kDifficult4Level =
-    Level("CMenu8_3ContentsSceneDifficult4Mode", 7, kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2,
-          kTwoDigitRemainderCells, &kWordProblems, true);
+    Level(kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2, kTwoDigitRemainderCells, &kWordProblems, true);
 
 // The digit keys type also while the hint shows, in every level; where they sit in the answering
 // controls the hint hides them.
-const DrillButtonSpec kEasyButtons = {
-    "CMenu8_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {}, kNextLevelOpens, true};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu8_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNomalSelectors, kNextLevelOpens, true};
-const DrillButtonSpec kDifficultButtons = {"CMenu8_3ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kQuotientSelectors,
-                                           kNextLevelOpens,
-                                           true};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu8_3ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            kDifficult1Selectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult2Buttons = {"CMenu8_3ContentsSceneDifficult2ModeButton",
-                                            "Difficult2Mode",
-                                            "Difficult2NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult3Buttons = {"CMenu8_3ContentsSceneDifficult3ModeButton",
-                                            "Difficult3Mode",
-                                            "Difficult3NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kNextLevelOpens,
-                                            true};
-const DrillButtonSpec kDifficult4Buttons = {"CMenu8_3ContentsSceneDifficult4ModeButton",
-                                            "Difficult4Mode",
-                                            "Difficult4NextButton",
-                                            kTwoDigitRemainderSelectors,
-                                            kAllCleared,
-                                            true};
+const DrillButtonSpec kEasyButtons = LevelButtons({8, 3, 1}, {.digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({8, 3, 2}, {.selectors = kNomalSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({8, 3, 3}, {.selectors = kQuotientSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({8, 3, 4}, {.selectors = kDifficult1Selectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({8, 3, 5}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult3Buttons =
+    LevelButtons({8, 3, 6}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult4Buttons =
+    LevelButtons({8, 3, 7}, {.selectors = kTwoDigitRemainderSelectors, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu08_3

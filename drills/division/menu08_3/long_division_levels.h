@@ -8,7 +8,7 @@
 // first cell at each question.
 //
 //   world.FindObject("Difficult4Mode")->GetComponent<CMenu8_3ContentsSceneDifficult4Mode>();
-//   framework::BuiltLevel{8, 3, 7, drills::menu08_3::kBuildDifficult4ModePanel};
+//   framework::UnitPanels{8, 3, drills::menu08_3::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/common/long_division_grid_mode.h"
 #include "drills/common/long_division_grid_panel.h"
@@ -40,19 +40,14 @@ using CMenu8_3ContentsSceneDifficult4ModeButton = drills::DrillLevelButton<drill
 
 namespace drills::menu08_3 {
 
-inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel =
-    &BuildLongDivisionGridPanel<kEasyLevel, kEasyButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel =
-    &BuildLongDivisionGridPanel<kNomalLevel, kNomalButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
-    &BuildLongDivisionGridPanel<kDifficultLevel, kDifficultButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
-    &BuildLongDivisionGridPanel<kDifficult1Level, kDifficult1Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
-    &BuildLongDivisionGridPanel<kDifficult2Level, kDifficult2Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult3ModePanel =
-    &BuildLongDivisionGridPanel<kDifficult3Level, kDifficult3Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult4ModePanel =
-    &BuildLongDivisionGridPanel<kDifficult4Level, kDifficult4Buttons>;
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildLongDivisionGridPanel<kEasyLevel, kEasyButtons>,
+    &BuildLongDivisionGridPanel<kNomalLevel, kNomalButtons>,
+    &BuildLongDivisionGridPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildLongDivisionGridPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildLongDivisionGridPanel<kDifficult2Level, kDifficult2Buttons>,
+    &BuildLongDivisionGridPanel<kDifficult3Level, kDifficult3Buttons>,
+    &BuildLongDivisionGridPanel<kDifficult4Level, kDifficult4Buttons>};
 
 }  // namespace drills::menu08_3

@@ -93,39 +93,31 @@ void BuildLongDivisionFigure(engine::Engine& world, engine::SceneObject& panel) 
 
 }  // namespace
 
-const RulesOfDivisionLevel kEasyLevel = {
-    "CMenu8_4ContentsSceneEasyMode", 1, RuleQuestion::ScaledFact, {kFactLoops, &ProductAtMostNine}};
-const RulesOfDivisionLevel kNomalLevel = {
-    "CMenu8_4ContentsSceneNomalMode", 2, RuleQuestion::Hundreds, {kHundredsLoops, &Always}};
-const RulesOfDivisionLevel kDifficultLevel = {
-    "CMenu8_4ContentsSceneDifficultMode", 3, RuleQuestion::LongDivision, {kLongLoops, &ThreeDigitDividend}};
-const RulesOfDivisionLevel kDifficult1Level = {
-    "CMenu8_4ContentsSceneDifficult1Mode", 4, RuleQuestion::Prices, {kFactLoops, &TwoDigitProduct}};
+const RulesOfDivisionLevel kEasyLevel = {RuleQuestion::ScaledFact, {kFactLoops, &ProductAtMostNine}};
+const RulesOfDivisionLevel kNomalLevel = {RuleQuestion::Hundreds, {kHundredsLoops, &Always}};
+const RulesOfDivisionLevel kDifficultLevel = {RuleQuestion::LongDivision, {kLongLoops, &ThreeDigitDividend}};
+const RulesOfDivisionLevel kDifficult1Level = {RuleQuestion::Prices, {kFactLoops, &TwoDigitProduct}};
 
-const DrillButtonSpec kEasyButtons = {"CMenu8_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", {},
-                                      kNextLevelOpens, true, "KakuninnButton", kKeys};
-const DrillButtonSpec kNomalButtons = {"CMenu8_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", {},
-                                       kNextLevelOpens, true, "KakuninnButton", kKeys};
-const DrillButtonSpec kDifficultButtons = {"CMenu8_4ContentsSceneDifficultModeButton", "DifficultMode",
-                                           "DifficultNextButton", {}, kNextLevelOpens, true, "KakuninnButton", kKeys};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu8_4ContentsSceneDifficult1ModeButton", "Difficult1Mode",
-                                            "Difficult1NextButton", {}, kAllCleared, true,
-                                            "KakuninnButton", kKeys};
+const DrillButtonSpec kEasyButtons = LevelButtons({8, 4, 1}, {.editingKeys = kKeys, .digitsTypeDuringHint = true});
+const DrillButtonSpec kNomalButtons = LevelButtons({8, 4, 2}, {.editingKeys = kKeys, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficultButtons = LevelButtons({8, 4, 3}, {.editingKeys = kKeys, .digitsTypeDuringHint = true});
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({8, 4, 4}, {.editingKeys = kKeys, .digitsTypeDuringHint = true});
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   BuildReductionPanel(world, parts, kEasyButtons, nullptr);
   EquipPanel<CMenu8_4ContentsSceneEasyMode, kEasyButtons>(parts);
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   BuildReductionPanel(world, parts, kNomalButtons, "÷ 100");
   EquipPanel<CMenu8_4ContentsSceneNomalMode, kNomalButtons>(parts);
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
   MakeDrillSheet(world, panel);
   BuildLongDivisionFigure(world, panel);
@@ -135,7 +127,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 }
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeDrillSheet(world, panel);
   MakeFigureText(world, sheet, "Question", 40, {kDrillSheetWidth - 40, 200}, {0, 210}, engine::TextAlign::MiddleLeft, true);

@@ -1,10 +1,11 @@
 #pragma once
 // Unit 8_4's four levels: their question tables, button tables and panels.
 //
-//   framework::BuiltLevel{8, 4, 1, &drills::menu08_4::BuildEasyModePanel};
+//   framework::UnitPanels{8, 4, drills::menu08_4::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/division/menu08_4/rules_of_division_mode.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu08_4 {
 
@@ -26,3 +27,11 @@ using CMenu8_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::men
 using CMenu8_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_4::kNomalButtons>;
 using CMenu8_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_4::kDifficultButtons>;
 using CMenu8_4ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu08_4::kDifficult1Buttons>;
+
+namespace drills::menu08_4 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel, &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel, &BuildDifficult1ModePanel};
+
+}  // namespace drills::menu08_4

@@ -35,7 +35,7 @@ void RulesOfDivisionMode::CrateQuestion() {
   DrillRandom& random = QuestionRandom();
   const QuestionRow* row = m_MondaiList ? m_MondaiList->Pick(random) : nullptr;
   if (!row) {
-    engine::LogError(std::string(m_level->className) + ": a question made without its table");
+    engine::LogError(std::string(TypeName()) + ": a question made without its table");
     return;
   }
   const QuestionRow& r = *row;

@@ -26,8 +26,6 @@ namespace drills {
 enum class RuleQuestion { ScaledFact, Hundreds, LongDivision, Prices };
 
 struct RulesOfDivisionLevel {
-  const char* className;
-  int level;
   RuleQuestion kind;
   QuestionTableSpec table;
 };
@@ -37,7 +35,6 @@ class RulesOfDivisionMode : public KeypadMode {
   explicit RulesOfDivisionMode(const RulesOfDivisionLevel& level) : KeypadMode({1, {5}, false}), m_level(&level) {}
 
   void DestoryObject() override;
-  std::string_view TypeName() const override { return m_level->className; }
 
   int m_nWarusuuNumber = 0;    // divisor (level 3: reduced; level 4: the cheaper price before scaling)
   int m_nWarerusuuNumber = 0;  // dividend (likewise)
@@ -49,7 +46,6 @@ class RulesOfDivisionMode : public KeypadMode {
   std::vector<int> m_nBairitu;  // level 4's price multiplier per template
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

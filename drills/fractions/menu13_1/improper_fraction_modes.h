@@ -26,8 +26,6 @@ namespace drills {
 enum class ImproperTask { WholeNumber, ToMixedNumber, ToImproperFraction };
 
 struct ImproperFractionLevel {
-  const char* className;
-  int level;  // the number given to the progress store
   ImproperTask task;
 };
 
@@ -35,7 +33,6 @@ class ImproperFractionMode : public KeypadMode {
  public:
   explicit ImproperFractionMode(const ImproperFractionLevel& level);
 
-  std::string_view TypeName() const override { return m_level->className; }
   // Level 4 drops the figure's copied ticks and unit labels.
   void DestoryObject() override;
 
@@ -45,7 +42,6 @@ class ImproperFractionMode : public KeypadMode {
   int m_nKabunsi = 0;  // levels 5 and 6: the improper fraction's numerator
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -46,20 +46,16 @@ PanelParts BuildQuestion(engine::Engine& world, engine::SceneObject& canvas, con
 
 }  // namespace
 
-// class, level, task
-const ImproperFractionLevel kDifficult1Level = {"CMenu13_1ContentsSceneDifficult1Mode", 4, ImproperTask::WholeNumber};
-const ImproperFractionLevel kDifficult2Level = {"CMenu13_1ContentsSceneDifficult2Mode", 5, ImproperTask::ToMixedNumber};
-const ImproperFractionLevel kDifficult3Level = {"CMenu13_1ContentsSceneDifficult3Mode", 6,
-                                                ImproperTask::ToImproperFraction};
+const ImproperFractionLevel kDifficult1Level = {ImproperTask::WholeNumber};
+const ImproperFractionLevel kDifficult2Level = {ImproperTask::ToMixedNumber};
+const ImproperFractionLevel kDifficult3Level = {ImproperTask::ToImproperFraction};
 
-const DrillButtonSpec kDifficult1Buttons = FractionCellButtons(
-    "CMenu13_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", {}, kNextLevelOpens);
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({13, 1, 4}, {.editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
 const DrillButtonSpec kDifficult2Buttons =
-    FractionCellButtons("CMenu13_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton",
-                        kMixedSelectors, kNextLevelOpens, false);
+    LevelButtons({13, 1, 5}, {.selectors = kMixedSelectors, .confirmRestsUnderHint = true});
 const DrillButtonSpec kDifficult3Buttons =
-    FractionCellButtons("CMenu13_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton",
-                        kImproperSelectors, kAllCleared, false);
+    LevelButtons({13, 1, 6}, {.selectors = kImproperSelectors, .confirmRestsUnderHint = true});
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts =

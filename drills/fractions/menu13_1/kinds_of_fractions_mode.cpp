@@ -43,16 +43,10 @@ constexpr engine::Vec2 kChoiceSize{180, 110};
 
 }  // namespace
 
-const DrillButtonSpec kDifficultButtons = {.className = "CMenu13_1ContentsSceneDifficultModeButton",
-                                           .modeObject = "DifficultMode",
-                                           .nextButton = "DifficultNextButton",
-                                           .selectors = kKinds,
-                                           .message = kNextLevelOpens,
-                                           .digitsTypeDuringHint = false,
-                                           .choice = {.checks = true}};
+const DrillButtonSpec kDifficultButtons = LevelButtons({13, 1, 3}, {.selectors = kKinds, .choice = {.checks = true}});
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeDrillSheet(world, panel);
   MakeFigureText(world, sheet, "Question", 38, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,

@@ -3,7 +3,7 @@
 // and the child chooses which kind it is (真分数, 仮分数, 帯分数); the first wrong choice shows
 // the answer.
 //
-//   framework::BuiltLevel{13, 1, 3, &drills::menu13_1::BuildDifficultModePanel};
+//   drills::menu13_1::BuildDifficultModePanel(world, canvas);   // level 3's panel
 //
 // Panel by child index: 1/0 the fraction display (its stacked text at 1/0/0); 1/1 the mixed
 // display (1/1/0 its fraction part, 1/1/1 its whole part); 2 the three choices and the frame; 3 the
@@ -16,10 +16,8 @@
 class CMenu13_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
  public:
   CMenu13_1ContentsSceneDifficultMode() : ChoiceMode({.choices = 3}) {}
-  std::string_view TypeName() const override { return "CMenu13_1ContentsSceneDifficultMode"; }
 
  protected:
-  int LevelNumber() const override { return 3; }
   void CrateQuestion() override;
 };
 

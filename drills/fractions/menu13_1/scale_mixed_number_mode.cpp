@@ -92,8 +92,8 @@ void BuildTemplateTick(engine::Engine& world, engine::SceneObject& ticks) {
 
 }  // namespace
 
-const DrillButtonSpec kNomalButtons = FractionCellButtons("CMenu13_1ContentsSceneNomalModeButton", "NomalMode",
-                                                          "NomalNextButton", kSelectors, kNextLevelOpens);
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({13, 1, 2}, {.selectors = kSelectors, .editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts =

@@ -4,7 +4,7 @@
 // writes the bar's length as a mixed number, the whole number first. The hint labels the ticks up
 // to the bar's end: fractions, and whole numbers at whole units.
 //
-//   framework::BuiltLevel{13, 1, 2, &drills::menu13_1::BuildNomalModePanel};
+//   drills::menu13_1::BuildNomalModePanel(world, canvas);   // level 2's panel
 //
 // Panel by child index: 1/0 the scale (tick_scale.h): its label group holds at 0/0 the "0" under
 // the left end and at 3/0 the number of whole units of the bar, both shown with the hint, and the
@@ -19,14 +19,12 @@
 class CMenu13_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu13_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu13_1ContentsSceneNomalMode"; }
 
   int m_nBunsi = 0;  // the fraction part's numerator
   int m_nBunmo = 0;  // the denominator; also the previous one for the next draw
   int m_nDa = 0;     // the whole number
 
  protected:
-  int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

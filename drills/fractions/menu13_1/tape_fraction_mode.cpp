@@ -59,8 +59,8 @@ constexpr float kTapeY = 250, kCellsY = 20;
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = FractionCellButtons("CMenu13_1ContentsSceneEasyModeButton", "EasyMode",
-                                                         "EasyNextButton", kSelectors, kNextLevelOpens);
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({13, 1, 1}, {.selectors = kSelectors, .editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kEasyButtons,

@@ -3,7 +3,7 @@
 // are coloured; the child writes the coloured length as a fraction, the denominator first. The
 // hint counts the parts under the tape.
 //
-//   framework::BuiltLevel{13, 1, 1, &drills::menu13_1::BuildEasyModePanel};
+//   drills::menu13_1::BuildEasyModePanel(world, canvas);   // level 1's panel
 //
 // Panel by child index: 1/0 the tape (tick_scale.h): its label group holds at 0/0 the "0" under
 // the left end and at 3/0 the number of parts under the right end, both shown with the hint; the
@@ -18,13 +18,11 @@
 class CMenu13_1ContentsSceneEasyMode final : public drills::KeypadMode {
  public:
   CMenu13_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu13_1ContentsSceneEasyMode"; }
 
   int m_nBunsi = 0;  // the coloured parts
   int m_nBunmo = 0;  // the parts of the tape; also the previous one for the next draw
 
  protected:
-  int LevelNumber() const override { return 1; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -47,13 +47,8 @@ constexpr engine::Vec2 kChoiceSize{150, 150};
 
 }  // namespace
 
-const DrillButtonSpec kNomalButtons = {.className = "CMenu13_2ContentsSceneNomalModeButton",
-                                       .modeObject = "NomalMode",
-                                       .nextButton = "NomalNextButton",
-                                       .selectors = kChoices,
-                                       .message = kNextLevelOpens,
-                                       .digitsTypeDuringHint = false,
-                                       .choice = {.checks = true, .wrongSound = false}};
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({13, 2, 2}, {.selectors = kChoices, .choice = {.checks = true, .wrongSound = false}});
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kNomalButtons, "大きいほうの分数をえらびましょう。");

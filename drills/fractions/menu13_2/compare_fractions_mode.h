@@ -3,7 +3,7 @@
 // denominators; the child chooses the larger one, and the sign between them follows the choice. A
 // wrong choice shows the answer at once, with no sound, and the hint's two number lines.
 //
-//   framework::BuiltLevel{13, 2, 2, &drills::menu13_2::BuildNomalModePanel};
+//   drills::menu13_2::BuildNomalModePanel(world, canvas);   // level 2's panel
 //
 // Panel by child index: 1/0 and 1/1 the number lines of the first and the second fraction, hidden
 // while the child answers; 1/3 the sign; 2 the two fractions as choices (their texts at 2/0/0 and
@@ -16,7 +16,6 @@
 class CMenu13_2ContentsSceneNomalMode final : public drills::ChoiceMode {
  public:
   CMenu13_2ContentsSceneNomalMode() : ChoiceMode({.choices = 2}) {}
-  std::string_view TypeName() const override { return "CMenu13_2ContentsSceneNomalMode"; }
   void OnStart() override;
   // Also turns the sign: ">" with the first fraction chosen, "<" with the second.
   void SetSelectNumber(int nNumber) override;
@@ -26,7 +25,6 @@ class CMenu13_2ContentsSceneNomalMode final : public drills::ChoiceMode {
   int m_nBunmo2 = 0;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;
 };

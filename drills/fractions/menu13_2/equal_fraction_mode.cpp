@@ -39,13 +39,8 @@ constexpr engine::Vec2 kChoiceSize{170, 150};
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = {.className = "CMenu13_2ContentsSceneEasyModeButton",
-                                      .modeObject = "EasyMode",
-                                      .nextButton = "EasyNextButton",
-                                      .selectors = kChoices,
-                                      .message = kNextLevelOpens,
-                                      .digitsTypeDuringHint = false,
-                                      .choice = {.checks = true, .wrongSound = false}};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({13, 2, 1}, {.selectors = kChoices, .choice = {.checks = true, .wrongSound = false}});
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kEasyButtons, "同じ大きさの分数はどれですか。");

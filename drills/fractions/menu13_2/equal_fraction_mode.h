@@ -3,7 +3,7 @@
 // fraction (1/2, 1/3 or 1/4) of the same size; a wrong choice shows the answer at once, with no
 // sound, and the hint's two number lines.
 //
-//   framework::BuiltLevel{13, 2, 1, &drills::menu13_2::BuildEasyModePanel};
+//   drills::menu13_2::BuildEasyModePanel(world, canvas);   // level 1's panel
 //
 // Panel by child index: 1/0 the question fraction; 1/1 and 1/2 the number lines of c/d and a/b
 // (number_lines.h), hidden while the child answers; 2 the three choices and the frame; 3 the check
@@ -19,14 +19,12 @@
 class CMenu13_2ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu13_2ContentsSceneEasyMode() : ChoiceMode({.choices = 3}) {}
-  std::string_view TypeName() const override { return "CMenu13_2ContentsSceneEasyMode"; }
   void DestoryObject() override { m_MondaiList.clear(); }
 
   std::vector<drills::menu13_2::EqualFractions> m_MondaiList;
   int m_nMondaiType = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;

@@ -47,8 +47,8 @@ constexpr engine::Vec2 kCell{100, 88};
 
 }  // namespace
 
-const DrillButtonSpec kDifficultButtons = FractionCellButtons(
-    "CMenu13_2ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", {}, kAllCleared, false, true);
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({13, 2, 3}, {.digitsTypeDuringHint = true, .confirmRestsUnderHint = true});
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeFractionPanel(world, canvas, kDifficultButtons, "□にあてはまる数を書きましょう。");

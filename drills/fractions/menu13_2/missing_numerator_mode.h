@@ -2,7 +2,7 @@
 // Unit 13_2 level 3 "分数の大きさ3": an equality a/b = □/d; the child types the missing numerator
 // (one or two digits). The hint shows it in red with the two number lines.
 //
-//   framework::BuiltLevel{13, 2, 3, &drills::menu13_2::BuildDifficultModePanel};
+//   drills::menu13_2::BuildDifficultModePanel(world, canvas);   // level 3's panel
 //
 // Panel by child index: 1/0 and 1/1 the number lines of c/d and a/b, hidden while the child
 // answers; 1/2 the fraction a/b; 1/3 the denominator d; 2/0 the cell; 3 the confirm button with the
@@ -18,7 +18,6 @@
 class CMenu13_2ContentsSceneDifficultMode final : public drills::KeypadMode {
  public:
   CMenu13_2ContentsSceneDifficultMode() : KeypadMode({.cells = 1, .cap = {2, true}, .redAnswer = true}) {}
-  std::string_view TypeName() const override { return "CMenu13_2ContentsSceneDifficultMode"; }
   void DestoryObject() override { m_MondaiList.clear(); }
 
   std::vector<drills::menu13_2::EqualFractions> m_MondaiList;
@@ -26,7 +25,6 @@ class CMenu13_2ContentsSceneDifficultMode final : public drills::KeypadMode {
   int m_nAnswerNumber = 0;  // the missing numerator, c of the row
 
  protected:
-  int LevelNumber() const override { return 3; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

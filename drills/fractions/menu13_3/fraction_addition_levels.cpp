@@ -34,25 +34,17 @@ constexpr auto kFraction = OperandForm::Fraction, kMixed = OperandForm::Mixed;
 
 }  // namespace
 
-// class, level, operation, denominators, draw, operands shown, answer a mixed number
-const FractionSumLevel kEasyLevel = {
-    "CMenu13_3ContentsSceneEasyMode", 1, kAdd, 5, 9, &DrawEasy, kFraction, kFraction, false};
-const FractionSumLevel kNomalLevel = {
-    "CMenu13_3ContentsSceneNomalMode", 2, kAdd, 5, 9, &DrawNomal, kFraction, kFraction, true};
-const FractionSumLevel kDifficultLevel = {
-    "CMenu13_3ContentsSceneDifficultMode", 3, kAdd, 5, 9, &DrawDifficult, kFraction, kFraction, true};
-const FractionSumLevel kDifficult1Level = {
-    "CMenu13_3ContentsSceneDifficult1Mode", 4, kAdd, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
-const FractionSumLevel kDifficult2Level = {
-    "CMenu13_3ContentsSceneDifficult2Mode", 5, kAdd, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
+// operation, denominators, draw, operands shown, answer a mixed number
+const FractionSumLevel kEasyLevel = {kAdd, 5, 9, &DrawEasy, kFraction, kFraction, false};
+const FractionSumLevel kNomalLevel = {kAdd, 5, 9, &DrawNomal, kFraction, kFraction, true};
+const FractionSumLevel kDifficultLevel = {kAdd, 5, 9, &DrawDifficult, kFraction, kFraction, true};
+const FractionSumLevel kDifficult1Level = {kAdd, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
+const FractionSumLevel kDifficult2Level = {kAdd, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
 
-// class, mode object, next button, cell selectors, message
-const DrillButtonSpec kEasyButtons =
-    FractionCellButtons("CMenu13_3ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kFractionSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kNomalButtons =
-    FractionCellButtons("CMenu13_3ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kMixedSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kDifficultButtons = FractionCellButtons("CMenu13_3ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kMixedSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kDifficult1Buttons = FractionCellButtons("CMenu13_3ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kMixedSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kDifficult2Buttons = FractionCellButtons("CMenu13_3ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", kMixedSumSelectors, kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({13, 3, 1}, kFractionSumButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({13, 3, 2}, kMixedSumButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({13, 3, 3}, kMixedSumButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({13, 3, 4}, kMixedSumButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({13, 3, 5}, kMixedSumButtons);
 
 }  // namespace drills::menu13_3

@@ -3,7 +3,7 @@
 // fractions with a sum below 1 (level 1, "かんたん") to two mixed numbers (level 5, "むすかしい2").
 // Levels 2 to 5 take the sum as a mixed number.
 //
-//   framework::BuiltLevel{13, 3, 1, drills::menu13_3::kBuildEasyModePanel};
+//   framework::UnitPanels{13, 3, drills::menu13_3::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/common/fraction_sum_panel.h"
 #include "framework/practice_scenes.h"
@@ -28,13 +28,11 @@ using CMenu13_3ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<dril
 
 namespace drills::menu13_3 {
 
-inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel = &BuildFractionSumPanel<kEasyLevel, kEasyButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel = &BuildFractionSumPanel<kNomalLevel, kNomalButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
-    &BuildFractionSumPanel<kDifficultLevel, kDifficultButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
-    &BuildFractionSumPanel<kDifficult1Level, kDifficult1Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
-    &BuildFractionSumPanel<kDifficult2Level, kDifficult2Buttons>;
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildFractionSumPanel<kEasyLevel, kEasyButtons>, &BuildFractionSumPanel<kNomalLevel, kNomalButtons>,
+    &BuildFractionSumPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildFractionSumPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildFractionSumPanel<kDifficult2Level, kDifficult2Buttons>};
 
 }  // namespace drills::menu13_3

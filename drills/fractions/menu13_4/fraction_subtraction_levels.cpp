@@ -37,25 +37,17 @@ constexpr auto kFraction = OperandForm::Fraction, kMixed = OperandForm::Mixed;
 
 }  // namespace
 
-// class, level, operation, denominators, draw, operands shown, answer a mixed number
-const FractionSumLevel kEasyLevel = {
-    "CMenu13_4ContentsSceneEasyMode", 1, kSubtract, 5, 9, &DrawEasy, kFraction, kFraction, false};
-const FractionSumLevel kNomalLevel = {
-    "CMenu13_4ContentsSceneNomalMode", 2, kSubtract, 3, 5, &DrawNomal, kFraction, kFraction, true};
-const FractionSumLevel kDifficultLevel = {
-    "CMenu13_4ContentsSceneDifficultMode", 3, kSubtract, 3, 5, &DrawDifficult, kFraction, kFraction, true};
-const FractionSumLevel kDifficult1Level = {
-    "CMenu13_4ContentsSceneDifficult1Mode", 4, kSubtract, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
-const FractionSumLevel kDifficult2Level = {
-    "CMenu13_4ContentsSceneDifficult2Mode", 5, kSubtract, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
+// operation, denominators, draw, operands shown, answer a mixed number
+const FractionSumLevel kEasyLevel = {kSubtract, 5, 9, &DrawEasy, kFraction, kFraction, false};
+const FractionSumLevel kNomalLevel = {kSubtract, 3, 5, &DrawNomal, kFraction, kFraction, true};
+const FractionSumLevel kDifficultLevel = {kSubtract, 3, 5, &DrawDifficult, kFraction, kFraction, true};
+const FractionSumLevel kDifficult1Level = {kSubtract, 5, 9, &DrawDifficult1, kMixed, kFraction, true};
+const FractionSumLevel kDifficult2Level = {kSubtract, 5, 9, &DrawDifficult2, kMixed, kMixed, true};
 
-// class, mode object, next button, cell selectors, message
-const DrillButtonSpec kEasyButtons =
-    FractionCellButtons("CMenu13_4ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kFractionSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kNomalButtons =
-    FractionCellButtons("CMenu13_4ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kMixedSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kDifficultButtons = FractionCellButtons("CMenu13_4ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kMixedSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kDifficult1Buttons = FractionCellButtons("CMenu13_4ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kMixedSumSelectors, kNextLevelOpens);
-const DrillButtonSpec kDifficult2Buttons = FractionCellButtons("CMenu13_4ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", kMixedSumSelectors, kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({13, 4, 1}, kFractionSumButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({13, 4, 2}, kMixedSumButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({13, 4, 3}, kMixedSumButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({13, 4, 4}, kMixedSumButtons);
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({13, 4, 5}, kMixedSumButtons);
 
 }  // namespace drills::menu13_4

@@ -4,7 +4,7 @@
 // "むすかしい2"). Levels 2 to 5 take the difference as a mixed number; levels 2 and 3 use the
 // denominators 3 to 5, the others 5 to 9.
 //
-//   framework::BuiltLevel{13, 3, 1, drills::menu13_4::kBuildEasyModePanel};
+//   framework::UnitPanels{13, 4, drills::menu13_4::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/common/fraction_sum_panel.h"
 #include "framework/practice_scenes.h"
@@ -29,13 +29,11 @@ using CMenu13_4ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<dril
 
 namespace drills::menu13_4 {
 
-inline constexpr framework::LevelPanelBuilder kBuildEasyModePanel = &BuildFractionSumPanel<kEasyLevel, kEasyButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildNomalModePanel = &BuildFractionSumPanel<kNomalLevel, kNomalButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficultModePanel =
-    &BuildFractionSumPanel<kDifficultLevel, kDifficultButtons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult1ModePanel =
-    &BuildFractionSumPanel<kDifficult1Level, kDifficult1Buttons>;
-inline constexpr framework::LevelPanelBuilder kBuildDifficult2ModePanel =
-    &BuildFractionSumPanel<kDifficult2Level, kDifficult2Buttons>;
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildFractionSumPanel<kEasyLevel, kEasyButtons>, &BuildFractionSumPanel<kNomalLevel, kNomalButtons>,
+    &BuildFractionSumPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildFractionSumPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildFractionSumPanel<kDifficult2Level, kDifficult2Buttons>};
 
 }  // namespace drills::menu13_4

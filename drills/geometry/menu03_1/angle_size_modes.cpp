@@ -178,16 +178,12 @@ engine::SceneObject& MakeThreeAngles(engine::Engine& world, engine::SceneObject&
 
 }  // namespace
 
-const DrillButtonSpec kDifficult1Buttons =
-    geometry::KeypadButtons("CMenu3_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton",
-                            kNextLevelOpens, geometry::kEraserButton, false);
-const DrillButtonSpec kDifficult2Buttons =
-    geometry::KeypadButtons("CMenu3_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton",
-                            kAllCleared, geometry::kEraserButton, false);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({3, 1, 4}, {.editingKeys = geometry::kEraserButton});
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({3, 1, 5}, {.editingKeys = geometry::kEraserButton});
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "赤い印の角の大きさは何度ですか。");
   engine::SceneObject& pictures = ui::MakeNode(world, *parts.panel, "Figures");
   ui::Place(pictures, {0, 180});
@@ -200,7 +196,7 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons);
   geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "?の角の大きさは何度ですか。");
   engine::SceneObject& figures = ui::MakeNode(world, *parts.panel, "Figures");
 

@@ -3,7 +3,7 @@
 // fixed angle pictures (90°, 180°, 360°, 180°, 60°), and the missing angle among two or three
 // angles on a straight line or three angles around a point.
 //
-//   framework::BuiltLevel{3, 1, 5, &drills::menu03_1::BuildDifficult2ModePanel};
+//   drills::menu03_1::BuildDifficult2ModePanel(world, canvas);   // level 5's panel
 //
 // Level 4's panel: 1.0 to 1.4 the pictures; level 5's: 1.0 to 1.2 the figures, each with its
 // sectors, rays and texts as the level places them (fills and rotations at once, the given angles
@@ -19,14 +19,12 @@
 class CMenu3_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
  public:
   CMenu3_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu3_1ContentsSceneDifficult1Mode"; }
   void DestoryObject() override { m_nAnswerList.clear(); }
 
   int m_nQuestionType = 0;
   std::vector<int> m_nAnswerList;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -39,7 +37,6 @@ class CMenu3_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
 class CMenu3_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
  public:
   CMenu3_1ContentsSceneDifficult2Mode();
-  std::string_view TypeName() const override { return "CMenu3_1ContentsSceneDifficult2Mode"; }
 
   int m_nQuestionType = 0;
   int m_nAnswerKakudo = 0;
@@ -47,7 +44,6 @@ class CMenu3_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
   int m_nFirst = 0, m_nSecond = 0;
 
  protected:
-  int LevelNumber() const override { return 5; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   std::string AnswerText(int) const override;

@@ -39,7 +39,7 @@ void CMenu3_1ContentsSceneDifficultMode::OnStart() {
 
 void CMenu3_1ContentsSceneDifficultMode::StartMode() {
   SetQuestion();
-  EnterLevel(3);
+  EnterLevel();
 }
 
 void CMenu3_1ContentsSceneDifficultMode::CrateQuestion() {
@@ -148,18 +148,12 @@ engine::SceneObject& MakeDirectionKey(engine::Engine& world, engine::SceneObject
 
 }  // namespace
 
-const DrillButtonSpec kDifficultButtons = {.className = "CMenu3_1ContentsSceneDifficultModeButton",
-                                           .modeObject = "DifficultMode",
-                                           .nextButton = nullptr,
-                                           .selectors = {},
-                                           .message = kNextLevelOpens,
-                                           .digitsTypeDuringHint = false,
-                                           .confirmButton = nullptr,
-                                           .levelKeys = kDrawingKeys};
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({3, 1, 3}, {.levelKeys = kDrawingKeys, .confirmButton = nullptr});
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
   geometry::MakeQuestionHead(world, panel, 32, 90, 450, "「ひらく」「とじる」で向きをきめて、\n「線を引く」をおしましょう。");
 

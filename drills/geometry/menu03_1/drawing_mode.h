@@ -3,7 +3,7 @@
 // 10° steps with two keys and then drawing the line, which grows out of the vertex for 1 s and is
 // judged when it has grown.
 //
-//   framework::BuiltLevel{3, 1, 3, &drills::menu03_1::BuildDifficultModePanel};
+//   drills::menu03_1::BuildDifficultModePanel(world, canvas);   // level 3's panel
 //
 // Panel by child index: 1.0 the protractor; 1.1 the drawing (1.1.0 an empty sector, 1.1.1 the
 // line, 1.1.2 the base arm, 1.1.3 the vertex, 1.1.4 the direction marker); 1.2.0 the angle's
@@ -16,7 +16,6 @@
 
 class CMenu3_1ContentsSceneDifficultMode final : public drills::DrillMode {
  public:
-  std::string_view TypeName() const override { return "CMenu3_1ContentsSceneDifficultMode"; }
   void OnStart() override;
 
   void StartMode() override;

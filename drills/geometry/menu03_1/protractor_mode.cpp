@@ -25,8 +25,8 @@ constexpr LevelKey kTurnKey[] = {{"KakudoMawasuButton", 0}};
 
 }  // namespace
 
-const ProtractorLevel kEasyLevel = {"CMenu3_1ContentsSceneEasyMode", 1, 2, 8, 0, -177.7f, {2}, false};
-const ProtractorLevel kNomalLevel = {"CMenu3_1ContentsSceneNomalMode", 2, 2, 14, 180, -19.4f, {3}, true};
+const ProtractorLevel kEasyLevel = {2, 8, 0, -177.7f, {2}, false};
+const ProtractorLevel kNomalLevel = {2, 14, 180, -19.4f, {3}, true};
 
 ProtractorMode::ProtractorMode(const ProtractorLevel& level)
     : KeypadMode({.cells = 1,
@@ -102,12 +102,14 @@ void ProtractorMode::SetKakudo() {
   if (engine::SceneObject* dot = ChildAt(*figure, {3})) dot->SetLocalPosition(vertex);
 }
 
-const DrillButtonSpec kEasyButtons = geometry::KeypadButtons(
-    "CMenu3_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens, geometry::kEraserButton,
-    true, kLayKey);
-const DrillButtonSpec kNomalButtons = geometry::KeypadButtons(
-    "CMenu3_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens, geometry::kEraserButton,
-    true, kTurnKey);
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({3, 1, 1}, {.editingKeys = geometry::kEraserButton,
+                             .confirmRestsUnderHint = true,
+                             .levelKeys = kLayKey});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({3, 1, 2}, {.editingKeys = geometry::kEraserButton,
+                             .confirmRestsUnderHint = true,
+                             .levelKeys = kTurnKey});
 
 namespace {
 
@@ -119,7 +121,7 @@ void BuildProtractorPanel(engine::Engine& world, engine::SceneObject& canvas, co
                           const char* keyCaption, float figureAt, engine::Vec2 protractorCentre,
                           engine::Vec2 protractorAt) {
   RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
   geometry::MakeQuestionHead(world, panel, 36, 90, 450, question);
 

@@ -18,8 +18,6 @@
 namespace drills::menu03_1 {
 
 struct ProtractorLevel {
-  const char* className;
-  int level;
   int kMin, kMax;  // the angle is base + 10 k
   int base;
   float figureY;  // the angle figure's height in child 1
@@ -30,7 +28,6 @@ struct ProtractorLevel {
 class ProtractorMode : public KeypadMode {
  public:
   explicit ProtractorMode(const ProtractorLevel& level);
-  std::string_view TypeName() const override { return m_level->className; }
   void OnStart() override;
 
   // True places the protractor for a new question; false lays it on the angle, or turns it.
@@ -43,7 +40,6 @@ class ProtractorMode : public KeypadMode {
   bool m_bBundokiTop = true;
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -132,23 +132,13 @@ void EndChoices(engine::Engine& world, engine::SceneObject& choices, engine::Vec
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = {.className = "CMenu5_1ContentsSceneEasyModeButton",
-                                      .modeObject = "EasyMode",
-                                      .nextButton = "EasyNextButton",
-                                      .selectors = kCandidates,
-                                      .message = kNextLevelOpens,
-                                      .digitsTypeDuringHint = false,
-                                      .choice = {.checks = true, .hintAtWrong = 3, .warningShake = 0.1f}};
-const DrillButtonSpec kDifficultButtons = {.className = "CMenu5_1ContentsSceneDifficultModeButton",
-                                           .modeObject = "DifficultMode",
-                                           .nextButton = "DifficultNextButton",
-                                           .selectors = kNames,
-                                           .message = kNextLevelOpens,
-                                           .digitsTypeDuringHint = false,
-                                           .choice = kMarkedCheck};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({5, 1, 1}, {.selectors = kCandidates,
+                             .choice = {.checks = true, .hintAtWrong = 3, .warningShake = 0.1f}});
+const DrillButtonSpec kDifficultButtons = LevelButtons({5, 1, 3}, {.selectors = kNames, .choice = kMarkedCheck});
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& panel = *parts.panel;
   geometry::MakeQuestionHead(world, panel, 34, 90, 460);
 
@@ -182,7 +172,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterLinePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
   ui::MakeNode(world, panel, "Free");
 

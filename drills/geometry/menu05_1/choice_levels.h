@@ -4,7 +4,7 @@
 // quadrilateral a definition describes. Each judged choice rises as a circle or a cross over the
 // choices while the level waits; the third wrong choice shows the answer.
 //
-//   framework::BuiltLevel{5, 1, 1, &drills::menu05_1::BuildEasyModePanel};
+//   drills::menu05_1::BuildEasyModePanel(world, canvas);   // level 1's panel
 //
 // Level 1's panel: 0.0 the question; 1.0.i the five candidate lines (pictures at 1.0.i.0), 1.1.i
 // the four reference lines "か" to "け" (pictures at 1.1.i.0, their names at 1.1.i.1); 2.0 to 2.4
@@ -25,7 +25,6 @@
 class CMenu5_1ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu5_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneEasyMode"; }
   void SetSelectNumber(int nNumber) override;
   void SetSelectBar(int nNumber);
   void MaruBatuAnimationStart(bool bMaru) override;
@@ -35,18 +34,15 @@ class CMenu5_1ContentsSceneEasyMode final : public drills::ChoiceMode {
   int m_nQuestionNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void CrateQuestion() override;
 };
 
 class CMenu5_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
  public:
   CMenu5_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneDifficultMode"; }
   void MaruBatuAnimationStart(bool bMaru) override;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;
 };

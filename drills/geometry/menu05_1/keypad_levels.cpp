@@ -99,7 +99,7 @@ template <class Mode, const DrillButtonSpec& kButtons>
 void BuildKeypadPanel(engine::Engine& world, engine::SceneObject& canvas, int figureCount,
                       engine::SceneObject& (*makeFigure)(engine::Engine&, engine::SceneObject&, int), float figureY) {
   RegisterLinePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kButtons);
   geometry::MakeQuestionHead(world, *parts.panel, 32, 150, 420);
   engine::SceneObject& figures = ui::MakeNode(world, *parts.panel, "Figures");
   ui::Place(figures, {0, figureY});
@@ -111,11 +111,8 @@ void BuildKeypadPanel(engine::Engine& world, engine::SceneObject& canvas, int fi
 
 }  // namespace
 
-const DrillButtonSpec kNomalButtons = geometry::KeypadButtons(
-    "CMenu5_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens, geometry::kEraserButton);
-const DrillButtonSpec kDifficult1Buttons =
-    geometry::KeypadButtons("CMenu5_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton",
-                            kAllCleared, geometry::kEraserButton);
+const DrillButtonSpec kNomalButtons = LevelButtons({5, 1, 2}, geometry::kEraserKeypadButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({5, 1, 4}, geometry::kEraserKeypadButtons);
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   BuildKeypadPanel<CMenu5_1ContentsSceneNomalMode, kNomalButtons>(world, canvas, 3, &MakeParallelFigure, 160);

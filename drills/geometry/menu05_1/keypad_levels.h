@@ -3,7 +3,7 @@
 // with parallels, and level 4 "<size=40>いろいろな四角形2</size>", a side or an angle of one of
 // seven parallelograms and rhombi, from a table of 28 questions.
 //
-//   framework::BuiltLevel{5, 1, 4, &drills::menu05_1::BuildDifficult1ModePanel};
+//   drills::menu05_1::BuildDifficult1ModePanel(world, canvas);   // level 4's panel
 //
 // Panel: 0.0 the question; 1.0 to 1.2 (level 2) or 1.0 to 1.6 (level 4) the figures, the drawn
 // one shown; 2.0.0 the answer, 2.2 its unit ("cm" or "度"); 3 the keys and "KakuninnButton"; 4
@@ -22,14 +22,12 @@
 class CMenu5_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu5_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneNomalMode"; }
 
   int m_nAnswerNumber = 0;
   int m_nQuestionType = 0;
   int m_nSeconeQuestionType = 0;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   std::string AnswerText(int) const override;
@@ -38,7 +36,6 @@ class CMenu5_1ContentsSceneNomalMode final : public drills::KeypadMode {
 class CMenu5_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
  public:
   CMenu5_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu5_1ContentsSceneDifficult1Mode"; }
 
   bool m_bIsHeikousihenkei = false;
   int m_nAnswerNumber = 0;
@@ -46,7 +43,6 @@ class CMenu5_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   int m_nSecondQuestionType = 0;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   std::string AnswerText(int) const override;

@@ -213,21 +213,16 @@ constexpr ControlKeys kKeys = {.keysHideWithHint = true, .eraser = "Eraser_Butto
 PanelParts StartPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                       const char* question) {
   RegisterAreaPictures();
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   geometry::MakeQuestionHead(world, *parts.panel, 32, 130, 430, question);
   return parts;
 }
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = geometry::KeypadButtons(
-    "CMenu10_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens, geometry::kBackSpaceAndEraser);
-const DrillButtonSpec kNomalButtons = geometry::KeypadButtons("CMenu10_1ContentsSceneNomalModeButton", "NomalMode",
-                                                              "NomalNextButton", kNextLevelOpens,
-                                                              geometry::kBackSpaceAndEraser);
-const DrillButtonSpec kDifficultButtons =
-    geometry::KeypadButtons("CMenu10_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton",
-                            kNextLevelOpens, geometry::kBackSpaceAndEraser);
+const DrillButtonSpec kEasyButtons = LevelButtons({10, 1, 1}, geometry::kBackSpaceKeypadButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({10, 1, 2}, geometry::kBackSpaceKeypadButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({10, 1, 3}, geometry::kBackSpaceKeypadButtons);
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = StartPanel(world, canvas, kEasyButtons,

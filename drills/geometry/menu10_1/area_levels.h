@@ -3,8 +3,9 @@
 // squares of one of fifteen pictures; level 2 "面積1" asks a rectangle's or a square's area from
 // its sides, or a side from its area (4 templates); level 3 "面積2" asks the area of one of six
 // composite figures with sides drawn at random, and its hint shows two or three ways to split it.
+// Level 4, the units of area, is in area_units_mode.h.
 //
-//   framework::BuiltLevel{10, 1, 3, &drills::menu10_1::BuildDifficultModePanel};
+//   framework::UnitPanels{10, 1, drills::menu10_1::kLevelPanels};   // its row in drills/built_levels.cpp
 //
 // Panel: level 1 1/0/0 the picture; level 2 0/0 the question, 1/0/t the figures (their labels
 // children 0 to 2), 1/1/0 the formula, 2/1 the unit after the answer; level 3 1/0/t the figures
@@ -19,11 +20,12 @@
 #include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
 #include "drills/geometry/menu10_1/area_figures.h"
+#include "drills/geometry/menu10_1/area_units_mode.h"
+#include "framework/practice_scenes.h"
 
 class CMenu10_1ContentsSceneEasyMode final : public drills::KeypadMode {
  public:
   CMenu10_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneEasyMode"; }
   void DestoryObject() override;
 
   std::vector<std::string> m_sprList;
@@ -31,7 +33,6 @@ class CMenu10_1ContentsSceneEasyMode final : public drills::KeypadMode {
   int m_nQuestionNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -44,7 +45,6 @@ class CMenu10_1ContentsSceneEasyMode final : public drills::KeypadMode {
 class CMenu10_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu10_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneNomalMode"; }
   void StartMode() override;
   void DestoryObject() override { m_strQuestionList.clear(); }
   void SetMondai();
@@ -54,7 +54,6 @@ class CMenu10_1ContentsSceneNomalMode final : public drills::KeypadMode {
   int m_nQuestionType = -1;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -64,7 +63,6 @@ class CMenu10_1ContentsSceneNomalMode final : public drills::KeypadMode {
 class CMenu10_1ContentsSceneDifficultMode final : public drills::KeypadMode {
  public:
   CMenu10_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneDifficultMode"; }
   void StartMode() override;
   void DestoryObject() override { m_nNumberList.clear(); }
   void SetMondai();
@@ -74,7 +72,6 @@ class CMenu10_1ContentsSceneDifficultMode final : public drills::KeypadMode {
   int m_nQuestionType = -1;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
@@ -99,3 +96,11 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 using CMenu10_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu10_1::kEasyButtons>;
 using CMenu10_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu10_1::kNomalButtons>;
 using CMenu10_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu10_1::kDifficultButtons>;
+
+namespace drills::menu10_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel, &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel, &BuildDifficult1ModePanel};
+
+}  // namespace drills::menu10_1

@@ -71,16 +71,10 @@ constexpr engine::Vec2 kChoiceSize{110, 100};
 
 }  // namespace
 
-const DrillButtonSpec kDifficult1Buttons = {.className = "CMenu10_1ContentsSceneDifficult1ModeButton",
-                                            .modeObject = "Difficult1Mode",
-                                            .nextButton = "Difficult1NextButton",
-                                            .selectors = kUnits,
-                                            .message = kAllCleared,
-                                            .digitsTypeDuringHint = false,
-                                            .choice = {.checks = true}};
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({10, 1, 4}, {.selectors = kUnits, .choice = {.checks = true}});
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   engine::SceneObject& panel = *parts.panel;
   geometry::MakeQuestionHead(world, panel, 34, 90, 430, "□にあてはまる面積のたんいを\nえらびましょう。");
 

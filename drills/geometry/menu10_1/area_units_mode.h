@@ -3,7 +3,7 @@
 // (cm², m², a, ha, km², choices 0 to 4); a wrong choice marks the right one at once. The unit's
 // last level.
 //
-//   framework::BuiltLevel{10, 1, 4, &drills::menu10_1::BuildDifficult1ModePanel};
+//   drills::menu10_1::BuildDifficult1ModePanel(world, canvas);   // level 4's panel
 //
 // Panel: 1/0/0 the statement; 1/1 the answer mark, shown over 0.2 s with the answer; 2/0 to 2/4
 // the choices "Answer1Text" to "Answer5Text", 2/5 the frame, which glides in x only; 3 the check
@@ -19,7 +19,6 @@
 class CMenu10_1ContentsSceneDifficult1Mode final : public drills::ChoiceMode {
  public:
   CMenu10_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu10_1ContentsSceneDifficult1Mode"; }
   void StartMode() override;
   void DestoryObject() override;
 
@@ -28,7 +27,6 @@ class CMenu10_1ContentsSceneDifficult1Mode final : public drills::ChoiceMode {
   int m_nQuestionType = -1;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void BuildLists() override;
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;

@@ -29,7 +29,7 @@ void CMenu15_1ContentsSceneDifficult2Mode::StartMode() {
   m_strMondaiList.clear();
   for (const auto& q : kEdgeQuestions) m_strMondaiList.push_back(q.text);
   SetQuestion();
-  EnterLevel(5);
+  EnterLevel();
 }
 
 void CMenu15_1ContentsSceneDifficult2Mode::CrateQuestion() {
@@ -124,20 +124,14 @@ constexpr CellSelector kFieldSelectors[] = {{"YokoText", 0}, {"TateText", 1}};
 
 }  // namespace
 
-const DrillButtonSpec kDifficult2Buttons = {.className = "CMenu15_1ContentsSceneDifficult2ModeButton",
-                                            .modeObject = "Difficult2Mode",
-                                            .nextButton = "Difficult2NextButton",
-                                            .selectors = kEdges,
-                                            .message = kNextLevelOpens,
-                                            .digitsTypeDuringHint = false,
-                                            .choice = {.checks = true, .hintAtWrong = 3}};
+const DrillButtonSpec kDifficult2Buttons =
+    LevelButtons({15, 1, 5}, {.selectors = kEdges, .choice = {.checks = true, .hintAtWrong = 3}});
 const DrillButtonSpec kDifficult3Buttons =
-    geometry::KeypadButtons("CMenu15_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton",
-                            kAllCleared, {}, true, {}, kFieldSelectors);
+    LevelButtons({15, 1, 6}, {.selectors = kFieldSelectors, .confirmRestsUnderHint = true});
 
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterSolidPictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons);
   geometry::MakeQuestionHead(world, *parts.panel, 34, 80, 450);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   ui::Place(MakeCuboidPicture(world, figure), {0, 270});
@@ -153,7 +147,7 @@ void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterSolidPictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult3Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult3Buttons);
   geometry::MakeQuestionHead(world, *parts.panel, 32, 90, 450, "●の位置を、\n横とたての数で表しましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   ui::Place(MakePositionGrid(world, figure), {0, 235});

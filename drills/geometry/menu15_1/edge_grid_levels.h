@@ -3,7 +3,7 @@
 // of the cuboid ABCD-EFGH that is perpendicular or parallel to an edge or to face 「あ」, and
 // giving a marker's place on a grid as 横 and たて.
 //
-//   framework::BuiltLevel{15, 1, 6, &drills::menu15_1::BuildDifficult3ModePanel};
+//   drills::menu15_1::BuildDifficult3ModePanel(world, canvas);   // level 6's panel
 //
 // Level 5's panel: 0/0 the question; 1 the cuboid; 2/0 to 2/11 the edge buttons "AnswerText1" to
 // "AnswerText12" (each an image with its name at child 0), which turn on and off; 3
@@ -24,8 +24,6 @@
 
 class CMenu15_1ContentsSceneDifficult2Mode final : public drills::DrillMode {
  public:
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficult2Mode"; }
-
   void StartMode() override;
   void DestoryObject() override { m_strMondaiList.clear(); }
   void SetQuestion() override;
@@ -50,13 +48,11 @@ class CMenu15_1ContentsSceneDifficult2Mode final : public drills::DrillMode {
 class CMenu15_1ContentsSceneDifficult3Mode final : public drills::KeypadMode {
  public:
   CMenu15_1ContentsSceneDifficult3Mode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficult3Mode"; }
 
   int m_nYokoPosition = 0;
   int m_nTatePosition = 0;
 
  protected:
-  int LevelNumber() const override { return 6; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   std::string AnswerText(int cell) const override;

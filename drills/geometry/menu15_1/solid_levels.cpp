@@ -176,28 +176,15 @@ engine::SceneObject& MakeBoxFigure(engine::Engine& world, PanelParts& parts, flo
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = {.className = "CMenu15_1ContentsSceneEasyModeButton",
-                                      .modeObject = "EasyMode",
-                                      .nextButton = "EasyNextButton",
-                                      .selectors = kSixChoices,
-                                      .message = kNextLevelOpens,
-                                      .digitsTypeDuringHint = false,
-                                      .choice = kWarnedCheck};
-const DrillButtonSpec kNomalButtons = geometry::KeypadButtons(
-    "CMenu15_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens, kEraser_Button);
-const DrillButtonSpec kDifficultButtons = {.className = "CMenu15_1ContentsSceneDifficultModeButton",
-                                           .modeObject = "DifficultMode",
-                                           .nextButton = "DifficultNextButton",
-                                           .selectors = kTwoChoices,
-                                           .message = kNextLevelOpens,
-                                           .digitsTypeDuringHint = false,
-                                           .choice = kWarnedCheck};
+const DrillButtonSpec kEasyButtons = LevelButtons({15, 1, 1}, {.selectors = kSixChoices, .choice = kWarnedCheck});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({15, 1, 2}, {.editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
+const DrillButtonSpec kDifficultButtons = LevelButtons({15, 1, 3}, {.selectors = kTwoChoices, .choice = kWarnedCheck});
 const DrillButtonSpec kDifficult1Buttons =
-    geometry::KeypadButtons("CMenu15_1ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton",
-                            kNextLevelOpens, kEraser_Button);
+    LevelButtons({15, 1, 4}, {.editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   MakeQuestion(world, parts);
   MakeBoxFigure(world, parts, 170);
   engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
@@ -212,7 +199,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   MakeQuestion(world, parts);
   MakeBoxFigure(world, parts, 170);
   BuildEntryAnswering(world, parts, kNomalButtons, {.keysHideWithHint = true, .eraser = "Eraser_Button"},
@@ -222,7 +209,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterSolidPictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   MakeQuestion(world, parts, "この展開図を組み立てると、\n立方体ができますか。");
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   engine::SceneObject& nets = ui::MakeNode(world, figure, "Nets");
@@ -239,7 +226,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   RegisterSolidPictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   MakeQuestion(world, parts);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   ui::Place(MakeCuboidNet(world, figure), {0, 175});

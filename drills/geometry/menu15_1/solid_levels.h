@@ -3,9 +3,9 @@
 // (six choices); level 2 "特徴" types a count of faces, edges, vertices or equal groups of a cube
 // or a cuboid (the two alternate); level 3 "展開図1" judges whether a net folds into a cube (two
 // choices); level 4 "展開図2" types the point or edge that meets a given one when a cuboid's net is
-// folded.
+// folded. Levels 5 and 6 are in edge_grid_levels.h.
 //
-//   framework::BuiltLevel{15, 1, 1, &drills::menu15_1::BuildEasyModePanel};
+//   framework::UnitPanels{15, 1, drills::menu15_1::kLevelPanels};   // its row in drills/built_levels.cpp
 //
 // Choice levels (1 and 3): 0/0 the question (level 1), 1/0 the box or the nets, 2 the choices and
 // the frame (hidden while nothing is chosen), 3 the check button with its caption at 3/0. Checking
@@ -22,11 +22,12 @@
 #include "drills/common/choice_mode.h"
 #include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
+#include "drills/geometry/menu15_1/edge_grid_levels.h"
+#include "framework/practice_scenes.h"
 
 class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu15_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneEasyMode"; }
   void DestoryObject() override;
 
   std::vector<std::string> m_strMondaiList;
@@ -34,7 +35,6 @@ class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
   int m_nMondaiType = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
 };
@@ -42,7 +42,6 @@ class CMenu15_1ContentsSceneEasyMode final : public drills::ChoiceMode {
 class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
   CMenu15_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneNomalMode"; }
   void DestoryObject() override;
 
   bool m_bShapeType = false;
@@ -51,7 +50,6 @@ class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
   std::vector<int> m_nAnswerList;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -61,14 +59,12 @@ class CMenu15_1ContentsSceneNomalMode final : public drills::KeypadMode {
 class CMenu15_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
  public:
   CMenu15_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficultMode"; }
   void DestoryObject() override { m_nAnswerList.clear(); }
 
   int m_nMondaiNumber = 0;
   std::vector<int> m_nAnswerList;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void BuildLists() override;
   void CrateQuestion() override;
 };
@@ -76,7 +72,6 @@ class CMenu15_1ContentsSceneDifficultMode final : public drills::ChoiceMode {
 class CMenu15_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
  public:
   CMenu15_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu15_1ContentsSceneDifficult1Mode"; }
   void DestoryObject() override;
 
   int m_nMondaiNumber = 0;
@@ -84,7 +79,6 @@ class CMenu15_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
   std::vector<int> m_nAnswerList;
 
  protected:
-  int LevelNumber() const override { return 4; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -125,3 +119,12 @@ using CMenu15_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::me
 using CMenu15_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu15_1::kNomalButtons>;
 using CMenu15_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu15_1::kDifficultButtons>;
 using CMenu15_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu15_1::kDifficult1Buttons>;
+
+namespace drills::menu15_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel,       &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel,  &BuildDifficult1ModePanel,
+                                                                &BuildDifficult2ModePanel, &BuildDifficult3ModePanel};
+
+}  // namespace drills::menu15_1

@@ -15,16 +15,12 @@
 namespace drills::menu01_1 {
 
 struct ColumnMultiplicationLevel {
-  const char* className;
-  int level;
   const FactorRules* rules;
 };
 
 class ColumnMultiplicationMode : public KeypadMode {
  public:
   explicit ColumnMultiplicationMode(const ColumnMultiplicationLevel& level);
-
-  std::string_view TypeName() const override { return m_level->className; }
 
   void SetQuestionText();
   void SetHintText();
@@ -35,7 +31,6 @@ class ColumnMultiplicationMode : public KeypadMode {
   int m_nAnswerNumber = 0;
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

@@ -68,19 +68,19 @@ void BuildColumnPanel(engine::Engine& world, PanelParts& parts, const DrillButto
 }  // namespace
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   BuildColumnPanel(world, parts, kDifficult1Buttons);
   EquipPanel<CMenu1_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
 }
 
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons);
   BuildColumnPanel(world, parts, kDifficult2Buttons);
   EquipPanel<CMenu1_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(parts);
 }
 
 void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult3Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult3Buttons);
   BuildColumnPanel(world, parts, kDifficult3Buttons);
   EquipPanel<CMenu1_1ContentsSceneDifficult3Mode, kDifficult3Buttons>(parts);
 }

@@ -33,47 +33,18 @@ constexpr EditingKey kColumnKeys[] = {{"BackSpace_Button", EditAction::BackSpace
 
 }  // namespace
 
-const LargeNumberLevel kEasyLevel = {{"CMenu1_1ContentsSceneEasyMode", 1, 12, true}, &TwelvePlaceWords};
-const LargeNumberLevel kNomalLevel = {{"CMenu1_1ContentsSceneNomalMode", 2, 16, true}, &SixteenPlaceWords};
-const ColumnMultiplicationLevel kDifficult1Level = {"CMenu1_1ContentsSceneDifficult1Mode", 4, &kDifficult1Factors};
-const ColumnMultiplicationLevel kDifficult2Level = {"CMenu1_1ContentsSceneDifficult2Mode", 5, &kDifficult2Factors};
-const ColumnMultiplicationLevel kDifficult3Level = {"CMenu1_1ContentsSceneDifficult3Mode", 6, &kDifficult3Factors};
+const LargeNumberLevel kEasyLevel = {{12, true}, &TwelvePlaceWords};
+const LargeNumberLevel kNomalLevel = {{16, true}, &SixteenPlaceWords};
+const ColumnMultiplicationLevel kDifficult1Level = {&kDifficult1Factors};
+const ColumnMultiplicationLevel kDifficult2Level = {&kDifficult2Factors};
+const ColumnMultiplicationLevel kDifficult3Level = {&kDifficult3Factors};
 
-const DrillButtonSpec kEasyButtons = {
-    "CMenu1_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kTwelvePlaces, kNextLevelOpens, false};
-const DrillButtonSpec kNomalButtons = {
-    "CMenu1_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kSixteenPlaces, kNextLevelOpens, false};
-const DrillButtonSpec kDifficultButtons = {"CMenu1_1ContentsSceneDifficultModeButton",
-                                           "DifficultMode",
-                                           "DifficultNextButton",
-                                           kSixteenPlaces,
-                                           kNextLevelOpens,
-                                           false,
-                                           "KakuninnButton",
-                                           kEraser};
-const DrillButtonSpec kDifficult1Buttons = {"CMenu1_1ContentsSceneDifficult1ModeButton",
-                                            "Difficult1Mode",
-                                            "Difficult1NextButton",
-                                            {},
-                                            kNextLevelOpens,
-                                            false,
-                                            "KakuninnButton",
-                                            kColumnKeys};
-const DrillButtonSpec kDifficult2Buttons = {"CMenu1_1ContentsSceneDifficult2ModeButton",
-                                            "Difficult2Mode",
-                                            "Difficult2NextButton",
-                                            {},
-                                            kNextLevelOpens,
-                                            false,
-                                            "KakuninnButton",
-                                            kColumnKeys};
-const DrillButtonSpec kDifficult3Buttons = {"CMenu1_1ContentsSceneDifficult3ModeButton",
-                                            "Difficult3Mode",
-                                            "Difficult3NextButton",
-                                            {},
-                                            kAllCleared,
-                                            false,
-                                            "KakuninnButton",
-                                            kColumnKeys};
+const DrillButtonSpec kEasyButtons = LevelButtons({1, 1, 1}, {.selectors = kTwelvePlaces});
+const DrillButtonSpec kNomalButtons = LevelButtons({1, 1, 2}, {.selectors = kSixteenPlaces});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({1, 1, 3}, {.selectors = kSixteenPlaces, .editingKeys = kEraser});
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({1, 1, 4}, {.editingKeys = kColumnKeys});
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({1, 1, 5}, {.editingKeys = kColumnKeys});
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({1, 1, 6}, {.editingKeys = kColumnKeys});
 
 }  // namespace drills::menu01_1

@@ -3,13 +3,14 @@
 // read in kanji into place boxes; level 3, "整数のしくみ", a number shifted by tens and hundreds;
 // levels 4 to 6, "かけ算1" to "かけ算3", the column multiplication of three digits by three.
 //
-//   framework::BuiltLevel{1, 1, 1, &drills::menu01_1::BuildEasyModePanel};
+//   framework::UnitPanels{1, 1, drills::menu01_1::kLevelPanels};   // its row in drills/built_levels.cpp
 #include <span>
 
 #include "drills/common/drill_button.h"
 #include "drills/numbers/menu01_1/column_multiplication_mode.h"
 #include "drills/numbers/menu01_1/place_value_modes.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu01_1 {
 
@@ -42,3 +43,12 @@ using CMenu1_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills
 using CMenu1_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu01_1::kDifficult1Buttons>;
 using CMenu1_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu01_1::kDifficult2Buttons>;
 using CMenu1_1ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drills::menu01_1::kDifficult3Buttons>;
+
+namespace drills::menu01_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel,       &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel,  &BuildDifficult1ModePanel,
+                                                                &BuildDifficult2ModePanel, &BuildDifficult3ModePanel};
+
+}  // namespace drills::menu01_1

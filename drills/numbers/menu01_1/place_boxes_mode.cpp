@@ -26,7 +26,7 @@ AnswerCells& PlaceBoxesMode::Cells() const {
 void PlaceBoxesMode::StartMode() {
   BuildLists();
   SetQuestion();
-  EnterLevel(m_level->level);
+  EnterLevel();
 }
 
 void PlaceBoxesMode::SetQuestion() {

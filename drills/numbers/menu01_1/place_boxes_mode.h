@@ -20,8 +20,6 @@
 namespace drills::menu01_1 {
 
 struct PlaceBoxesLevel {
-  const char* className;
-  int level;
   int boxes;           // 12 or 16
   bool needsEveryBox;  // levels 1 and 2: a confirm with an empty box only sounds wrong
 };
@@ -40,7 +38,6 @@ class PlaceBoxesMode : public DrillMode {
   bool CheckAnswer() const override;
   void ResetEntry() override;
   void ShowHint() override;
-  std::string_view TypeName() const override { return m_level->className; }
 
   const PlaceBoxesLevel& Level() const { return *m_level; }
   int SelectNumber() const { return Cells().SelectNumber(); }

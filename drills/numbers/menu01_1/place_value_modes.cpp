@@ -5,7 +5,7 @@
 namespace drills::menu01_1 {
 namespace {
 
-const PlaceBoxesLevel kDifficultBoxes = {"CMenu1_1ContentsSceneDifficultMode", 3, kPlaceCells, false};
+const PlaceBoxesLevel kDifficultBoxes = {kPlaceCells, false};
 
 }  // namespace
 

@@ -92,19 +92,19 @@ void BuildLargeNumberPanel(engine::Engine& world, PanelParts& parts, const Drill
 }  // namespace
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   BuildLargeNumberPanel(world, parts, kEasyButtons, kTwelve, 56);
   EquipPanel<CMenu1_1ContentsSceneEasyMode, kEasyButtons>(parts);
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   BuildLargeNumberPanel(world, parts, kNomalButtons, kSixteen, 46);
   EquipPanel<CMenu1_1ContentsSceneNomalMode, kNomalButtons>(parts);
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
   numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "下のますに数字を書きましょう。");
   const RowShape& row = kSixteen;

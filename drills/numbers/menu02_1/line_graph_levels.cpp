@@ -13,12 +13,10 @@
 
 namespace drills::menu02_1 {
 
-const MonthlyMeansLevel kNomalLevel = {"CMenu2_1ContentsSceneNomalMode", 2, 1,
-                                       "年東京の年間へんきん気温を折れ線ぐらふにあらわしましょう。",
+const MonthlyMeansLevel kNomalLevel = {1, "年東京の年間へんきん気温を折れ線ぐらふにあらわしましょう。",
                                        "<size=24>度</size>"};
-const MonthlyMeansLevel kDifficultLevel = {"CMenu2_1ContentsSceneDifficultMode", 3, 2,
-                                           "年東京とシドニーの年間へいきん気温(きおん)を折れ線グラフに表しましょう。",
-                                           "<size=20>度</size>"};
+const MonthlyMeansLevel kDifficultLevel = {
+    2, "年東京とシドニーの年間へいきん気温(きおん)を折れ線グラフに表しましょう。", "<size=20>度</size>"};
 
 namespace {
 
@@ -106,35 +104,17 @@ void QuestionSheet(engine::Engine& world, engine::SceneObject& parent, float y, 
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = {.className = "CMenu2_1ContentsSceneEasyModeButton",
-                                      .modeObject = "EasyMode",
-                                      .nextButton = "EasyNextButton",
-                                      .selectors = {},
-                                      .message = kNextLevelOpens,
-                                      .digitsTypeDuringHint = false,
-                                      .editingKeys = kEraser_Button,
-                                      .confirmRestsUnderHint = true};
-const DrillButtonSpec kNomalButtons = {.className = "CMenu2_1ContentsSceneNomalModeButton",
-                                       .modeObject = "NomalMode",
-                                       .nextButton = "NomalNextButton",
-                                       .selectors = {},
-                                       .message = kNextLevelOpens,
-                                       .digitsTypeDuringHint = false,
-                                       .choice = {.checks = true, .hintAtWrong = 3},
-                                       .levelKeys = kGraphKeys};
-const DrillButtonSpec kDifficultButtons = {.className = "CMenu2_1ContentsSceneDifficultModeButton",
-                                           .modeObject = "DifficultMode",
-                                           .nextButton = "DifficultNextButton",
-                                           .selectors = {},
-                                           .message = kAllCleared,
-                                           .digitsTypeDuringHint = false,
-                                           .choice = {.checks = true, .hintAtWrong = 3},
-                                           .levelKeys = kGraphKeys};
+const DrillButtonSpec kEasyButtons =
+    LevelButtons({2, 1, 1}, {.editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
+const DrillButtonSpec kNomalButtons =
+    LevelButtons({2, 1, 2}, {.choice = {.checks = true, .hintAtWrong = 3}, .levelKeys = kGraphKeys});
+const DrillButtonSpec kDifficultButtons =
+    LevelButtons({2, 1, 3}, {.choice = {.checks = true, .hintAtWrong = 3}, .levelKeys = kGraphKeys});
 
 // Level 1: 0 the graph's sheet with its grid; 1 the graph (1/0 the plot, its child 0 the points); 2 the
 // question; 3 the answer row; 4 the keys and the confirm button; 5 the next button.
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 470}, {0, kDayPlotY + 5});
   engine::SceneObject& grid = GridOn(world, sheet, kDayPlotY + 5, kDayPlotY);
@@ -178,7 +158,7 @@ namespace {
 // direction keys.
 template <class Mode, const DrillButtonSpec& kButtons>
 void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int lines) {
-  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
   constexpr float kSheetTop = 495, kSheetBottom = -176, kSheetY = (kSheetTop + kSheetBottom) / 2;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, kSheetTop - kSheetBottom}, {0, kSheetY});

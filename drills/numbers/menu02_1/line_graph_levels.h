@@ -2,11 +2,12 @@
 // Unit 2_1, "折れ線グラフと表": the button tables and panels of its three levels, and the names of
 // its mode and button classes.
 //
-//   framework::BuiltLevel{2, 1, 2, &drills::menu02_1::BuildNomalModePanel};
+//   framework::UnitPanels{2, 1, drills::menu02_1::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/numbers/menu02_1/monthly_means_mode.h"
 #include "drills/numbers/menu02_1/temperature_graph_mode.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu02_1 {
 
@@ -24,3 +25,11 @@ using CMenu2_1ContentsSceneDifficultMode = drills::LevelMode<drills::menu02_1::M
 using CMenu2_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu02_1::kEasyButtons>;
 using CMenu2_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu02_1::kNomalButtons>;
 using CMenu2_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu02_1::kDifficultButtons>;
+
+namespace drills::menu02_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel, &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel};
+
+}  // namespace drills::menu02_1

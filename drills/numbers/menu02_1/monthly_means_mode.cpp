@@ -72,7 +72,7 @@ void MonthlyMeansMode::StartMode() {
   }
   m_nSelectPostion = 0;
   SetQuestion();
-  EnterLevel(m_level->level);
+  EnterLevel();
 }
 
 void MonthlyMeansMode::StopHold() {

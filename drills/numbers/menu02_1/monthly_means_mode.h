@@ -27,8 +27,6 @@
 namespace drills::menu02_1 {
 
 struct MonthlyMeansLevel {
-  const char* className;
-  int level;
   int lines;             // 1 Tokyo; 2 Tokyo and Sydney
   const char* question;  // after the year
   const char* degree;    // after each value of the table
@@ -42,7 +40,6 @@ using YearTable = std::vector<std::array<int, 12>>;
 class MonthlyMeansMode : public DrillMode {
  public:
   explicit MonthlyMeansMode(const MonthlyMeansLevel& level) : m_level(&level) {}
-  std::string_view TypeName() const override { return m_level->className; }
 
   void OnStart() override;
   void StartMode() override;

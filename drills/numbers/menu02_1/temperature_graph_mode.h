@@ -20,7 +20,6 @@
 class CMenu2_1ContentsSceneEasyMode final : public drills::KeypadMode {
  public:
   CMenu2_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu2_1ContentsSceneEasyMode"; }
   void DestoryObject() override;
   // A digit key; for the question of the hour the word beside the entry follows it.
   void SetAnswerText(const std::string& strNumber) override;
@@ -38,7 +37,6 @@ class CMenu2_1ContentsSceneEasyMode final : public drills::KeypadMode {
   int m_nAnswerNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

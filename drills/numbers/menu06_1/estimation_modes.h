@@ -21,8 +21,6 @@
 namespace drills::menu06_1 {
 
 struct PlaceRoundingLevel {
-  const char* className;
-  int level;
   Rounding rounding;
   const char* question;    // with "1Str1" for the place
   const char* caption;     // after the place in the box: "の位まで切り上げ"
@@ -32,7 +30,6 @@ struct PlaceRoundingLevel {
 class PlaceRoundingMode : public KeypadMode {
  public:
   explicit PlaceRoundingMode(const PlaceRoundingLevel& level);
-  std::string_view TypeName() const override { return m_level->className; }
   void DestoryObject() override;
   // The number with the digit just below the place rounded to coloured.
   std::string GetHintText() const;
@@ -44,7 +41,6 @@ class PlaceRoundingMode : public KeypadMode {
   int m_nAnswerNumber = 0;
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -60,7 +56,6 @@ class PlaceRoundingMode : public KeypadMode {
 class CMenu6_1ContentsSceneDifficult4Mode final : public drills::KeypadMode {
  public:
   CMenu6_1ContentsSceneDifficult4Mode();
-  std::string_view TypeName() const override { return "CMenu6_1ContentsSceneDifficult4Mode"; }
   void DestoryObject() override;
 
   std::vector<std::string> m_strOkasiList;
@@ -74,7 +69,6 @@ class CMenu6_1ContentsSceneDifficult4Mode final : public drills::KeypadMode {
   int m_nAnswerNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 7; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -89,7 +83,6 @@ class CMenu6_1ContentsSceneDifficult4Mode final : public drills::KeypadMode {
 class CMenu6_1ContentsSceneDifficult5Mode final : public drills::KeypadMode {
  public:
   CMenu6_1ContentsSceneDifficult5Mode();
-  std::string_view TypeName() const override { return "CMenu6_1ContentsSceneDifficult5Mode"; }
   void DestoryObject() override { m_strTypeList.clear(); }
   // The number with its second digit coloured by the rounding kind: half up pink from 5 up and
   // blue below, down always blue, up always pink.
@@ -103,7 +96,6 @@ class CMenu6_1ContentsSceneDifficult5Mode final : public drills::KeypadMode {
   std::vector<std::string> m_strTypeList;
 
  protected:
-  int LevelNumber() const override { return 8; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

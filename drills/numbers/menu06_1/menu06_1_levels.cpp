@@ -11,19 +11,11 @@
 namespace drills::menu06_1 {
 
 const PlaceRoundingLevel kRoundUpLevel = {
-    "CMenu6_1ContentsSceneDifficult2Mode",
-    5,
-    Rounding::Up,
-    "次の数字を<color=#ff0000>1Str1の位</color>まで切り上げ(きりあげ)をするといくらになりますか。",
-    "の位まで切り上げ",
-    kGoesUpColour};
+    Rounding::Up, "次の数字を<color=#ff0000>1Str1の位</color>まで切り上げ(きりあげ)をするといくらになりますか。",
+    "の位まで切り上げ", kGoesUpColour};
 const PlaceRoundingLevel kRoundDownLevel = {
-    "CMenu6_1ContentsSceneDifficult3Mode",
-    6,
-    Rounding::Down,
-    "次の数字を<color=#ff0000>1Str1の位</color>まで切り捨て(きりすて)をするといくらになりますか。",
-    "の位まで切り捨て",
-    kStaysColour};
+    Rounding::Down, "次の数字を<color=#ff0000>1Str1の位</color>まで切り捨て(きりすて)をするといくらになりますか。",
+    "の位まで切り捨て", kStaysColour};
 
 namespace {
 
@@ -40,7 +32,7 @@ const engine::Color kRangeColour = engine::Color::Bytes(255, 120, 120, 150);
 
 // Child 0: the question on its sheet.
 PanelParts StartPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
-  PanelParts parts = MakeModePanel(world, canvas, spec.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, {0, kSheetY});
   MakeFigureText(world, sheet, "Question", 32, {560, 250}, {0, 0}, engine::TextAlign::MiddleLeft, true);
   return parts;
@@ -75,33 +67,15 @@ void FinishWithField(engine::Engine& world, PanelParts& parts, const DrillButton
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = {.className = "CMenu6_1ContentsSceneEasyModeButton",
-                                      .modeObject = "EasyMode",
-                                      .nextButton = "EasyNextButton",
-                                      .selectors = kThousands,
-                                      .message = kNextLevelOpens,
-                                      .digitsTypeDuringHint = false,
-                                      .choice = {.checks = true}};
-const DrillButtonSpec kNomalButtons = numbers::KeypadButtons("CMenu6_1ContentsSceneNomalModeButton", "NomalMode",
-                                                             "NomalNextButton", kNextLevelOpens, true);
-const DrillButtonSpec kDifficultButtons = numbers::KeypadButtons(
-    "CMenu6_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kNextLevelOpens, true);
-const DrillButtonSpec kDifficult1Buttons = {.className = "CMenu6_1ContentsSceneDifficult1ModeButton",
-                                            .modeObject = "Difficult1Mode",
-                                            .nextButton = "Difficult1NextButton",
-                                            .selectors = kRangeBoxes,
-                                            .message = kNextLevelOpens,
-                                            .digitsTypeDuringHint = false,
-                                            .editingKeys = kEraser,
-                                            .confirmRestsUnderHint = true};
-const DrillButtonSpec kDifficult2Buttons = numbers::KeypadButtons(
-    "CMenu6_1ContentsSceneDifficult2ModeButton", "Difficult2Mode", "Difficult2NextButton", kNextLevelOpens, true);
-const DrillButtonSpec kDifficult3Buttons = numbers::KeypadButtons(
-    "CMenu6_1ContentsSceneDifficult3ModeButton", "Difficult3Mode", "Difficult3NextButton", kNextLevelOpens, true);
-const DrillButtonSpec kDifficult4Buttons = numbers::KeypadButtons(
-    "CMenu6_1ContentsSceneDifficult4ModeButton", "Difficult4Mode", "Difficult4NextButton", kNextLevelOpens, true);
-const DrillButtonSpec kDifficult5Buttons = numbers::KeypadButtons(
-    "CMenu6_1ContentsSceneDifficult5ModeButton", "Difficult5Mode", "Difficult5NextButton", kAllCleared, true);
+const DrillButtonSpec kEasyButtons = LevelButtons({6, 1, 1}, {.selectors = kThousands, .choice = {.checks = true}});
+const DrillButtonSpec kNomalButtons = LevelButtons({6, 1, 2}, numbers::kRedHintKeypadButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({6, 1, 3}, numbers::kRedHintKeypadButtons);
+const DrillButtonSpec kDifficult1Buttons =
+    LevelButtons({6, 1, 4}, {.selectors = kRangeBoxes, .editingKeys = kEraser, .confirmRestsUnderHint = true});
+const DrillButtonSpec kDifficult2Buttons = LevelButtons({6, 1, 5}, numbers::kRedHintKeypadButtons);
+const DrillButtonSpec kDifficult3Buttons = LevelButtons({6, 1, 6}, numbers::kRedHintKeypadButtons);
+const DrillButtonSpec kDifficult4Buttons = LevelButtons({6, 1, 7}, numbers::kRedHintKeypadButtons);
+const DrillButtonSpec kDifficult5Buttons = LevelButtons({6, 1, 8}, numbers::kRedHintKeypadButtons);
 
 // Level 1: the number line under the question, from the lower thousand at x −200 to the upper at
 // x 200, ticks every hundred, and the count's marker over it; the two thousands to choose from,

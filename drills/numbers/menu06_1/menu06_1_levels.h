@@ -2,12 +2,13 @@
 // Unit 6_1, "がい数": the button tables and panels of its levels, and the names of its mode and
 // button classes.
 //
-//   framework::BuiltLevel{6, 1, 2, &drills::menu06_1::BuildNomalModePanel};
+//   framework::UnitPanels{6, 1, drills::menu06_1::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/numbers/menu06_1/estimation_modes.h"
 #include "drills/numbers/menu06_1/nearer_thousand_mode.h"
 #include "drills/numbers/menu06_1/rounding_modes.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu06_1 {
 
@@ -36,3 +37,12 @@ using CMenu6_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drill
 using CMenu6_1ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drills::menu06_1::kDifficult3Buttons>;
 using CMenu6_1ContentsSceneDifficult4ModeButton = drills::DrillLevelButton<drills::menu06_1::kDifficult4Buttons>;
 using CMenu6_1ContentsSceneDifficult5ModeButton = drills::DrillLevelButton<drills::menu06_1::kDifficult5Buttons>;
+
+namespace drills::menu06_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
+    &BuildEasyModePanel,       &BuildNomalModePanel,      &BuildDifficultModePanel,  &BuildDifficult1ModePanel,
+    &BuildDifficult2ModePanel, &BuildDifficult3ModePanel, &BuildDifficult4ModePanel, &BuildDifficult5ModePanel};
+
+}  // namespace drills::menu06_1

@@ -22,7 +22,6 @@
 class CMenu6_1ContentsSceneEasyMode final : public drills::ChoiceMode {
  public:
   CMenu6_1ContentsSceneEasyMode();
-  std::string_view TypeName() const override { return "CMenu6_1ContentsSceneEasyMode"; }
   void OnStart() override;
   void DestoryObject() override;
   bool ConfirmRefused() override;
@@ -38,7 +37,6 @@ class CMenu6_1ContentsSceneEasyMode final : public drills::ChoiceMode {
   int m_nQuestionNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;

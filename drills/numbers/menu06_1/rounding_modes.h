@@ -30,7 +30,6 @@ class CMenu6_1ContentsSceneNomalMode final : public drills::KeypadMode {
   };
 
   CMenu6_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu6_1ContentsSceneNomalMode"; }
   void DestoryObject() override;
 
   std::vector<MondaiStructure> m_MondaiList;
@@ -41,7 +40,6 @@ class CMenu6_1ContentsSceneNomalMode final : public drills::KeypadMode {
   int m_nAnswerNumber = 0;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -56,7 +54,6 @@ class CMenu6_1ContentsSceneNomalMode final : public drills::KeypadMode {
 class CMenu6_1ContentsSceneDifficultMode final : public drills::KeypadMode {
  public:
   CMenu6_1ContentsSceneDifficultMode();
-  std::string_view TypeName() const override { return "CMenu6_1ContentsSceneDifficultMode"; }
   void DestoryObject() override;
   // The population with the first digit not kept coloured: pink from 5 up, else blue.
   std::string GetHintText() const;
@@ -70,7 +67,6 @@ class CMenu6_1ContentsSceneDifficultMode final : public drills::KeypadMode {
   const std::string m_strBaseText;
 
  protected:
-  int LevelNumber() const override { return 3; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -84,13 +80,11 @@ class CMenu6_1ContentsSceneDifficultMode final : public drills::KeypadMode {
 class CMenu6_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
  public:
   CMenu6_1ContentsSceneDifficult1Mode();
-  std::string_view TypeName() const override { return "CMenu6_1ContentsSceneDifficult1Mode"; }
 
   int m_nAnswerNumber = 0;  // X, also the previous one for the next draw
   int m_nRoundNumber = 0;   // the number to round, X + 1 to X + 3
 
  protected:
-  int LevelNumber() const override { return 4; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

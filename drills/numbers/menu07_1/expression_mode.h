@@ -18,8 +18,6 @@
 namespace drills::menu07_1 {
 
 struct ExpressionLevel {
-  const char* className;
-  int level;
   CrateExpression crate;
   WriteExpression write;
   std::span<const WordProblem> sentences;  // levels 1 and 2; made by StartMode, dropped on the way back
@@ -30,13 +28,11 @@ class ExpressionMode : public KeypadMode {
   explicit ExpressionMode(const ExpressionLevel& level);
 
   void DestoryObject() override { m_strMondaiBunList.Drop(); }
-  std::string_view TypeName() const override { return m_level->className; }
 
   ExpressionNumbers m_numbers;          // m_nAnswerNumber, m_nMondaiType, m_nNumber1 ...
   WordProblemLists m_strMondaiBunList;  // the sentences of levels 1 and 2
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;

@@ -67,35 +67,35 @@ void FinishPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec
 }  // namespace
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   BuildWordProblem(world, parts, {{"合わせた代金", "おつり"}, "円"});
   FinishPanel(world, parts, kEasyButtons);
   EquipPanel<CMenu7_1ContentsSceneEasyMode, kEasyButtons>(parts);
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   BuildWordProblem(world, parts, {{"１人分の代金", "買える数"}, "人分"});
   FinishPanel(world, parts, kNomalButtons);
   EquipPanel<CMenu7_1ContentsSceneNomalMode, kNomalButtons>(parts);
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   BuildExpression(world, parts);
   FinishPanel(world, parts, kDifficultButtons);
   EquipPanel<CMenu7_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
 }
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   BuildExpression(world, parts);
   FinishPanel(world, parts, kDifficult1Buttons);
   EquipPanel<CMenu7_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
 }
 
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons);
   BuildExpression(world, parts);
   FinishPanel(world, parts, kDifficult2Buttons);
   EquipPanel<CMenu7_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(parts);

@@ -3,10 +3,11 @@
 // word problems with brackets (money left, how many people), level 3 six kinds of bracket
 // expressions, levels 4 and 5 multiplication and division before addition and subtraction.
 //
-//   framework::BuiltLevel{7, 1, 3, &drills::menu07_1::BuildDifficultModePanel};
+//   framework::UnitPanels{7, 1, drills::menu07_1::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/numbers/menu07_1/expression_mode.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu07_1 {
 
@@ -31,3 +32,12 @@ using CMenu7_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::me
 using CMenu7_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu07_1::kDifficultButtons>;
 using CMenu7_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu07_1::kDifficult1Buttons>;
 using CMenu7_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu07_1::kDifficult2Buttons>;
+
+namespace drills::menu07_1 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel, &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel, &BuildDifficult1ModePanel,
+                                                                &BuildDifficult2ModePanel};
+
+}  // namespace drills::menu07_1

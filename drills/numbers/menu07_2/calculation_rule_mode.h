@@ -20,8 +20,6 @@ namespace drills::menu07_2 {
 enum class RuleLayout { OneText, TwoTexts, TwoForms, NearHundred };
 
 struct CalculationRuleLevel {
-  const char* className;
-  int level;
   int cap;  // digits of the entry
   RuleLayout layout;
   void (*crate)(DrillRandom& random, RuleNumbers& n);
@@ -34,7 +32,6 @@ class CalculationRuleMode : public KeypadMode {
 
   // Level 3 opens on the form L×M＋L×R＝□×(M＋R): its flag is set so the first question inverts it.
   void StartMode() override;
-  std::string_view TypeName() const override { return m_level->className; }
 
   // True empties the entry and the blank; false writes the answer into both. A key's text (a
   // string literal too) always reaches the typing form, never this one.
@@ -45,7 +42,6 @@ class CalculationRuleMode : public KeypadMode {
   RuleNumbers m_numbers;  // m_bMondaiType, m_bType1, m_nLeftNumber ...
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override { m_level->crate(QuestionRandom(), m_numbers); }
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;

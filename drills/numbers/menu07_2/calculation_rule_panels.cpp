@@ -64,7 +64,7 @@ constexpr const char* kFillCaption = "□にあてはまる数を書きましょ
 }  // namespace
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& question = BuildSheet(world, parts, kFillCaption);
   // 7 × 25 ＝ 25 × □ and 34 ＋ 63 ＝ 63 ＋ □: about 370 and 390 units before the blank's left edge.
   constexpr float blankX = 190;
@@ -76,7 +76,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   engine::SceneObject& question = BuildSheet(world, parts, kFillCaption);
   // 24＋5＋55＝ □ ＋(5＋55): about 240 units before the blank and 200 after it.
   constexpr float blankX = 20;
@@ -88,7 +88,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& question = BuildSheet(world, parts, kFillCaption);
   // 8×(3＋6)＝ □ ×3＋8×6 balances about the middle; 8×3＋8×6＝ □ ×(3＋6) has more before the blank.
   struct Form {
@@ -105,7 +105,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 }
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   engine::SceneObject& question = BuildSheet(world, parts, "くふうして計算しましょう。");
   MakeFigureText(world, question, "Question", 64, {numbers::kSheetTextWidth, 100}, {0, kLineY});
   engine::SceneObject& hint = MakeFigureText(world, question, "Hint", 44, {numbers::kSheetTextWidth, 150}, {0, 110});

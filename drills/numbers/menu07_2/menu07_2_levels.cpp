@@ -4,22 +4,15 @@
 
 namespace drills::menu07_2 {
 
-const CalculationRuleLevel kEasyLevel = {
-    "CMenu7_2ContentsSceneEasyMode", 1, 2, RuleLayout::OneText, &CrateCommutativeQuestion, &CommutativeTexts};
-const CalculationRuleLevel kNomalLevel = {
-    "CMenu7_2ContentsSceneNomalMode", 2, 2, RuleLayout::TwoTexts, &CrateAssociativeQuestion, &AssociativeTexts};
-const CalculationRuleLevel kDifficultLevel = {
-    "CMenu7_2ContentsSceneDifficultMode", 3, 2, RuleLayout::TwoForms, &CrateDistributiveQuestion, &DistributiveTexts};
-const CalculationRuleLevel kDifficult1Level = {
-    "CMenu7_2ContentsSceneDifficult1Mode", 4, 5, RuleLayout::NearHundred, &CrateNearHundredQuestion, &NearHundredTexts};
+const CalculationRuleLevel kEasyLevel = {2, RuleLayout::OneText, &CrateCommutativeQuestion, &CommutativeTexts};
+const CalculationRuleLevel kNomalLevel = {2, RuleLayout::TwoTexts, &CrateAssociativeQuestion, &AssociativeTexts};
+const CalculationRuleLevel kDifficultLevel = {2, RuleLayout::TwoForms, &CrateDistributiveQuestion, &DistributiveTexts};
+const CalculationRuleLevel kDifficult1Level = {5, RuleLayout::NearHundred, &CrateNearHundredQuestion,
+                                               &NearHundredTexts};
 
-const DrillButtonSpec kEasyButtons =
-    numbers::KeypadButtons("CMenu7_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens, false);
-const DrillButtonSpec kNomalButtons = numbers::KeypadButtons("CMenu7_2ContentsSceneNomalModeButton", "NomalMode",
-                                                             "NomalNextButton", kNextLevelOpens, false);
-const DrillButtonSpec kDifficultButtons = numbers::KeypadButtons(
-    "CMenu7_2ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kNextLevelOpens, false);
-const DrillButtonSpec kDifficult1Buttons = numbers::KeypadButtons(
-    "CMenu7_2ContentsSceneDifficult1ModeButton", "Difficult1Mode", "Difficult1NextButton", kAllCleared, false);
+const DrillButtonSpec kEasyButtons = LevelButtons({7, 2, 1}, numbers::kKeypadButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({7, 2, 2}, numbers::kKeypadButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({7, 2, 3}, numbers::kKeypadButtons);
+const DrillButtonSpec kDifficult1Buttons = LevelButtons({7, 2, 4}, numbers::kKeypadButtons);
 
 }  // namespace drills::menu07_2

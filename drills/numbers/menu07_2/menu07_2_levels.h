@@ -3,10 +3,11 @@
 // (L ＋ R ＝ R ＋ □), the associative law of addition (L＋M＋R＝□＋(M＋R)), the distributive law in
 // two alternating forms, and products near 100 worked as (100 ± n) × m.
 //
-//   framework::BuiltLevel{7, 2, 1, &drills::menu07_2::BuildEasyModePanel};
+//   framework::UnitPanels{7, 2, drills::menu07_2::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
 #include "drills/numbers/menu07_2/calculation_rule_mode.h"
 #include "engine/scene/engine.h"
+#include "framework/practice_scenes.h"
 
 namespace drills::menu07_2 {
 
@@ -30,3 +31,11 @@ using CMenu7_2ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::men
 using CMenu7_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu07_2::kNomalButtons>;
 using CMenu7_2ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu07_2::kDifficultButtons>;
 using CMenu7_2ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu07_2::kDifficult1Buttons>;
+
+namespace drills::menu07_2 {
+
+// The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
+inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {&BuildEasyModePanel, &BuildNomalModePanel,
+                                                                &BuildDifficultModePanel, &BuildDifficult1ModePanel};
+
+}  // namespace drills::menu07_2

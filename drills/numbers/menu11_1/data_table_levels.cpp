@@ -58,24 +58,14 @@ void Cells(engine::Engine& world, engine::SceneObject& table, std::span<const Ce
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons = {.className = "CMenu11_1ContentsSceneEasyModeButton",
-                                      .modeObject = "EasyMode",
-                                      .nextButton = "EasyNextButton",
-                                      .selectors = kTwelveCells,
-                                      .message = kNextLevelOpens,
-                                      .digitsTypeDuringHint = false};
-const DrillButtonSpec kNomalButtons = {.className = "CMenu11_1ContentsSceneNomalModeButton",
-                                       .modeObject = "NomalMode",
-                                       .nextButton = "NomalNextButton",
-                                       .selectors = kNineCells,
-                                       .message = kAllCleared,
-                                       .digitsTypeDuringHint = false};
+const DrillButtonSpec kEasyButtons = LevelButtons({11, 1, 1}, {.selectors = kTwelveCells});
+const DrillButtonSpec kNomalButtons = LevelButtons({11, 1, 2}, {.selectors = kNineCells});
 
 // Level 1: 0 the sheet with its caption; 1 the 50 places, ten across and five down, each a little
 // off its grid point so they lie scattered; 2 the table (0 its grid and headings: the three shapes,
 // 合計; 赤, 青, 合計); 3 the answering group; 4 the next button.
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 390}, {0, 290});
   MakeFigureText(world, sheet, "Caption", 28, {570, 50}, {0, 160}, engine::TextAlign::MiddleLeft)
@@ -113,7 +103,7 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 // Level 2: 0 the survey; 1 the results; 2 the table (0 the subject labels 0/0 and 0/1, then the
 // other headings and the grid); 3 the answering group; 4 the next button.
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& survey = MakeSheet(world, panel, "Survey", {600, 96}, {0, 436});
   MakeFigureText(world, survey, "Text", 28, {570, 86}, {0, 0}, engine::TextAlign::MiddleLeft, true);

@@ -46,7 +46,6 @@ class CMenu11_1ContentsSceneEasyMode final : public drills::menu11_1::DataTableM
   static constexpr int kPlaces = 50;
 
   CMenu11_1ContentsSceneEasyMode() : DataTableMode(12) {}
-  std::string_view TypeName() const override { return "CMenu11_1ContentsSceneEasyMode"; }
   void DestoryObject() override;
 
   std::vector<std::array<int, 4>> m_nAnswerList;  // rows red, blue, totals; columns triangle, rectangle, circle, total
@@ -54,7 +53,6 @@ class CMenu11_1ContentsSceneEasyMode final : public drills::menu11_1::DataTableM
   std::vector<std::string> m_sprList;             // the pictures of triangle, rectangle, circle
 
  protected:
-  int LevelNumber() const override { return 1; }
   void BuildLists() override;
   void CrateQuestion() override;
   void WriteQuestion() override;
@@ -64,7 +62,6 @@ class CMenu11_1ContentsSceneEasyMode final : public drills::menu11_1::DataTableM
 class CMenu11_1ContentsSceneNomalMode final : public drills::menu11_1::DataTableMode {
  public:
   CMenu11_1ContentsSceneNomalMode();
-  std::string_view TypeName() const override { return "CMenu11_1ContentsSceneNomalMode"; }
   void OnStart() override;
   // The answers stay (as level 1's): a check pending over the return is judged against them.
   void DestoryObject() override {}
@@ -77,7 +74,6 @@ class CMenu11_1ContentsSceneNomalMode final : public drills::menu11_1::DataTable
   int m_nTotalObjectCount = 0;
 
  protected:
-  int LevelNumber() const override { return 2; }
   void BuildLists() override { m_nMondaiNumberList.clear(); }
   void CrateQuestion() override;
   void WriteQuestion() override;

@@ -12,8 +12,6 @@
 namespace drills::menu14_1 {
 
 const ChangeTableLevel kEasyLevel = {
-    "CMenu14_1ContentsSceneEasyMode",
-    1,
     [](DrillRandom& random, int previous) { return DrawAvoiding(random, 5, 9, previous); },
     [](int n) { return n - 1; },
     [](int c, int) { return c + 1; },
@@ -25,8 +23,6 @@ const ChangeTableLevel kEasyLevel = {
     1,
     false};
 const ChangeTableLevel kNomalLevel = {
-    "CMenu14_1ContentsSceneNomalMode",
-    2,
     [](DrillRandom& random, int previous) { return DrawAvoiding(random, 20, 29, previous); },
     [](int) { return 7; },
     [](int c, int n) { return 10 + c + n; },
@@ -37,8 +33,6 @@ const ChangeTableLevel kNomalLevel = {
     2,
     false};
 const ChangeTableLevel kDifficultLevel = {
-    "CMenu14_1ContentsSceneDifficultMode",
-    3,
     [](DrillRandom& random, int previous) { return DrawAvoidingTimes(random, 10, 2, 7, previous); },
     [](int) { return 7; },
     [](int c, int) { return c + 1; },
@@ -53,17 +47,8 @@ namespace {
 
 constexpr LevelKey kOperators[] = {{"Plus", 0}, {"Minus", 1}, {"kakeru", 2}, {"waru", 3}};
 
-constexpr DrillButtonSpec Buttons(const char* className, const char* modeObject, const char* nextButton,
-                                  const char* message) {
-  return {.className = className,
-          .modeObject = modeObject,
-          .nextButton = nextButton,
-          .selectors = {},
-          .message = message,
-          .digitsTypeDuringHint = false,
-          .confirmRestsUnderHint = true,
-          .levelKeys = kOperators};
-}
+// The operator keys stand under the table and act on the mode; the hint writes its answer in red.
+constexpr ButtonOptions kOperatorButtons{.confirmRestsUnderHint = true, .levelKeys = kOperators};
 
 // Level 2's story, ours: a child 10 to 16 years old and a father n years older.
 constexpr const char* kAgesQuestion = "子どもとお父さんの年れいの変わり方を調べて、下の表に整理しました。";
@@ -100,7 +85,7 @@ engine::SceneObject& Slot(engine::Engine& world, engine::SceneObject& sentence, 
 
 template <class Mode, const DrillButtonSpec& kButtons>
 void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelWords& words, bool numberFirst) {
-  PanelParts parts = MakeModePanel(world, canvas, kButtons.modeObject);
+  PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
   engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 120}, {0, 440});
   engine::SceneObject& question =
@@ -153,12 +138,9 @@ void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelW
 
 }  // namespace
 
-const DrillButtonSpec kEasyButtons =
-    Buttons("CMenu14_1ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton", kNextLevelOpens);
-const DrillButtonSpec kNomalButtons =
-    Buttons("CMenu14_1ContentsSceneNomalModeButton", "NomalMode", "NomalNextButton", kNextLevelOpens);
-const DrillButtonSpec kDifficultButtons =
-    Buttons("CMenu14_1ContentsSceneDifficultModeButton", "DifficultMode", "DifficultNextButton", kAllCleared);
+const DrillButtonSpec kEasyButtons = LevelButtons({14, 1, 1}, kOperatorButtons);
+const DrillButtonSpec kNomalButtons = LevelButtons({14, 1, 2}, kOperatorButtons);
+const DrillButtonSpec kDifficultButtons = LevelButtons({14, 1, 3}, kOperatorButtons);
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   BuildPanel<CMenu14_1ContentsSceneEasyMode, kEasyButtons>(

@@ -23,8 +23,6 @@
 namespace drills::menu14_1 {
 
 struct ChangeTableLevel {
-  const char* className;
-  int level;
   int (*draw)(DrillRandom& random, int previous);  // n
   int (*columns)(int n);
   int (*top)(int column, int n);
@@ -39,7 +37,6 @@ struct ChangeTableLevel {
 class ChangeTableMode : public KeypadMode {
  public:
   explicit ChangeTableMode(const ChangeTableLevel& level);
-  std::string_view TypeName() const override { return m_level->className; }
 
   void OnStart() override;
   void DestoryObject() override {}
@@ -57,7 +54,6 @@ class ChangeTableMode : public KeypadMode {
   int m_nSelectNumber = 0;  // −1 none, 0 plus, 1 minus, 2 times, 3 divided by
 
  protected:
-  int LevelNumber() const override { return m_level->level; }
   void CrateQuestion() override;
   void WriteQuestion() override;
   void SetHintShown(bool shown) override;
