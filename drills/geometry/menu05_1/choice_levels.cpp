@@ -7,8 +7,8 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/question_head.h"
 #include "drills/geometry/menu05_1/line_figures.h"
-#include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drills/geometry/figure_sketch.h"
+#include "drills/common/figure_sketch.h"
 #include "engine/render/picture_registry.h"
 #include "shell/ui_kit.h"
 

@@ -3,10 +3,10 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/geometry_keypad.h"
 #include "drills/common/number_forms.h"
+#include "drills/common/question_head.h"
 #include "drills/common/word_problems.h"
-#include "drills/geometry/geometry_buttons.h"
-#include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
 

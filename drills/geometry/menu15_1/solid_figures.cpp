@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drills/geometry/figure_sketch.h"
+#include "drills/common/figure_sketch.h"
 #include "engine/render/picture_registry.h"
 #include "engine/time/tween.h"
 #include "engine/ui/turning_box.h"

@@ -3,11 +3,11 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/geometry_keypad.h"
 #include "drills/common/number_forms.h"
+#include "drills/common/question_head.h"
 #include "drills/common/word_problems.h"
-#include "drills/geometry/geometry_buttons.h"
 #include "drills/geometry/menu15_1/solid_figures.h"
-#include "drills/geometry/question_head.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu15_1 {

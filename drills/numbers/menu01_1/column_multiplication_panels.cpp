@@ -6,8 +6,8 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/question_sheet.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"
-#include "drills/numbers/question_sheet.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu01_1 {

@@ -4,7 +4,7 @@
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 
 #include "drills/common/drill_panel.h"
-#include "drills/numbers/keypad_buttons.h"
+#include "drills/common/numbers_keypad.h"
 #include "drills/numbers/menu06_1/rounding_texts.h"
 #include "shell/ui_kit.h"
 

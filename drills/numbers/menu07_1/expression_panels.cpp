@@ -3,8 +3,8 @@
 // with its editing keys in the answering group, so the keys hide with the hint.
 #include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/question_sheet.h"
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
-#include "drills/numbers/question_sheet.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu07_1 {

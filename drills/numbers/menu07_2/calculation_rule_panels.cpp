@@ -4,8 +4,8 @@
 // a blank where its child index needs them.
 #include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
+#include "drills/common/question_sheet.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
-#include "drills/numbers/question_sheet.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu07_2 {

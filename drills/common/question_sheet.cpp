@@ -1,4 +1,4 @@
-#include "drills/numbers/question_sheet.h"
+#include "drills/common/question_sheet.h"
 
 #include "drills/common/drill_panel.h"
 #include "shell/ui_kit.h"

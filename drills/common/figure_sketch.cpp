@@ -1,4 +1,4 @@
-#include "drills/geometry/figure_sketch.h"
+#include "drills/common/figure_sketch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "drills/geometry/question_head.h"
+#include "drills/common/question_head.h"
 
 #include "drills/common/drill_panel.h"
 #include "shell/ui_kit.h"
