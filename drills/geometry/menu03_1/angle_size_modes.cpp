@@ -8,7 +8,7 @@
 #include "drills/common/figure_sketch.h"
 #include "drills/common/geometry_keypad.h"
 #include "drills/common/number_forms.h"
-#include "drills/common/question_head.h"
+#include "drills/common/question_sheet.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"

@@ -5,7 +5,7 @@
 #include "drills/common/drill_panel.h"
 #include "drills/common/geometry_keypad.h"
 #include "drills/common/number_forms.h"
-#include "drills/common/question_head.h"
+#include "drills/common/question_sheet.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"

@@ -7,7 +7,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
-#include "drills/common/question_head.h"
+#include "drills/common/question_sheet.h"
 #include "drills/geometry/menu05_1/line_figures.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"

@@ -5,7 +5,7 @@
 #include "drills/common/drill_panel.h"
 #include "drills/common/geometry_keypad.h"
 #include "drills/common/number_forms.h"
-#include "drills/common/question_head.h"
+#include "drills/common/question_sheet.h"
 #include "drills/common/word_problems.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"

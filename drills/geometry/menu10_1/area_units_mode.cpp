@@ -3,7 +3,7 @@
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
-#include "drills/common/question_head.h"
+#include "drills/common/question_sheet.h"
 #include "engine/time/tween.h"
 #include "shell/ui_kit.h"
 

@@ -5,7 +5,7 @@
 #include "drills/common/drill_panel.h"
 #include "drills/common/geometry_keypad.h"
 #include "drills/common/number_forms.h"
-#include "drills/common/question_head.h"
+#include "drills/common/question_sheet.h"
 #include "drills/common/word_problems.h"
 #include "drills/geometry/menu15_1/solid_figures.h"
 #include "shell/ui_kit.h"

@@ -34,7 +34,7 @@ void Rule(engine::Engine& world, engine::SceneObject& parent, float y) {
 
 void BuildColumnPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
   engine::SceneObject& panel = *parts.panel;
-  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "ひっ算で計算しましょう。");
+  MakeQuestionSheet(world, panel, numbers::kSheet, numbers::kCaption, "ひっ算で計算しましょう。");
   engine::SceneObject& question = ui::MakeNode(world, panel, "Question");
   // 1/0: the sign and the rule under the factors.
   engine::SceneObject& signs = ui::MakeNode(world, question, "Signs");

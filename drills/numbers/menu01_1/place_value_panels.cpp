@@ -28,7 +28,7 @@ constexpr RowShape kSixteen{16, 35, 6, {33, 54}, 32};
 constexpr float RowWidth(const RowShape& row) {
   return (row.boxes - 1) * row.pitch + (row.boxes / 4 - 1) * row.groupGap + row.boxSize.x;
 }
-static_assert(RowWidth(kTwelve) <= numbers::kSheetWidth - 20 && RowWidth(kSixteen) <= numbers::kSheetWidth - 20);
+static_assert(RowWidth(kTwelve) <= kSheetWidth - 20 && RowWidth(kSixteen) <= kSheetWidth - 20);
 
 float ColumnX(const RowShape& row, int box) {
   const int groups = row.boxes / 4;
@@ -80,7 +80,7 @@ void Finish(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spe
 
 void BuildLargeNumberPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const RowShape& row,
                            int textFont) {
-  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, *parts.panel), "つぎの数を数字で書きましょう。");
+  MakeQuestionSheet(world, *parts.panel, numbers::kSheet, numbers::kCaption, "つぎの数を数字で書きましょう。");
   engine::SceneObject& question = ui::MakeNode(world, *parts.panel, "Question");
   // Eight characters a line: each line holds one group of four places with its unit words.
   MakeFigureText(world, question, "Text", textFont, {8.4f * textFont, 260}, {0, 290}, engine::TextAlign::MiddleLeft,
@@ -106,7 +106,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
-  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "下のますに数字を書きましょう。");
+  MakeQuestionSheet(world, panel, numbers::kSheet, numbers::kCaption, "下のますに数字を書きましょう。");
   const RowShape& row = kSixteen;
   constexpr float kShownY = 300, kCaptionY = 210, kAnswerY = 120;
   engine::SceneObject& question = ui::MakeNode(world, panel, "Question");

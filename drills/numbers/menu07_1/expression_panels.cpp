@@ -27,11 +27,11 @@ engine::SceneObject& Caption(engine::Engine& world, engine::SceneObject& parent,
 // Children 0 to 2 of a word problem's panel.
 void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords& words) {
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = numbers::MakeQuestionSheet(world, panel);
-  MakeFigureText(world, sheet, "Sentence", 36, {numbers::kSheetTextWidth, 230}, {0, 215}, engine::TextAlign::UpperLeft,
+  engine::SceneObject& sheet = MakeQuestionSheet(world, panel, numbers::kSheet);
+  MakeFigureText(world, sheet, "Sentence", 36, {kSheetTextWidth, 230}, {0, 215}, engine::TextAlign::UpperLeft,
                  true);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 42, {numbers::kSheetTextWidth, 80}, {0, 205});
+  MakeFigureText(world, figure, "Expression", 42, {kSheetTextWidth, 80}, {0, 205});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   for (int i = 0; i < 2; ++i)
     MakeFigureText(world, hint, "HintText", 44, {300, 64}, {110, 120 - 70.0f * i}, engine::TextAlign::MiddleLeft);
@@ -47,11 +47,11 @@ void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords
 // Children 0 to 2 of an expression's panel; the hint takes two lines.
 void BuildExpression(engine::Engine& world, PanelParts& parts) {
   engine::SceneObject& panel = *parts.panel;
-  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, panel), "つぎの計算をしましょう。");
+  MakeQuestionSheet(world, panel, numbers::kSheet, numbers::kCaption, "つぎの計算をしましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 48, {numbers::kSheetTextWidth, 100}, {0, 300});
+  MakeFigureText(world, figure, "Expression", 48, {kSheetTextWidth, 100}, {0, 300});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
-  engine::SceneObject& text = MakeFigureText(world, hint, "HintText", 46, {numbers::kSheetTextWidth, 150}, {0, 140});
+  engine::SceneObject& text = MakeFigureText(world, hint, "HintText", 46, {kSheetTextWidth, 150}, {0, 140});
   text.GetComponent<engine::Text>()->SetLineSpacing(1.3f);
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});

@@ -21,7 +21,7 @@ constexpr float kGap = 8;  // between a text and the blank
 
 // The sheet (child 0) with its caption, and the question area (child 1), empty.
 engine::SceneObject& BuildSheet(engine::Engine& world, PanelParts& parts, const char* caption) {
-  numbers::AddSheetCaption(world, numbers::MakeQuestionSheet(world, *parts.panel), caption);
+  MakeQuestionSheet(world, *parts.panel, numbers::kSheet, numbers::kCaption, caption);
   return ui::MakeNode(world, *parts.panel, "Question");
 }
 
@@ -107,8 +107,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   engine::SceneObject& question = BuildSheet(world, parts, "くふうして計算しましょう。");
-  MakeFigureText(world, question, "Question", 64, {numbers::kSheetTextWidth, 100}, {0, kLineY});
-  engine::SceneObject& hint = MakeFigureText(world, question, "Hint", 44, {numbers::kSheetTextWidth, 150}, {0, 110});
+  MakeFigureText(world, question, "Question", 64, {kSheetTextWidth, 100}, {0, kLineY});
+  engine::SceneObject& hint = MakeFigureText(world, question, "Hint", 44, {kSheetTextWidth, 150}, {0, 110});
   hint.GetComponent<engine::Text>()->SetLineSpacing(1.3f);
   hint.SetLocalScale({0, 0, 0});
   FinishPanel(world, parts, kDifficult1Buttons);
