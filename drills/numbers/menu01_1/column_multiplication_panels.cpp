@@ -16,20 +16,13 @@ namespace {
 constexpr float kPitch = 64, kOnesX = 150;  // the column of cell 5 (and of the factors' ones)
 constexpr int kDigitFont = 58;
 constexpr float kTopY = 385, kBottomY = 318, kFirstRowY = 228, kRowPitch = 62;
-const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
+constexpr TextStyle kDigit{"Digit", kDigitFont, {kPitch, 70}};
 
 float CellX(int cell) { return kOnesX - (kHintCells - 1 - cell) * kPitch; }
 
-engine::SceneObject& Digit(engine::Engine& world, engine::SceneObject& parent, float x, float y) {
-  engine::SceneObject& t = ui::MakeText(world, parent, "Digit", "", kDigitFont, {kPitch, 70});
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, {x, y});
-  return t;
-}
-
-void Rule(engine::Engine& world, engine::SceneObject& parent, float y) {
-  engine::SceneObject& line = ui::MakePicture(world, parent, "Rule", {kHintCells * kPitch + 20, 5}, kRuleColour, "");
-  ui::Place(line, {(CellX(0) + CellX(kHintCells - 1)) / 2, y});
+// The rule across the columns at height y.
+void ColumnRule(engine::Engine& world, engine::SceneObject& parent, float y) {
+  MakeRule(world, parent, "Rule", {(CellX(0) + CellX(kHintCells - 1)) / 2, y}, {kHintCells * kPitch + 20, 5});
 }
 
 void BuildColumnPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
@@ -38,29 +31,28 @@ void BuildColumnPanel(engine::Engine& world, PanelParts& parts, const DrillButto
   engine::SceneObject& question = ui::MakeNode(world, panel, "Question");
   // 1/0: the sign and the rule under the factors.
   engine::SceneObject& signs = ui::MakeNode(world, question, "Signs");
-  Digit(world, signs, CellX(2), kBottomY).GetComponent<engine::Text>()->SetText("×");
-  Rule(world, signs, (kBottomY + kFirstRowY) / 2);
+  MakeLabel(world, signs, kDigit, "×", {CellX(2), kBottomY});
+  ColumnRule(world, signs, (kBottomY + kFirstRowY) / 2);
   // 1/1: the factor rows, hundreds to ones in the last three columns.
   engine::SceneObject& factors = ui::MakeNode(world, question, "Factors");
   for (float y : {kTopY, kBottomY}) {
     engine::SceneObject& factorRow = ui::MakeNode(world, factors, "Row");
-    for (int column = 0; column < 3; ++column) Digit(world, factorRow, CellX(kHintCells - 3 + column), y);
+    for (int column = 0; column < 3; ++column)
+      MakeLabel(world, factorRow, kDigit, "", {CellX(kHintCells - 3 + column), y});
   }
   // 1/2: the hint table, the product's row under a rule that is the table's last child.
   engine::SceneObject& table = ui::MakeNode(world, question, "Hint");
   for (int r = 0; r < 4; ++r) {
     engine::SceneObject& hintRow = ui::MakeNode(world, table, "Row");
     const float y = kFirstRowY - r * kRowPitch - (r == 3 ? 16 : 0);
-    for (int cell = 0; cell < kHintCells; ++cell) Digit(world, hintRow, CellX(cell), y);
+    for (int cell = 0; cell < kHintCells; ++cell) MakeLabel(world, hintRow, kDigit, "", {CellX(cell), y});
   }
-  Rule(world, table, kFirstRowY - 2.5f * kRowPitch - 8);
-  table.SetLocalScale({0, 0, 0});
+  ColumnRule(world, table, kFirstRowY - 2.5f * kRowPitch - 8);
+  Hidden(table);
   // 2: the entry.
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {40, -90}, {340, 110});
-  MakeFigureText(world, answers, "Caption", 44, {160, 80}, {-220, -90}, engine::TextAlign::MiddleRight)
-      .GetComponent<engine::Text>()
-      ->SetText("こたえ");
+  MakeLabel(world, answers, {"Caption", 44, {160, 80}, engine::TextAlign::MiddleRight}, "こたえ", {-220, -90});
   BuildControls(world, parts, spec,
                 {.keysHideWithHint = true, .eraser = "Eraser_button", .backSpace = "BackSpace_Button"});
 }

@@ -35,24 +35,16 @@ float ColumnX(const RowShape& row, int box) {
   return (box - (row.boxes - 1) / 2.0f) * row.pitch + (box / 4 - (groups - 1) / 2.0f) * row.groupGap;
 }
 
-engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, std::string text, int fontSize,
-                           engine::Vec2 size, engine::Vec2 at, engine::Color colour = ui::kTextColour) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, "Label", std::move(text), fontSize, size, engine::TextAlign::MiddleCenter, colour);
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, at);
-  return t;
-}
-
 // Over each box the name of its place (千, 百, 十, 一), over each group of four the group's unit.
 void PlaceNames(engine::Engine& world, engine::SceneObject& parent, const RowShape& row, float y) {
   static const char* const kSmall[] = {"一", "十", "百", "千"};
   static const char* const kGroups[] = {"", "万", "億", "兆"};
   for (int box = 0; box < row.boxes; ++box)
-    Label(world, parent, kSmall[(row.boxes - 1 - box) % 4], 24, {row.pitch, 36}, {ColumnX(row, box), y});
+    MakeLabel(world, parent, {"Label", 24, {row.pitch, 36}}, kSmall[(row.boxes - 1 - box) % 4], {ColumnX(row, box), y});
   for (int group = 0; group < row.boxes / 4; ++group) {
     const float x = (ColumnX(row, 4 * group) + ColumnX(row, 4 * group + 3)) / 2;
-    Label(world, parent, kGroups[row.boxes / 4 - 1 - group], 28, {4 * row.pitch, 40}, {x, y + 38}, kGroupNameColour);
+    MakeLabel(world, parent, {"Label", 28, {4 * row.pitch, 40}}, kGroups[row.boxes / 4 - 1 - group], {x, y + 38},
+              kGroupNameColour);
   }
 }
 
@@ -83,8 +75,7 @@ void BuildLargeNumberPanel(engine::Engine& world, PanelParts& parts, const Drill
   MakeQuestionSheet(world, *parts.panel, numbers::kSheet, numbers::kCaption, "つぎの数を数字で書きましょう。");
   engine::SceneObject& question = ui::MakeNode(world, *parts.panel, "Question");
   // Eight characters a line: each line holds one group of four places with its unit words.
-  MakeFigureText(world, question, "Text", textFont, {8.4f * textFont, 260}, {0, 290}, engine::TextAlign::MiddleLeft,
-                 true);
+  MakeLabel(world, question, Sentence("Text", textFont, {8.4f * textFont, 260}), "", {0, 290});
   BuildAnswerRow(world, parts, spec, row, 40, 100);
   Finish(world, parts, spec, nullptr);
 }
@@ -112,18 +103,15 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   engine::SceneObject& question = ui::MakeNode(world, panel, "Question");
   // 1/0: the multiplication caption, or the division caption group with the divisor at its child 0.
   engine::SceneObject& captions = ui::MakeNode(world, question, "Captions");
-  Label(world, captions, "", 40, {400, 60}, {0, kCaptionY});
+  MakeLabel(world, captions, {"Label", 40, {400, 60}}, "", {0, kCaptionY});
   engine::SceneObject& division = ui::MakeNode(world, captions, "Division");
-  MakeFigureText(world, division, "Divisor", 40, {100, 60}, {-110, kCaptionY}, engine::TextAlign::MiddleRight);
-  MakeFigureText(world, division, "Rest", 40, {320, 60}, {100, kCaptionY}, engine::TextAlign::MiddleLeft)
-      .GetComponent<engine::Text>()
-      ->SetText("分の1にした数");
+  MakeLabel(world, division, {"Divisor", 40, {100, 60}, engine::TextAlign::MiddleRight}, "", {-110, kCaptionY});
+  MakeLabel(world, division, {"Rest", 40, {320, 60}, engine::TextAlign::MiddleLeft}, "分の1にした数", {100, kCaptionY});
   // 1/1: the sixteen cells of the shown number, in the columns of the boxes.
   engine::SceneObject& shown = ui::MakeNode(world, question, "Shown");
   for (int c = 0; c < row.boxes; ++c) {
     engine::SceneObject& cell =
-        ui::MakePicture(world, shown, "Cell", row.boxSize, kShownCellColour, "Object/rounded_rect");
-    ui::Place(cell, {ColumnX(row, c), kShownY});
+        MakeBox(world, shown, "Cell", row.boxSize, {ColumnX(row, c), kShownY}, kShownCellColour);
     ui::MakeLabel(world, cell, "Text", "", row.fontSize, ui::kTextColour);
   }
   BuildAnswerRow(world, parts, kDifficultButtons, row, kAnswerY, kShownY + 60);

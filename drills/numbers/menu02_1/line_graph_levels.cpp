@@ -44,22 +44,6 @@ constexpr float kHourLeft = -234, kHourPitch = 52, kDayPlotY = 160;
 constexpr float kMonthLeft = -252, kMonthPitch = 48, kYearPlotY = 78, kMonthFrameWidth = 36,
                 kMonthFrameMargin = 18;  // beyond 5 and 31 °C: a point there shows whole inside the frame
 
-engine::SceneObject& Label(engine::Engine& world, engine::SceneObject& parent, const std::string& text, int fontSize,
-                           engine::Vec2 size, engine::Vec2 at, engine::Color colour = ui::kTextColour) {
-  engine::SceneObject& t = MakeFigureText(world, parent, "Label", fontSize, size, at);
-  auto* component = t.GetComponent<engine::Text>();
-  component->SetText(text);
-  component->SetColor(colour);
-  return t;
-}
-
-engine::SceneObject& Rule(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, engine::Vec2 size,
-                          engine::Color colour) {
-  engine::SceneObject& r = ui::MakePicture(world, parent, "Rule", size, colour, "");
-  ui::Place(r, at);
-  return r;
-}
-
 // The grid's node on the sheet, its origin on the plot's.
 engine::SceneObject& GridOn(engine::Engine& world, engine::SceneObject& sheet, float sheetY, float plotY) {
   engine::SceneObject& grid = ui::MakeNode(world, sheet, "Grid");
@@ -96,12 +80,6 @@ engine::SceneObject& Key(engine::Engine& world, engine::SceneObject& parent, con
   return key;
 }
 
-// The question on a sheet at the top, its text at child 0.
-void QuestionSheet(engine::Engine& world, engine::SceneObject& parent, float y, float height, int fontSize) {
-  engine::SceneObject& sheet = MakeSheet(world, parent, "Question", {600, height}, {0, y});
-  MakeFigureText(world, sheet, "Text", fontSize, {570, height - 10}, {0, 0}, engine::TextAlign::MiddleLeft, true);
-}
-
 }  // namespace
 
 const DrillButtonSpec kEasyButtons =
@@ -116,7 +94,7 @@ const DrillButtonSpec kDifficultButtons =
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 470}, {0, kDayPlotY + 5});
+  engine::SceneObject& sheet = MakeQuestionSheet(world, panel, {kDayPlotY + 5, 470});
   engine::SceneObject& grid = GridOn(world, sheet, kDayPlotY + 5, kDayPlotY);
   engine::SceneObject& graph = ui::MakeNode(world, panel, "Graph");
   engine::SceneObject& plot = ui::MakeNode(world, graph, "Plot");
@@ -124,27 +102,27 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Points(world, plot, "Points", kHours, kHourLeft, kHourPitch, DayY(16), kTodayColour);
   const float right = kHourLeft + kHourPitch * (kHours - 1) + 20;
   for (int t = 16; t <= 31; ++t) {
-    Rule(world, grid, {(kHourLeft - 20 + right) / 2, DayY(t)}, {right - kHourLeft + 20, t % 2 == 0 ? 2.0f : 1.0f},
-         t % 2 == 0 ? kGridMajorColour : kGridColour);
-    if (t % 2 == 0) Label(world, plot, std::to_string(t), 22, {40, 30}, {-272, DayY(t)});
+    MakeRule(world, grid, "Rule", {(kHourLeft - 20 + right) / 2, DayY(t)},
+             {right - kHourLeft + 20, t % 2 == 0 ? 2.0f : 1.0f}, t % 2 == 0 ? kGridMajorColour : kGridColour);
+    if (t % 2 == 0) MakeLabel(world, plot, {"Label", 22, {40, 30}}, std::to_string(t), {-272, DayY(t)});
   }
   for (int k = 0; k < kHours; ++k) {
     const float x = kHourLeft + kHourPitch * k;
-    Rule(world, grid, {x, 0}, {1, DayY(31) - DayY(16)}, kGridColour);
-    Label(world, plot, std::to_string(kHourNames[k]), 24, {50, 30}, {x, DayY(16) - 26});
+    MakeRule(world, grid, "Rule", {x, 0}, {1, DayY(31) - DayY(16)}, kGridColour);
+    MakeLabel(world, plot, {"Label", 24, {50, 30}}, std::to_string(kHourNames[k]), {x, DayY(16) - 26});
   }
-  Label(world, plot, "午前", 24, {200, 30}, {kHourLeft + 1.5f * kHourPitch, DayY(16) - 56});
-  Label(world, plot, "午後", 24, {200, 30}, {kHourLeft + 6.5f * kHourPitch, DayY(16) - 56});
-  Label(world, plot, "(度)", 22, {60, 30}, {-272, DayY(31) + 28});
-  Label(world, plot, "(時)", 22, {60, 30}, {right + 12, DayY(16) - 26});
-  QuestionSheet(world, panel, 445, 90, 34);
+  MakeLabel(world, plot, {"Label", 24, {200, 30}}, "午前", {kHourLeft + 1.5f * kHourPitch, DayY(16) - 56});
+  MakeLabel(world, plot, {"Label", 24, {200, 30}}, "午後", {kHourLeft + 6.5f * kHourPitch, DayY(16) - 56});
+  MakeLabel(world, plot, {"Label", 22, {60, 30}}, "(度)", {-272, DayY(31) + 28});
+  MakeLabel(world, plot, {"Label", 22, {60, 30}}, "(時)", {right + 12, DayY(16) - 26});
+  MakeQuestionSheet(world, panel, {445, 90, "Question"}, {Sentence("Text", 34, {570, 80})});
 
   constexpr float kRowY = -150;
   engine::SceneObject& row = ui::MakeNode(world, panel, "AnswerRow");
   MakeAnswerCell(world, row, "AnswerBox", {20, kRowY}, {150, 90}, 64);
-  MakeFigureText(world, row, "Gozen", 40, {110, 80}, {-125, kRowY});
-  MakeFigureText(world, row, "Tani", 40, {80, 80}, {140, kRowY});
-  Label(world, row, "こたえ", 36, {120, 80}, {-250, kRowY});
+  MakeLabel(world, row, {"Gozen", 40, {110, 80}}, "", {-125, kRowY});
+  MakeLabel(world, row, {"Tani", 40, {80, 80}}, "", {140, kRowY});
+  MakeLabel(world, row, {"Label", 36, {120, 80}}, "こたえ", {-250, kRowY});
   BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true, .eraser = "Eraser_Button"});
   EquipPanel<CMenu2_1ContentsSceneEasyMode, kEasyButtons>(parts);
 }
@@ -161,10 +139,10 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
   constexpr float kSheetTop = 495, kSheetBottom = -176, kSheetY = (kSheetTop + kSheetBottom) / 2;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, kSheetTop - kSheetBottom}, {0, kSheetY});
   // 540 across: level 3's first line then ends before "(きおん)", not on its bracket.
-  MakeFigureText(world, sheet, "Question", 28, {540, 72}, {-15, (kSheetTop - kSheetBottom) / 2 - 43},
-                 engine::TextAlign::MiddleLeft, true);
+  engine::SceneObject& sheet =
+      MakeQuestionSheet(world, panel, {kSheetY, kSheetTop - kSheetBottom},
+                        {Sentence("Question", 28, {540, 72}), {-15, (kSheetTop - kSheetBottom) / 2 - 43}});
   engine::SceneObject& grid = GridOn(world, sheet, kSheetY, kYearPlotY);
 
   engine::SceneObject& graph = ui::MakeNode(world, panel, "Graph");
@@ -174,16 +152,17 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   if (lines > 1) Points(world, plot, "Sydney", kMonths, kMonthLeft, kMonthPitch, YearY(5), kSydneyColour);
   const float right = kMonthLeft + kMonthPitch * (kMonths - 1) + 16;
   for (int t = 5; t <= 31; ++t)
-    Rule(world, grid, {(kMonthLeft - 16 + right) / 2, YearY(t)}, {right - kMonthLeft + 16, t % 5 == 0 ? 2.0f : 1.0f},
-         t % 5 == 0 ? kGridMajorColour : kGridColour);
-  for (int t = 5; t <= 30; t += 5) Label(world, plot, std::to_string(t), 20, {30, 26}, {-289, YearY(t)});
+    MakeRule(world, grid, "Rule", {(kMonthLeft - 16 + right) / 2, YearY(t)},
+             {right - kMonthLeft + 16, t % 5 == 0 ? 2.0f : 1.0f}, t % 5 == 0 ? kGridMajorColour : kGridColour);
+  for (int t = 5; t <= 30; t += 5)
+    MakeLabel(world, plot, {"Label", 20, {30, 26}}, std::to_string(t), {-289, YearY(t)});
   for (int m = 0; m < kMonths; ++m) {
     const float x = kMonthLeft + kMonthPitch * m;
-    Rule(world, grid, {x, (YearY(5) + YearY(31)) / 2}, {1, YearY(31) - YearY(5)}, kGridColour);
-    Label(world, plot, std::to_string(m + 1), 22, {44, 26}, {x, YearY(5) - 32});
+    MakeRule(world, grid, "Rule", {x, (YearY(5) + YearY(31)) / 2}, {1, YearY(31) - YearY(5)}, kGridColour);
+    MakeLabel(world, plot, {"Label", 22, {44, 26}}, std::to_string(m + 1), {x, YearY(5) - 32});
   }
-  Label(world, plot, "(度)", 20, {50, 26}, {-276, YearY(31) + 32});
-  Label(world, plot, "(月)", 20, {50, 26}, {right - 6, YearY(5) - 54});
+  MakeLabel(world, plot, {"Label", 20, {50, 26}}, "(度)", {-276, YearY(31) + 32});
+  MakeLabel(world, plot, {"Label", 20, {50, 26}}, "(月)", {right - 6, YearY(5) - 54});
   // Each line selector is a ring that takes the line's colour while its line is edited, around a
   // white face with the caption in the line's colour, readable in both states.
   if (lines > 1)
@@ -192,7 +171,7 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
           std::tuple{"SidoniButton", "シドニー", 150.0f, kSydneyColour}}) {
       engine::SceneObject& selector = ui::MakeImage(world, graph, name, {240, 86}, {1, 1, 1, 1}, "Object/rounded_rect");
       ui::Place(selector, {x, -370});
-      ui::MakePicture(world, selector, "Face", {220, 66}, {1, 1, 1, 1}, "Object/rounded_rect");
+      MakeBox(world, selector, "Face", {220, 66}, {0, 0}, {1, 1, 1, 1});
       ui::MakeLabel(world, selector, "Text", caption, 40, colour);
       parts.buttons.push_back(&selector);
     }
@@ -203,12 +182,13 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   for (int line = 0; line < lines; ++line) {
     engine::SceneObject& row = lines > 1 ? ui::MakeNode(world, values, line == 0 ? "Tokyo" : "Sydney") : values;
     for (int m = 0; m < kMonths; ++m)
-      Label(world, row, "", 22, {kMonthPitch, 30}, {kMonthLeft + kMonthPitch * m, top - 30 * line},
-            line == 0 ? kTokyoColour : kSydneyColour);
+      MakeLabel(world, row, {"Label", 22, {kMonthPitch, 30}}, "", {kMonthLeft + kMonthPitch * m, top - 30 * line},
+                line == 0 ? kTokyoColour : kSydneyColour);
   }
   engine::SceneObject& names = ui::MakeNode(world, table, "Months");
   for (int m = 0; m < kMonths; ++m)
-    Label(world, names, std::to_string(m + 1) + "月", 20, {kMonthPitch, 28}, {kMonthLeft + kMonthPitch * m, top + 30});
+    MakeLabel(world, names, {"Label", 20, {kMonthPitch, 28}}, std::to_string(m + 1) + "月",
+              {kMonthLeft + kMonthPitch * m, top + 30});
 
   engine::SceneObject& frames = ui::MakeNode(world, panel, "Frames");
   MakeFrame(world, frames, {kMonthLeft, kYearPlotY + (YearY(5) + YearY(31)) / 2},

@@ -26,28 +26,20 @@ const engine::Color kMarkerColour = engine::Color::Bytes(230, 60, 60);
 constexpr CellSelector kRangeBoxes[] = {{"MaxAnswer", 0}, {"MinAnswer", 1}};
 constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
 
-constexpr float kSheetY = 350, kBoxY = 100, kAnswerY = -110;
-constexpr engine::Vec2 kSheetSize{600, 270}, kBoxSize{600, 220};
+constexpr float kBoxY = 100, kAnswerY = -110;
+// The box of child 1 at 1/0, with texts made by the caller.
+constexpr engine::Vec2 kBoxSize{600, 220};
 const engine::Color kRangeColour = engine::Color::Bytes(255, 120, 120, 150);
 
 // Child 0: the question on its sheet.
 PanelParts StartPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
   PanelParts parts = MakeModePanel(world, canvas, spec);
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, {0, kSheetY});
-  MakeFigureText(world, sheet, "Question", 32, {560, 250}, {0, 0}, engine::TextAlign::MiddleLeft, true);
+  MakeQuestionSheet(world, *parts.panel, {350, 270}, {Sentence("Question", 32, {560, 250})});
   return parts;
 }
 
-// The box of child 1 at 1/0, with texts made by the caller.
-engine::SceneObject& Box(engine::Engine& world, engine::SceneObject& figure, const char* name) {
-  return MakeSheet(world, figure, name, kBoxSize, {0, kBoxY});
-}
-
-engine::SceneObject& BoxText(engine::Engine& world, engine::SceneObject& box, const char* name, int fontSize, float y,
-                             bool wrap = false) {
-  return MakeFigureText(world, box, name, fontSize, {560, wrap ? 90.0f : fontSize * 1.5f}, {0, y},
-                        wrap ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleCenter, wrap);
-}
+// A line of the box's, one font size and a half high; a wrapped one is a sentence.
+TextStyle BoxLine(const char* name, int fontSize) { return {name, fontSize, {560, fontSize * 1.5f}}; }
 
 // Child 2: the answer field (2/0, its text 2/0/0) with its caption (2/1) and, where `unit` is
 // given, the unit after it (2/2); then the controls.
@@ -55,11 +47,8 @@ void FinishWithField(engine::Engine& world, PanelParts& parts, const DrillButton
                      const char* unit = nullptr) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerBox", {30, kAnswerY}, {360, 104}, 64);
-  MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-220, kAnswerY})
-      .GetComponent<engine::Text>()
-      ->SetText("こたえ");
-  if (unit)
-    MakeFigureText(world, answers, "Tani", 40, {80, 80}, {255, kAnswerY}).GetComponent<engine::Text>()->SetText(unit);
+  MakeLabel(world, answers, {"AnswerLabel", 36, {120, 80}}, "こたえ", {-220, kAnswerY});
+  if (unit) MakeLabel(world, answers, {"Tani", 40, {80, 80}}, unit, {255, kAnswerY});
   BuildControls(
       world, parts, spec,
       {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = backSpace ? "BackSpaceButton" : nullptr});
@@ -85,14 +74,14 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   ui::Place(figure, {0, 80});
   engine::SceneObject& line = ui::MakeNode(world, figure, "NumberLine");
-  for (float x : {-200.0f, 200.0f}) MakeFigureText(world, line, "Label", 30, {160, 44}, {x, -24});
+  for (float x : {-200.0f, 200.0f}) MakeLabel(world, line, {"Label", 30, {160, 44}}, "", {x, -24});
   MakeRule(world, line, "Line", {0, 20}, {460, 4});
   for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, 20}, {3, i % 10 == 0 ? 40.0f : 20.0f});
   engine::SceneObject& marker = ui::MakeNode(world, figure, "Marker");
-  MakeFigureText(world, marker, "Label", 30, {160, 44}, {0, 48}).GetComponent<engine::Text>()->SetColor(kMarkerColour);
-  ui::Place(ui::MakePicture(world, marker, "Pin", {6, 50}, kMarkerColour, ""), {0, 0});
-  line.SetLocalScale({0, 0, 0});
-  marker.SetLocalScale({0, 0, 0});
+  MakeLabel(world, marker, {"Label", 30, {160, 44}}, "", {0, 48}, kMarkerColour);
+  MakeRule(world, marker, "Pin", {0, 0}, {6, 50}, kMarkerColour);
+  Hidden(line);
+  Hidden(marker);
 
   engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
   constexpr float kChoicesY = -100;
@@ -110,11 +99,11 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = StartPanel(world, canvas, kNomalButtons);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& hint = Box(world, figure, "Hint");
-  BoxText(world, hint, "Measure", 56, 62);
-  BoxText(world, hint, "Rule", 26, -8, true);
-  BoxText(world, hint, "Answer", 48, -72);
-  hint.SetLocalScale({0, 0, 0});
+  engine::SceneObject& hint = MakeSheet(world, figure, "Hint", kBoxSize, {0, kBoxY});
+  MakeLabel(world, hint, BoxLine("Measure", 56), "", {0, 62});
+  MakeLabel(world, hint, Sentence("Rule", 26, {560, 90}), "", {0, -8});
+  MakeLabel(world, hint, BoxLine("Answer", 48), "", {0, -72});
+  Hidden(hint);
   FinishWithField(world, parts, kNomalButtons, false, "");
   EquipPanel<CMenu6_1ContentsSceneNomalMode, kNomalButtons>(parts);
 }
@@ -123,9 +112,9 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = StartPanel(world, canvas, kDifficultButtons);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& data = Box(world, figure, "Data");
-  BoxText(world, data, "Name", 40, 45);
-  BoxText(world, data, "Population", 64, -35);
+  engine::SceneObject& data = MakeSheet(world, figure, "Data", kBoxSize, {0, kBoxY});
+  MakeLabel(world, data, BoxLine("Name", 40), "", {0, 45});
+  MakeLabel(world, data, BoxLine("Population", 64), "", {0, -35});
   FinishWithField(world, parts, kDifficultButtons, true);
   EquipPanel<CMenu6_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
 }
@@ -135,27 +124,25 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = StartPanel(world, canvas, kDifficult1Buttons);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& line = Box(world, figure, "NumberLine");
-  BoxText(world, line, "Caption", 36, 70);
-  for (int i = 0; i < 3; ++i) MakeFigureText(world, line, "Label", 36, {120, 50}, {-200.0f + 200 * i, -60});
+  engine::SceneObject& line = MakeSheet(world, figure, "NumberLine", kBoxSize, {0, kBoxY});
+  MakeLabel(world, line, BoxLine("Caption", 36), "", {0, 70});
+  for (int i = 0; i < 3; ++i) MakeLabel(world, line, {"Label", 36, {120, 50}}, "", {-200.0f + 200 * i, -60});
   MakeRule(world, line, "Line", {0, -10}, {500, 4});
   for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, -10}, {3, i % 5 == 0 ? 36.0f : 18.0f});
-  engine::SceneObject& range = ui::MakePicture(world, figure, "Range", {360, 20}, kRangeColour, "");
+  engine::SceneObject& range = MakeRule(world, figure, "Range", {-200, kBoxY + 14}, {360, 20}, kRangeColour);
   range.SetPivot({0, 0.5f});
-  ui::Place(range, {-200, kBoxY + 14});
-  line.SetLocalScale({0, 0, 0});
-  range.SetLocalScale({0, 0, 0});
+  Hidden(line);
+  Hidden(range);
 
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   constexpr engine::Vec2 kBox{200, 104};
   for (const CellSelector& s : kRangeBoxes)
     parts.buttons.push_back(&MakeAnswerCell(world, answers, s.name, {-150.0f + 300 * s.cell, kAnswerY}, kBox, 64));
   MakeFrame(world, answers, {-150, kAnswerY}, kBox);
-  MakeFigureText(world, answers, "Kara", 48, {80, 80}, {0, kAnswerY}).GetComponent<engine::Text>()->SetText("～");
+  MakeLabel(world, answers, {"Kara", 48, {80, 80}}, "～", {0, kAnswerY});
   for (int i = 0; i < 2; ++i)
-    MakeFigureText(world, answers, "Caption", 28, {260, 40}, {-150.0f + 300 * i, kAnswerY + 74})
-        .GetComponent<engine::Text>()
-        ->SetText(i == 0 ? "いちばん小さい数" : "いちばん大きい数");
+    MakeLabel(world, answers, {"Caption", 28, {260, 40}}, i == 0 ? "いちばん小さい数" : "いちばん大きい数",
+              {-150.0f + 300 * i, kAnswerY + 74});
   BuildControls(world, parts, kDifficult1Buttons, {.keysHideWithHint = true, .eraser = "EraserButton"});
   EquipPanel<CMenu6_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
 }
@@ -167,9 +154,9 @@ template <class Mode, const DrillButtonSpec& kButtons>
 void BuildPlaceRoundingPanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = StartPanel(world, canvas, kButtons);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& box = Box(world, figure, "Number");
-  BoxText(world, box, "Caption", 40, 50);
-  BoxText(world, box, "Number", 72, -35);
+  engine::SceneObject& box = MakeSheet(world, figure, "Number", kBoxSize, {0, kBoxY});
+  MakeLabel(world, box, BoxLine("Caption", 40), "", {0, 50});
+  MakeLabel(world, box, BoxLine("Number", 72), "", {0, -35});
   FinishWithField(world, parts, kButtons, true);
   EquipPanel<Mode, kButtons>(parts);
 }
@@ -188,10 +175,10 @@ void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas
 void BuildDifficult4ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = StartPanel(world, canvas, kDifficult4Buttons);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& hint = Box(world, figure, "Hint");
-  BoxText(world, hint, "Rounding", 40, 45);
-  BoxText(world, hint, "Prices", 56, -35);
-  hint.SetLocalScale({0, 0, 0});
+  engine::SceneObject& hint = MakeSheet(world, figure, "Hint", kBoxSize, {0, kBoxY});
+  MakeLabel(world, hint, BoxLine("Rounding", 40), "", {0, 45});
+  MakeLabel(world, hint, BoxLine("Prices", 56), "", {0, -35});
+  Hidden(hint);
   FinishWithField(world, parts, kDifficult4Buttons, true, "円");
   EquipPanel<CMenu6_1ContentsSceneDifficult4Mode, kDifficult4Buttons>(parts);
 }
@@ -200,10 +187,10 @@ void BuildDifficult4ModePanel(engine::Engine& world, engine::SceneObject& canvas
 void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = StartPanel(world, canvas, kDifficult5Buttons);
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& data = Box(world, figure, "Data");
-  BoxText(world, data, "Rounding", 40, 62);
-  BoxText(world, data, "Calculation", 52, 0);
-  MakeFigureText(world, figure, "HintLine", 44, {560, 66}, {0, kBoxY - 68}).SetLocalScale({0, 0, 0});
+  engine::SceneObject& data = MakeSheet(world, figure, "Data", kBoxSize, {0, kBoxY});
+  MakeLabel(world, data, BoxLine("Rounding", 40), "", {0, 62});
+  MakeLabel(world, data, BoxLine("Calculation", 52), "", {0, 0});
+  Hidden(MakeLabel(world, figure, {"HintLine", 44, {560, 66}}, "", {0, kBoxY - 68}));
   FinishWithField(world, parts, kDifficult5Buttons, true);
   EquipPanel<CMenu6_1ContentsSceneDifficult5Mode, kDifficult5Buttons>(parts);
 }

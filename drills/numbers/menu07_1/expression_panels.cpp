@@ -17,31 +17,27 @@ struct PanelWords {
   const char* answerUnit;       // word problems: after the entry
 };
 
-engine::SceneObject& Caption(engine::Engine& world, engine::SceneObject& parent, const char* text, int fontSize,
-                             engine::Vec2 size, engine::Vec2 at, engine::TextAlign align) {
-  engine::SceneObject& t = MakeFigureText(world, parent, "Caption", fontSize, size, at, align);
-  t.GetComponent<engine::Text>()->SetText(text);
-  return t;
-}
+constexpr TextStyle kAnswerCaption{"Caption", 44, {160, 80}, engine::TextAlign::MiddleRight};
 
 // Children 0 to 2 of a word problem's panel.
 void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords& words) {
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeQuestionSheet(world, panel, numbers::kSheet);
-  MakeFigureText(world, sheet, "Sentence", 36, {kSheetTextWidth, 230}, {0, 215}, engine::TextAlign::UpperLeft,
-                 true);
+  MakeQuestionSheet(world, panel, numbers::kSheet,
+                    {{"Sentence", 36, {kSheetTextWidth, 230}, engine::TextAlign::UpperLeft, true}, {0, 215}});
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 42, {kSheetTextWidth, 80}, {0, 205});
+  MakeLabel(world, figure, {"Expression", 42, {kSheetTextWidth, 80}}, "", {0, 205});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   for (int i = 0; i < 2; ++i)
-    MakeFigureText(world, hint, "HintText", 44, {300, 64}, {110, 120 - 70.0f * i}, engine::TextAlign::MiddleLeft);
+    MakeLabel(world, hint, {"HintText", 44, {300, 64}, engine::TextAlign::MiddleLeft}, "", {110, 120 - 70.0f * i});
+  // Six characters keep clear of the sheet's edge.
   for (int i = 0; i < 2; ++i)
-    Caption(world, hint, words.hintCaptions[i], 36, {240, 64}, {-60 - 120, 120 - 70.0f * i},
-            engine::TextAlign::MiddleRight);  // six characters keep clear of the sheet's edge
+    MakeLabel(world, hint, {"Caption", 36, {240, 64}, engine::TextAlign::MiddleRight}, words.hintCaptions[i],
+              {-60 - 120, 120 - 70.0f * i});
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});
-  Caption(world, answers, "こたえ", 44, {160, 80}, {-220, kAnswerY}, engine::TextAlign::MiddleRight);
-  Caption(world, answers, words.answerUnit, 48, {140, 80}, {230, kAnswerY}, engine::TextAlign::MiddleLeft);
+  MakeLabel(world, answers, kAnswerCaption, "こたえ", {-220, kAnswerY});
+  MakeLabel(world, answers, {"Caption", 48, {140, 80}, engine::TextAlign::MiddleLeft}, words.answerUnit,
+            {230, kAnswerY});
 }
 
 // Children 0 to 2 of an expression's panel; the hint takes two lines.
@@ -49,13 +45,13 @@ void BuildExpression(engine::Engine& world, PanelParts& parts) {
   engine::SceneObject& panel = *parts.panel;
   MakeQuestionSheet(world, panel, numbers::kSheet, numbers::kCaption, "つぎの計算をしましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Expression", 48, {kSheetTextWidth, 100}, {0, 300});
+  MakeLabel(world, figure, {"Expression", 48, {kSheetTextWidth, 100}}, "", {0, 300});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
-  engine::SceneObject& text = MakeFigureText(world, hint, "HintText", 46, {kSheetTextWidth, 150}, {0, 140});
-  text.GetComponent<engine::Text>()->SetLineSpacing(1.3f);
+  MakeLabel(world, hint, {.name = "HintText", .fontSize = 46, .size = {kSheetTextWidth, 150}, .lineSpacing = 1.3f}, "",
+            {0, 140});
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});
-  Caption(world, answers, "こたえ", 44, {160, 80}, {-220, kAnswerY}, engine::TextAlign::MiddleRight);
+  MakeLabel(world, answers, kAnswerCaption, "こたえ", {-220, kAnswerY});
 }
 
 void FinishPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {

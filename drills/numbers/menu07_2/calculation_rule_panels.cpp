@@ -29,8 +29,8 @@ engine::SceneObject& BuildSheet(engine::Engine& world, PanelParts& parts, const 
 engine::SceneObject& TextBeside(engine::Engine& world, engine::SceneObject& parent, const char* name, float x,
                                 bool before, int fontSize, float width) {
   const float centre = before ? x - kGap - width / 2 : x + kGap + width / 2;
-  return MakeFigureText(world, parent, name, fontSize, {width, 100}, {centre, kLineY},
-                        before ? engine::TextAlign::MiddleRight : engine::TextAlign::MiddleLeft);
+  const engine::TextAlign align = before ? engine::TextAlign::MiddleRight : engine::TextAlign::MiddleLeft;
+  return MakeLabel(world, parent, {name, fontSize, {width, 100}, align}, "", {centre, kLineY});
 }
 
 // A blank at x with a text on each side.
@@ -52,9 +52,7 @@ void Spacers(engine::Engine& world, engine::SceneObject& parent, int count) {
 void FinishPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});
-  engine::SceneObject& label =
-      MakeFigureText(world, answers, "Caption", 44, {160, 80}, {-220, kAnswerY}, engine::TextAlign::MiddleRight);
-  label.GetComponent<engine::Text>()->SetText("こたえ");
+  MakeLabel(world, answers, {"Caption", 44, {160, 80}, engine::TextAlign::MiddleRight}, "こたえ", {-220, kAnswerY});
   BuildControls(world, parts, spec,
                 {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
 }
@@ -107,10 +105,9 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   engine::SceneObject& question = BuildSheet(world, parts, "くふうして計算しましょう。");
-  MakeFigureText(world, question, "Question", 64, {kSheetTextWidth, 100}, {0, kLineY});
-  engine::SceneObject& hint = MakeFigureText(world, question, "Hint", 44, {kSheetTextWidth, 150}, {0, 110});
-  hint.GetComponent<engine::Text>()->SetLineSpacing(1.3f);
-  hint.SetLocalScale({0, 0, 0});
+  MakeLabel(world, question, {"Question", 64, {kSheetTextWidth, 100}}, "", {0, kLineY});
+  constexpr TextStyle kHint{.name = "Hint", .fontSize = 44, .size = {kSheetTextWidth, 150}, .lineSpacing = 1.3f};
+  Hidden(MakeLabel(world, question, kHint, "", {0, 110}));
   FinishPanel(world, parts, kDifficult1Buttons);
   EquipPanel<CMenu7_2ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
 }

@@ -24,22 +24,8 @@ const engine::Color kShapeColour = engine::Color::Bytes(120, 120, 120);
 const engine::Color kRedText = engine::Color::Bytes(220, 30, 30);
 const engine::Color kBlueText = engine::Color::Bytes(30, 60, 220);
 
-engine::SceneObject& Heading(engine::Engine& world, engine::SceneObject& parent, const std::string& text,
-                             engine::Vec2 at, engine::Vec2 size, engine::Color colour = ui::kTextColour,
-                             int fontSize = 30) {
-  engine::SceneObject& t = MakeFigureText(world, parent, "Heading", fontSize, size, at);
-  auto* component = t.GetComponent<engine::Text>();
-  component->SetText(text);
-  component->SetColor(colour);
-  return t;
-}
-
-engine::SceneObject& Box(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, engine::Vec2 size,
-                         engine::Color colour) {
-  engine::SceneObject& box = ui::MakePicture(world, parent, "Box", size, colour, "Object/rounded_rect");
-  ui::Place(box, at);
-  return box;
-}
+// A heading of the table, in a rect of `size`.
+constexpr TextStyle Heading(engine::Vec2 size) { return {"Heading", 30, size}; }
 
 // The table's cells (its children 1..n, each a pressable text at the grid's places, black at
 // first) and the frame over cell 1.
@@ -47,10 +33,8 @@ void Cells(engine::Engine& world, engine::SceneObject& table, std::span<const Ce
            engine::Vec2 first, engine::Vec2 pitch, engine::Vec2 size, PanelParts& parts) {
   for (const CellSelector& s : cells) {
     const engine::Vec2 at{first.x + pitch.x * (s.cell % columns), first.y - pitch.y * (s.cell / columns)};
-    engine::SceneObject& cell = MakeFigureText(world, table, s.name, 40, size, at);
-    auto* text = cell.GetComponent<engine::Text>();
-    text->SetColor({0, 0, 0, 1});
-    text->SetRaycastTarget(true);
+    engine::SceneObject& cell = MakeLabel(world, table, {s.name, 40, size}, "", at, {0, 0, 0, 1});
+    cell.GetComponent<engine::Text>()->SetRaycastTarget(true);
     parts.buttons.push_back(&cell);
   }
   MakeFrame(world, table, first, size);
@@ -67,10 +51,8 @@ const DrillButtonSpec kNomalButtons = LevelButtons({11, 1, 2}, {.selectors = kNi
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 390}, {0, 290});
-  MakeFigureText(world, sheet, "Caption", 28, {570, 50}, {0, 160}, engine::TextAlign::MiddleLeft)
-      .GetComponent<engine::Text>()
-      ->SetText("色と形に分けて、数を表に書きましょう。");
+  MakeQuestionSheet(world, panel, {290, 390}, {{"Caption", 28, {570, 50}, engine::TextAlign::MiddleLeft}, {0, 160}},
+                    "色と形に分けて、数を表に書きましょう。");
   engine::SceneObject& places = ui::MakeNode(world, panel, "Places");
   for (int i = 0; i < CMenu11_1ContentsSceneEasyMode::kPlaces; ++i) {
     const float dx = static_cast<float>((i * 37) % 13 - 6), dy = static_cast<float>((i * 53) % 11 - 5);
@@ -85,16 +67,16 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   constexpr const char* kShapes[] = {"Object/shape_tranangle", "Object/shape_rect", "Object/shape_circle"};
   for (int column = 0; column < 4; ++column) {
     const float x = kFirst.x + kPitch.x * column;
-    Box(world, grid, {x, kHeadY}, kCell, kHeadingColour);
+    MakeBox(world, grid, "Box", kCell, {x, kHeadY}, kHeadingColour);
     if (column < 3)
       ui::Place(ui::MakePicture(world, grid, "Shape", {38, 38}, kShapeColour, kShapes[column]), {x, kHeadY});
     else
-      Heading(world, grid, "合計", {x, kHeadY}, kCell);
-    for (int row = 0; row < 3; ++row) Box(world, grid, {x, kFirst.y - kPitch.y * row}, kCell, kCellColour);
+      MakeLabel(world, grid, Heading(kCell), "合計", {x, kHeadY});
+    for (int row = 0; row < 3; ++row) MakeBox(world, grid, "Box", kCell, {x, kFirst.y - kPitch.y * row}, kCellColour);
   }
-  Heading(world, grid, "赤", {kRowHeadX, kFirst.y}, kCell, kRedText);
-  Heading(world, grid, "青", {kRowHeadX, kFirst.y - kPitch.y}, kCell, kBlueText);
-  Heading(world, grid, "合計", {kRowHeadX, kFirst.y - 2 * kPitch.y}, kCell);
+  MakeLabel(world, grid, Heading(kCell), "赤", {kRowHeadX, kFirst.y}, kRedText);
+  MakeLabel(world, grid, Heading(kCell), "青", {kRowHeadX, kFirst.y - kPitch.y}, kBlueText);
+  MakeLabel(world, grid, Heading(kCell), "合計", {kRowHeadX, kFirst.y - 2 * kPitch.y});
   Cells(world, table, kTwelveCells, 4, kFirst, kPitch, kCell, parts);
   BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true});
   EquipPanel<CMenu11_1ContentsSceneEasyMode, kEasyButtons>(parts);
@@ -105,28 +87,27 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& survey = MakeSheet(world, panel, "Survey", {600, 96}, {0, 436});
-  MakeFigureText(world, survey, "Text", 28, {570, 86}, {0, 0}, engine::TextAlign::MiddleLeft, true);
-  engine::SceneObject& results = MakeSheet(world, panel, "Results", {600, 172}, {0, 288});
-  MakeFigureText(world, results, "Text", 27, {570, 160}, {0, 0}, engine::TextAlign::MiddleLeft, true)
-      .GetComponent<engine::Text>()
-      ->SetLineSpacing(1.15f);
+  MakeQuestionSheet(world, panel, {436, 96, "Survey"}, {Sentence("Text", 28, {570, 86})});
+  TextStyle results = Sentence("Text", 27, {570, 160});
+  results.lineSpacing = 1.15f;
+  MakeQuestionSheet(world, panel, {288, 172, "Results"}, {results});
 
   engine::SceneObject& table = ui::MakeNode(world, panel, "Table");
   engine::SceneObject& headings = ui::MakeNode(world, table, "Headings");
   constexpr engine::Vec2 kFirst{-20, 22}, kPitch{110, 55}, kCell{100, 50};
   // Subject 1 heads the rows of its likes and dislikes, subject 2 the columns.
-  Heading(world, headings, "", {kFirst.x - 2 * kPitch.x + 15, kFirst.y - kPitch.y / 2}, {96, 100});
-  Heading(world, headings, "", {kFirst.x + kPitch.x / 2, kFirst.y + 2 * kPitch.y}, {210, 50});
+  MakeLabel(world, headings, Heading({96, 100}), "", {kFirst.x - 2 * kPitch.x + 15, kFirst.y - kPitch.y / 2});
+  MakeLabel(world, headings, Heading({210, 50}), "", {kFirst.x + kPitch.x / 2, kFirst.y + 2 * kPitch.y});
   constexpr const char* kColumns[] = {"好き", "きらい", "合計"};
   for (int column = 0; column < 3; ++column) {
     const float x = kFirst.x + kPitch.x * column;
-    Box(world, headings, {x, kFirst.y + kPitch.y}, kCell, kHeadingColour);
-    Heading(world, headings, kColumns[column], {x, kFirst.y + kPitch.y}, kCell);
-    for (int row = 0; row < 3; ++row) Box(world, headings, {x, kFirst.y - kPitch.y * row}, kCell, kCellColour);
+    MakeBox(world, headings, "Box", kCell, {x, kFirst.y + kPitch.y}, kHeadingColour);
+    MakeLabel(world, headings, Heading(kCell), kColumns[column], {x, kFirst.y + kPitch.y});
+    for (int row = 0; row < 3; ++row)
+      MakeBox(world, headings, "Box", kCell, {x, kFirst.y - kPitch.y * row}, kCellColour);
   }
   for (int row = 0; row < 3; ++row)
-    Heading(world, headings, kColumns[row], {kFirst.x - kPitch.x + 5, kFirst.y - kPitch.y * row}, {90, 50});
+    MakeLabel(world, headings, Heading({90, 50}), kColumns[row], {kFirst.x - kPitch.x + 5, kFirst.y - kPitch.y * row});
   Cells(world, table, kNineCells, 3, kFirst, kPitch, kCell, parts);
   BuildControls(world, parts, kNomalButtons, {.keysHideWithHint = true});
   EquipPanel<CMenu11_1ContentsSceneNomalMode, kNomalButtons>(parts);

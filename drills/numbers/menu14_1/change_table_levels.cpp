@@ -68,18 +68,12 @@ struct PanelWords {
   const char* after;
 };
 
-engine::SceneObject& Words(engine::Engine& world, engine::SceneObject& parent, const char* text, int fontSize,
-                           engine::Vec2 size, engine::Vec2 at,
-                           engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-  engine::SceneObject& t = MakeFigureText(world, parent, "Words", fontSize, size, at, align);
-  t.GetComponent<engine::Text>()->SetText(text);
-  return t;
-}
+constexpr TextStyle kCaption{"Words", 24, {160, 70}};
+constexpr TextStyle kSentenceWords{"Words", 34, {200, 80}};
 
 engine::SceneObject& Slot(engine::Engine& world, engine::SceneObject& sentence, const char* name, float x) {
-  engine::SceneObject& slot = ui::MakePicture(world, sentence, name, {86, 80}, kSlotColour, "Object/rounded_rect");
-  ui::Place(slot, {x, kSentenceY});
-  MakeFigureText(world, slot, "Text", 48, {86, 80}, {0, 0});
+  engine::SceneObject& slot = MakeBox(world, sentence, name, {86, 80}, {x, kSentenceY}, kSlotColour);
+  MakeLabel(world, slot, {"Text", 48, {86, 80}}, "", {0, 0});
   return slot;
 }
 
@@ -87,10 +81,8 @@ template <class Mode, const DrillButtonSpec& kButtons>
 void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelWords& words, bool numberFirst) {
   PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeSheet(world, panel, "Sheet", {600, 120}, {0, 440});
-  engine::SceneObject& question =
-      MakeFigureText(world, sheet, "Question", 30, {570, 110}, {0, 0}, engine::TextAlign::MiddleLeft, true);
-  if (words.question) question.GetComponent<engine::Text>()->SetText(words.question);
+  MakeQuestionSheet(world, panel, {440, 120}, {Sentence("Question", 30, {570, 110})},
+                    words.question ? words.question : "");
 
   // 1/0 the table: 0 its sheet, rules and row captions, 1 the column container with the template
   // column (its edge rule after its two cells).
@@ -101,11 +93,11 @@ void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelW
   MakeSheet(world, captions, "Sheet", {600, 196}, {0, 147.5f});
   for (float dy : {-80.0f, 0.0f, 80.0f}) MakeRule(world, captions, "Rule", {75, 147.5f + dy}, {430, 2});
   MakeRule(world, captions, "Edge", {290, 147.5f}, {2, 160});
-  Words(world, captions, words.topCaption, 24, {160, 70}, {-225, 147.5f + 40});
-  Words(world, captions, words.bottomCaption, 24, {160, 70}, {-225, 147.5f - 40});
+  MakeLabel(world, captions, kCaption, words.topCaption, {-225, 147.5f + 40});
+  MakeLabel(world, captions, kCaption, words.bottomCaption, {-225, 147.5f - 40});
   engine::SceneObject& columns = ui::MakeNode(world, table, "Columns");
   engine::SceneObject& column = ui::MakeNode(world, columns, "Column");
-  for (const char* name : {"Top", "Bottom"}) MakeFigureText(world, column, name, 32, {60, 60}, {0, 0});
+  for (const char* name : {"Top", "Bottom"}) MakeLabel(world, column, {name, 32, {60, 60}}, "", {0, 0});
   MakeRule(world, column, "Edge", {0, 0}, {2, 160});
 
   // 2 the answer sentence: the two slots, then its words.
@@ -113,13 +105,13 @@ void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const PanelW
   if (numberFirst) {
     Slot(world, sentence, "Number", -40);
     Slot(world, sentence, "Kigo", 60);
-    Words(world, sentence, words.before, 34, {200, 80}, {-190, kSentenceY});
-    Words(world, sentence, words.after, 34, {200, 80}, {200, kSentenceY});
+    MakeLabel(world, sentence, kSentenceWords, words.before, {-190, kSentenceY});
+    MakeLabel(world, sentence, kSentenceWords, words.after, {200, kSentenceY});
   } else {
     Slot(world, sentence, "Kigo", -60);
     Slot(world, sentence, "Number", 210);
-    Words(world, sentence, words.before, 34, {200, 80}, {-200, kSentenceY});
-    Words(world, sentence, words.between, 34, {180, 80}, {75, kSentenceY});
+    MakeLabel(world, sentence, kSentenceWords, words.before, {-200, kSentenceY});
+    MakeLabel(world, sentence, {"Words", 34, {180, 80}}, words.between, {75, kSentenceY});
   }
 
   // 3 the operators.
