@@ -148,15 +148,14 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   for (int i = 0; i < 5; ++i) {
     engine::SceneObject& line = ui::MakeNode(world, candidates, "Line" + std::to_string(i));
     ui::Place(line, {-200.0f + 100 * i, 0});
-    ui::MakePicture(world, line, "Bar", {5, 460}, kGrey, "");
+    MakeRule(world, line, "Bar", {0, 0}, {5, 460}, kGrey);
   }
   engine::SceneObject& references = ui::MakeNode(world, lattice, "Yoko");
   for (int i = 0; i < 4; ++i) {
     engine::SceneObject& line = ui::MakeNode(world, references, "Line" + std::to_string(i));
     ui::Place(line, {0, 150.0f - 100 * i});
-    ui::MakePicture(world, line, "Bar", {520, 7}, kGrey, "");
-    engine::SceneObject& name = MakeFigureText(world, line, "Name", 30, {44, 44}, {-288, 0});
-    name.GetComponent<engine::Text>()->SetText(kKakikuke[i]);
+    MakeRule(world, line, "Bar", {0, 0}, {520, 7}, kGrey);
+    MakeLabel(world, line, {"Name", 30, {44, 44}}, kKakikuke[i], {-288, 0});
   }
 
   engine::SceneObject& choices = ui::MakeNode(world, panel, "Choices");
@@ -177,11 +176,10 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   ui::MakeNode(world, panel, "Free");
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Definition", 34, {620, 100}, {0, 440}, engine::TextAlign::MiddleLeft, true);
+  MakeLabel(world, figure, Sentence("Definition", 34, {620, 100}), "", {0, 440});
   for (int k = 0; k < 5; ++k) ui::Place(MakeQuadrilateral(world, figure, k), {0, 230});
   ui::MakeNode(world, figure, "Free");
-  engine::SceneObject& name = MakeFigureText(world, figure, "Name", 40, {400, 60}, {0, 70});
-  name.GetComponent<engine::Text>()->SetColor(engine::Color::Bytes(230, 60, 50));
+  MakeLabel(world, figure, {"Name", 40, {400, 60}}, "", {0, 70}, engine::Color::Bytes(230, 60, 50));
 
   engine::SceneObject& choices = ui::MakeNode(world, panel, "Choices");
   ui::Place(choices, {0, kChoicesY});

@@ -242,7 +242,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   ui::Place(shapes, {40, 190});
   for (int t = 0; t < 4; ++t) MakeRectangleFigure(world, shapes, t);
   engine::SceneObject& formula = ui::MakeNode(world, figure, "Formula");
-  MakeFigureText(world, formula, "Text", 28, {620, 50}, {0, -25});
+  MakeLabel(world, formula, {"Text", 28, {620, 50}}, "", {0, -25});
   BuildEntryAnswering(world, parts, kNomalButtons, kKeys, {.boxWidth = 260, .unit = "cm²", .unitChild = 1});
   EquipPanel<CMenu10_1ContentsSceneNomalMode, kNomalButtons>(parts);
 }
@@ -254,7 +254,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   ui::Place(shapes, {0, 245});
   for (int t = 0; t < 6; ++t) MakeCompositeFigure(world, shapes, t);
   engine::SceneObject& hint = MakeSheet(world, figure, "Hint", {628, 116}, {0, 14});
-  MakeFigureText(world, hint, "Text", 22, {610, 110}, {0, 0}, engine::TextAlign::MiddleLeft, true);
+  MakeLabel(world, hint, Sentence("Text", 22, {610, 110}), "", {0, 0});
   BuildEntryAnswering(world, parts, kDifficultButtons, kKeys, {.boxWidth = 260, .unit = "cm²"});
   EquipPanel<CMenu10_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
 }

@@ -80,13 +80,11 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& statement = MakeSheet(world, figure, "Statement", {620, 200}, {0, 220});
-  MakeFigureText(world, statement, "Text", 34, {590, 180}, {0, 0}, engine::TextAlign::MiddleCenter, true);
-  engine::SceneObject& mark = ui::MakeNode(world, figure, "AnswerMark");
+  MakeLabel(world, statement, {"Text", 34, {590, 180}, engine::TextAlign::MiddleCenter, true}, "", {0, 0});
+  engine::SceneObject& mark = Hidden(ui::MakeNode(world, figure, "AnswerMark"));
   ui::Place(mark, {0, 60});
-  MakeFigureText(world, mark, "Text", 32, {620, 60}, {0, 0})
-      .GetComponent<engine::Text>()
-      ->SetText("<color=#ff0000>わくでかこんだ たんいが こたえです。</color>");
-  mark.SetLocalScale({0, 0, 0});
+  MakeLabel(world, mark, {"Text", 32, {620, 60}}, "<color=#ff0000>わくでかこんだ たんいが こたえです。</color>",
+            {0, 0});
 
   engine::SceneObject& choices = ui::MakeNode(world, panel, "Choices");
   ui::Place(choices, {0, kChoicesY});
