@@ -25,17 +25,14 @@ void BuildSharingPicture(engine::Engine& world, engine::SceneObject& hint, const
   const float boxWidth = pitch - 12, boxHeight = 30 + 56.0f * tilesPerGroup;
   for (int g = 0; g < q.divisor; ++g) {
     const float x = -kPictureWidth / 2 + pitch * (g + 0.5f);
-    engine::SceneObject& box = ui::MakePicture(world, picture, "Group", {boxWidth, boxHeight}, kGroupColour,
-                                               "Object/rounded_rect");
-    ui::Place(box, {x, 0});
+    engine::SceneObject& box = MakeBox(world, picture, "Group", {boxWidth, boxHeight}, {x, 0}, kGroupColour);
     for (int t = 0; t < tilesPerGroup; ++t) {
-      engine::SceneObject& tile = ui::MakePicture(world, box, "Tile", {std::min(boxWidth - 16, 120.0f), 46},
-                                                  kTileColour, "Object/rounded_rect");
-      ui::Place(tile, {0, (tilesPerGroup - 1) * 28.0f - 56.0f * t});
+      engine::SceneObject& tile = MakeBox(world, box, "Tile", {std::min(boxWidth - 16, 120.0f), 46},
+                                          {0, (tilesPerGroup - 1) * 28.0f - 56.0f * t}, kTileColour);
       ui::MakeLabel(world, tile, "Text", std::to_string(place), 32);
     }
   }
-  picture.SetLocalScale({0, 0, 0});
+  Hidden(picture);
 }
 
 void BuildFixedQuestionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
@@ -43,14 +40,14 @@ void BuildFixedQuestionPanel(engine::Engine& world, engine::SceneObject& canvas,
                              PanelParts& parts) {
   parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
-  MakeDrillSheet(world, panel);
+  MakeQuestionSheet(world, panel, kDrillSheet);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   // "800 ÷ 2 = [   ]" stays within the narrowest canvas.
-  MakeFigureText(world, figure, "Question", 72, {400, 120}, {-180, kQuestionY}, engine::TextAlign::MiddleRight);
+  MakeLabel(world, figure, {"Question", 72, {400, 120}, engine::TextAlign::MiddleRight}, "", {-180, kQuestionY});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   ui::Place(hint, {0, 80});
   for (const FixedQuestion& q : level.questions) BuildSharingPicture(world, hint, q, place);
-  MakeFigureText(world, figure, "Equals", 80, {60, 120}, {60, kQuestionY}).GetComponent<engine::Text>()->SetText("=");
+  MakeLabel(world, figure, {"Equals", 80, {60, 120}}, "=", {60, kQuestionY});
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {196, kQuestionY}, {180, 120});
   BuildControls(world, parts, spec, {.keysHideWithHint = keysHideWithHint, .eraser = "Eraser_Button"});
@@ -73,14 +70,13 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
-  MakeFigureText(world, sheet, "Question", 44, {kDrillSheetWidth - 40, 300}, {0, 150}, engine::TextAlign::MiddleLeft, true);
+  MakeQuestionSheet(world, panel, kDrillSheet, {Sentence("Question", 44, {kSheetTextWidth, 300}), {0, 150}});
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
-  MakeFigureText(world, hint, "Formula", 72, {600, 100}, {0, -70});
+  MakeLabel(world, hint, {"Formula", 72, {600, 100}}, "", {0, -70});
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, 90}, {200, 120});
-  MakeFigureText(world, answers, "Tani", 56, {140, 100}, {200, 90}, engine::TextAlign::MiddleLeft);
+  MakeLabel(world, answers, {"Tani", 56, {140, 100}, engine::TextAlign::MiddleLeft}, "", {200, 90});
   BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "Eraser_Button"});
   EquipPanel<CMenu4_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
 }

@@ -17,13 +17,6 @@ const engine::Color kTapeColour = engine::Color::Bytes(150, 200, 240);
 const engine::Color kSegmentColour = engine::Color::Bytes(255, 190, 90);
 const engine::Color kMarkerColour = engine::Color::Bytes(230, 60, 60);
 
-engine::SceneObject& Bar(engine::Engine& world, engine::SceneObject& parent, const char* name, engine::Vec2 size,
-                         engine::Color colour, engine::Vec2 at) {
-  engine::SceneObject& bar = ui::MakePicture(world, parent, name, size, colour, "");
-  ui::Place(bar, at);
-  return bar;
-}
-
 // The diagram: 0 the larger amount over the tape's span, 1 the base segment growing rightwards
 // from the tape's left end, 2 the whole tape, 3 the marker over the segment's end, 4 the equation.
 void BuildTape(engine::Engine& world, engine::SceneObject& hint) {
@@ -31,41 +24,37 @@ void BuildTape(engine::Engine& world, engine::SceneObject& hint) {
   constexpr float kTapeY = 107.4f, kSpanY = kTapeY + 42;
   engine::SceneObject& whole = ui::MakeNode(world, tape, "Whole");
   ui::Place(whole, {0, kSpanY});
-  MakeFigureText(world, whole, "Text", 44, {300, 60}, {0, 28});
+  MakeLabel(world, whole, {"Text", 44, {300, 60}}, "", {0, 28});
   MakeRule(world, whole, "Span", {0, 0}, {500, 3});
   for (float x : {-250.0f, 250.0f}) MakeRule(world, whole, "End", {x, -8}, {3, 18});
-  engine::SceneObject& segment = Bar(world, tape, "Base", {100, 50}, kSegmentColour, {0, 0});
+  engine::SceneObject& segment = MakeRule(world, tape, "Base", {-250, kTapeY - 62}, {100, 50}, kSegmentColour);
   segment.SetPivot({0, 0.5f});
-  ui::Place(segment, {-250, kTapeY - 62});
   ui::MakeLabel(world, segment, "Text", "", 36, ui::kTextColour);
-  Bar(world, tape, "WholeTape", {500, 50}, kTapeColour, {0, kTapeY});
-  Bar(world, tape, "Marker", {6, 76}, kMarkerColour, {-150, kTapeY});
-  MakeFigureText(world, tape, "Equation", 52, {560, 80}, {0, -50});
+  MakeRule(world, tape, "WholeTape", {0, kTapeY}, {500, 50}, kTapeColour);
+  MakeRule(world, tape, "Marker", {-150, kTapeY}, {6, 76}, kMarkerColour);
+  MakeLabel(world, tape, {"Equation", 52, {560, 80}}, "", {0, -50});
 }
 
 // Levels 1 and 2: the sentence at the top of the sheet, the cells under it, the tape below.
 PanelParts BuildTapePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
   PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
-  MakeFigureText(world, sheet, "Question", 36, {kDrillSheetWidth - 40, 220}, {0, 215}, engine::TextAlign::MiddleLeft, true);
+  MakeQuestionSheet(world, panel, kDrillSheet, {Sentence("Question", 36, {kSheetTextWidth, 220}), {0, 215}});
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   ui::Place(hint, {0, -80});
   BuildTape(world, hint);
-  hint.SetLocalScale({0, 0, 0});
+  Hidden(hint);
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   if (spec.selectors.empty()) {
     MakeAnswerCell(world, answers, "AnswerCell", {-20, kAnswersY}, kDigitCell, 72);
-    MakeFigureText(world, answers, "Bai", 40, {80, 80}, {64, kAnswersY}, engine::TextAlign::MiddleLeft)
-        .GetComponent<engine::Text>()
-        ->SetText("倍");
+    MakeLabel(world, answers, {"Bai", 40, {80, 80}, engine::TextAlign::MiddleLeft}, "倍", {64, kAnswersY});
   } else {
     for (const CellSelector& s : spec.selectors)
       parts.buttons.push_back(
           &MakeAnswerCell(world, answers, s.name, {-60 + 94.0f * s.cell, kAnswersY}, kDigitCell, 72));
     MakeFrame(world, answers, {-60, kAnswersY}, kDigitCell);
-    MakeFigureText(world, answers, "Tani", 40, {120, 80}, {140, kAnswersY}, engine::TextAlign::MiddleLeft);
+    MakeLabel(world, answers, {"Tani", 40, {120, 80}, engine::TextAlign::MiddleLeft}, "", {140, kAnswersY});
   }
   BuildControls(world, parts, spec, {.keysHideWithHint = false});
   return parts;
@@ -78,21 +67,21 @@ PanelParts BuildMentalPanel(engine::Engine& world, engine::SceneObject& canvas, 
   constexpr float kStemX = -228;
   PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
-  MakeDrillSheet(world, panel);
+  MakeQuestionSheet(world, panel, kDrillSheet);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 72, {360, 100}, {-170, kQuestionY}, engine::TextAlign::MiddleRight);
+  MakeLabel(world, figure, {"Question", 72, {360, 100}, engine::TextAlign::MiddleRight}, "", {-170, kQuestionY});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   engine::SceneObject& split = ui::MakeNode(world, hint, "Parts");
   for (auto [name, y] : {std::pair{"Upper", kUpperY}, std::pair{"Lower", kLowerY}})
-    MakeFigureText(world, split, name, 48, {150, 70}, {kStemX + 32 + 75, y}, engine::TextAlign::MiddleLeft);
+    MakeLabel(world, split, {name, 48, {150, 70}, engine::TextAlign::MiddleLeft}, "", {kStemX + 32 + 75, y});
   MakeRule(world, split, "Stem", {kStemX, (kQuestionY - 45 + kLowerY) / 2}, {4, kQuestionY - 45 - kLowerY});
   for (float y : {kUpperY, kLowerY}) MakeRule(world, split, "Branch", {kStemX + 12, y}, {24, 4});
   for (auto [name, y] :
        {std::pair{"UpperDivision", kUpperY}, std::pair{"LowerDivision", kLowerY}, std::pair{"Sum", kSumY}})
-    MakeFigureText(world, hint, name, 52, {400, 80}, {kLinesRight - 200, y}, engine::TextAlign::MiddleRight);
+    MakeLabel(world, hint, {name, 52, {400, 80}, engine::TextAlign::MiddleRight}, "", {kLinesRight - 200, y});
   MakeRule(world, hint, "Rule", {kLinesRight - 175, (kLowerY + kSumY) / 2}, {350, 4});
-  hint.SetLocalScale({0, 0, 0});
-  MakeFigureText(world, figure, "Equals", 72, {60, 100}, {46, kQuestionY}).GetComponent<engine::Text>()->SetText("＝");
+  Hidden(hint);
+  MakeLabel(world, figure, {"Equals", 72, {60, 100}}, "＝", {46, kQuestionY});
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {188, kQuestionY}, {200, 110}, 64);
   BuildControls(world, parts, spec, {.keysHideWithHint = false, .eraser = "EraserButton"});

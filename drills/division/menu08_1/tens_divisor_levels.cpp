@@ -29,11 +29,9 @@ const engine::Color kTileColour = engine::Color::Bytes(120, 190, 240);
 void BuildTensPicture(engine::Engine& world, engine::SceneObject& hint) {
   engine::SceneObject& groups = ui::MakeNode(world, hint, "Groups");
   for (int g = 0; g < kMaxGroups; ++g) {
-    engine::SceneObject& group = ui::MakePicture(world, groups, "Group", kGroupSize, kGroupColour, "Object/rounded_rect");
-    ui::Place(group, {kTensGroupPitch * g, 0});
+    engine::SceneObject& group = MakeBox(world, groups, "Group", kGroupSize, {kTensGroupPitch * g, 0}, kGroupColour);
     for (int t = 0; t < kMaxTilesPerGroup; ++t) {
-      engine::SceneObject& tile = ui::MakePicture(world, group, "Tile", kTileSize, kTileColour, "Object/rounded_rect");
-      ui::Place(tile, {0, 140 - 56.0f * t});
+      engine::SceneObject& tile = MakeBox(world, group, "Tile", kTileSize, {0, 140 - 56.0f * t}, kTileColour);
       ui::MakeLabel(world, tile, "Text", "10", 30);
     }
   }
@@ -44,7 +42,7 @@ void BuildRemainderCells(engine::Engine& world, engine::SceneObject& panel, Pane
   parts.buttons.push_back(&MakeAnswerCell(world, answers, "AnswerNumber", {-150, kCellsY}, {150, 120}));
   parts.buttons.push_back(&MakeAnswerCell(world, answers, "AmariNumber", {170, kCellsY}, {150, 120}));
   MakeFrame(world, answers, {-150, kCellsY}, {150, 120});
-  MakeFigureText(world, answers, "AmariLabel", 44, {130, 80}, {15, kCellsY}).GetComponent<engine::Text>()->SetText("あまり");
+  MakeLabel(world, answers, {"AmariLabel", 44, {130, 80}}, "あまり", {15, kCellsY});
 }
 
 }  // namespace
@@ -62,13 +60,13 @@ const DrillButtonSpec kDifficultButtons =
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kEasyButtons);
   engine::SceneObject& panel = *parts.panel;
-  MakeDrillSheet(world, panel);
+  MakeQuestionSheet(world, panel, kDrillSheet);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 64, {400, 120}, {-198, 360}, engine::TextAlign::MiddleRight);
+  MakeLabel(world, figure, {"Question", 64, {400, 120}, engine::TextAlign::MiddleRight}, "", {-198, 360});
   engine::SceneObject& hint = ui::MakeNode(world, figure, "Hint");
   ui::Place(hint, {0, 60});
   BuildTensPicture(world, hint);
-  MakeFigureText(world, figure, "Equals", 64, {60, 120}, {42, 360}).GetComponent<engine::Text>()->SetText("=");
+  MakeLabel(world, figure, {"Equals", 64, {60, 120}}, "=", {42, 360});
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {182, 360}, {180, 120});
   BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
@@ -78,9 +76,9 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kNomalButtons);
   engine::SceneObject& panel = *parts.panel;
-  MakeDrillSheet(world, panel);
+  MakeQuestionSheet(world, panel, kDrillSheet);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 90, {600, 130}, {0, 330});
+  MakeLabel(world, figure, {"Question", 90, {600, 130}}, "", {0, 330});
   BuildRemainderCells(world, panel, parts);
   BuildControls(world, parts, kNomalButtons, {.keysHideWithHint = true, .eraser = "EraserButton"});
   EquipPanel<CMenu8_1ContentsSceneNomalMode, kNomalButtons>(parts);
@@ -89,10 +87,9 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
-  MakeFigureText(world, sheet, "Question", 44, {kDrillSheetWidth - 40, 260}, {0, 170}, engine::TextAlign::MiddleLeft, true);
+  MakeQuestionSheet(world, panel, kDrillSheet, {Sentence("Question", 44, {kSheetTextWidth, 260}), {0, 170}});
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Formula", 72, {600, 100}, {0, -70});
+  MakeLabel(world, figure, {"Formula", 72, {600, 100}}, "", {0, -70});
   BuildRemainderCells(world, panel, parts);
   BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "EraserButton"});
   EquipPanel<CMenu8_1ContentsSceneDifficultMode, kDifficultButtons>(parts);

@@ -28,9 +28,7 @@ const engine::Color kStrikeColour = engine::Color::Bytes(230, 60, 60);
 
 // A red stroke through a zero of the division, shown with the hint.
 void Strike(engine::Engine& world, engine::SceneObject& hint, engine::Vec2 at) {
-  engine::SceneObject& line = ui::MakePicture(world, hint, "Strike", {6, 70}, kStrikeColour, "");
-  ui::Place(line, at);
-  line.SetLocalEulerAngles({0, 0, -30});
+  MakeRule(world, hint, "Strike", at, {6, 70}, kStrikeColour).SetLocalEulerAngles({0, 0, -30});
 }
 
 // The scaled division over the reduced one, an arrow with its "÷ c" from each scaled number down
@@ -41,21 +39,20 @@ void BuildReduction(engine::Engine& world, engine::SceneObject& parent, const ch
   ui::Place(hint, {0, y});
   constexpr float kTop = 90, kBottom = -90;
   const float xs[] = {-210, 10, 230};
-  for (float x : xs) MakeFigureText(world, hint, "Number", 56, {200, 80}, {x, kTop});
-  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {-100, kTop}).GetComponent<engine::Text>()->SetText("÷");
-  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {120, kTop}).GetComponent<engine::Text>()->SetText("＝");
-  for (float x : xs) MakeFigureText(world, hint, "Number", 56, {200, 80}, {x, kBottom});
-  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {-100, kBottom}).GetComponent<engine::Text>()->SetText("÷");
-  MakeFigureText(world, hint, "Sign", 56, {80, 80}, {120, kBottom}).GetComponent<engine::Text>()->SetText("＝");
+  for (float x : xs) MakeLabel(world, hint, {"Number", 56, {200, 80}}, "", {x, kTop});
+  MakeLabel(world, hint, {"Sign", 56, {80, 80}}, "÷", {-100, kTop});
+  MakeLabel(world, hint, {"Sign", 56, {80, 80}}, "＝", {120, kTop});
+  for (float x : xs) MakeLabel(world, hint, {"Number", 56, {200, 80}}, "", {x, kBottom});
+  MakeLabel(world, hint, {"Sign", 56, {80, 80}}, "÷", {-100, kBottom});
+  MakeLabel(world, hint, {"Sign", 56, {80, 80}}, "＝", {120, kBottom});
   for (float x : {xs[0], xs[1]}) {
     engine::SceneObject& arrow = ui::MakeNode(world, hint, "Arrow");
     ui::Place(arrow, {x, 0});
-    engine::SceneObject& by = MakeFigureText(world, arrow, "By", 36, {110, 60}, {85, 0}, engine::TextAlign::MiddleLeft);
-    by.GetComponent<engine::Text>()->SetColor(kStrikeColour);
-    if (fixedBy) by.GetComponent<engine::Text>()->SetText(fixedBy);
-    MakeFigureText(world, arrow, "Down", 52, {60, 80}, {0, 0}).GetComponent<engine::Text>()->SetText("↓");
+    MakeLabel(world, arrow, {"By", 36, {110, 60}, engine::TextAlign::MiddleLeft}, fixedBy ? fixedBy : "", {85, 0},
+              kStrikeColour);
+    MakeLabel(world, arrow, {"Down", 52, {60, 80}}, "↓", {0, 0});
   }
-  hint.SetLocalScale({0, 0, 0});
+  Hidden(hint);
 }
 
 void BuildCell(engine::Engine& world, engine::SceneObject& panel, float y) {
@@ -65,9 +62,9 @@ void BuildCell(engine::Engine& world, engine::SceneObject& panel, float y) {
 
 void BuildReductionPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, const char* fixedBy) {
   engine::SceneObject& panel = *parts.panel;
-  MakeDrillSheet(world, panel);
+  MakeQuestionSheet(world, panel, kDrillSheet);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  MakeFigureText(world, figure, "Question", 72, {kDrillSheetWidth - 40, 110}, {0, 390});
+  MakeLabel(world, figure, {"Question", 72, {kSheetTextWidth, 110}}, "", {0, 390});
   BuildReduction(world, figure, "Hint", 30, fixedBy);
   BuildCell(world, panel, 265);
   BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
@@ -119,7 +116,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
-  MakeDrillSheet(world, panel);
+  MakeQuestionSheet(world, panel, kDrillSheet);
   BuildLongDivisionFigure(world, panel);
   BuildCell(world, panel, -115);
   BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
@@ -129,8 +126,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
-  MakeFigureText(world, sheet, "Question", 40, {kDrillSheetWidth - 40, 200}, {0, 210}, engine::TextAlign::MiddleLeft, true);
+  MakeQuestionSheet(world, panel, kDrillSheet, {Sentence("Question", 40, {kSheetTextWidth, 200}), {0, 210}});
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   BuildReduction(world, figure, "Hint", -10, nullptr);
   BuildCell(world, panel, 175);
