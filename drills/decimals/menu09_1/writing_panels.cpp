@@ -15,7 +15,6 @@
 namespace drills::menu09_1 {
 namespace {
 
-const engine::Color kLineColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kPointerColour = engine::Color::Bytes(230, 60, 50);
 constexpr float kMeasuresY = 110;
 
@@ -34,8 +33,7 @@ Panel StartPanel(engine::Engine& world, engine::SceneObject& canvas, const Drill
 
 // A line of the scene's own wording on the sheet, at a height of the panel.
 void Wording(engine::Engine& world, Panel& p, const char* text, float y, int font = 44) {
-  engine::SceneObject& t = MakeFigureText(world, *p.sheet, "Wording", font, {560, 70}, {0, y - kChapterNineSheetY});
-  t.GetComponent<engine::Text>()->SetText(text);
+  MakeLabel(world, *p.sheet, {"Wording", font, {560, 70}}, text, {0, y - kChapterNineSheetY});
 }
 
 template <class Mode, const DrillButtonSpec& kButtons>
@@ -49,15 +47,13 @@ void FinishPanel(engine::Engine& world, Panel& p, bool point = true) {
 void BuildNumberLine(engine::Engine& world, engine::SceneObject& figure) {
   engine::SceneObject& line = ui::MakeNode(world, figure, "NumberLine");
   ui::Place(line, {0, 250});
-  MakeFigureText(world, line, "LeftLabel", 48, {100, 60}, {-250, -70});
-  MakeFigureText(world, line, "RightLabel", 48, {100, 60}, {250, -70});
-  engine::SceneObject& pointer = MakeFigureText(world, line, "Pointer", 56, {70, 70}, {-250, 62});
-  pointer.GetComponent<engine::Text>()->SetText("▼");
-  pointer.GetComponent<engine::Text>()->SetColor(kPointerColour);
-  ui::Place(ui::MakePicture(world, line, "Line", {540, 5}, kLineColour, ""), {0, 0});
+  MakeLabel(world, line, {"LeftLabel", 48, {100, 60}}, "", {-250, -70});
+  MakeLabel(world, line, {"RightLabel", 48, {100, 60}}, "", {250, -70});
+  MakeLabel(world, line, {"Pointer", 56, {70, 70}}, "▼", {-250, 62}, kPointerColour);
+  MakeRule(world, line, "Line", {0, 0}, {540, 5});
   for (int i = 0; i <= 10; ++i) {
     const float height = i % 10 == 0 ? 56 : i == 5 ? 40 : 26;
-    ui::Place(ui::MakePicture(world, line, "Mark", {4, height}, kLineColour, ""), {-250.0f + 50 * i, height / 2});
+    MakeRule(world, line, "Mark", {-250.0f + 50 * i, height / 2}, {4, height});
   }
 }
 
@@ -65,24 +61,24 @@ void BuildNumberLine(engine::Engine& world, engine::SceneObject& figure) {
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kEasyButtons);
-  MakeFigureText(world, *p.figure, "Question", 44, {560, 170}, {0, 370}, engine::TextAlign::MiddleLeft, true);
+  MakeLabel(world, *p.figure, Sentence("Question", 44, {560, 170}), "", {0, 370});
   engine::SceneObject& pictures = ui::MakeNode(world, *p.figure, "HintPictures");
   MakeMeasure(world, pictures, "Litre", "1L", {0, kMeasuresY});
   engine::SceneObject& pair = ui::MakeNode(world, pictures, "Pair");
   MakeMeasure(world, pair, "Litre", "1L", {-110, kMeasuresY});
   MakeMeasure(world, pair, "Tenth", "0.1L", {110, kMeasuresY});
-  pictures.SetLocalScale({0, 0, 0});
+  Hidden(pictures);
   FinishPanel<CMenu9_1ContentsSceneEasyMode, kEasyButtons>(world, p);
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kNomalButtons);
   Wording(world, p, "は、0.01Lの何こ分ですか。", 310, 40);
-  MakeFigureText(world, *p.figure, "Amount", 80, {400, 110}, {0, 400});
+  MakeLabel(world, *p.figure, {"Amount", 80, {400, 110}}, "", {0, 400});
   engine::SceneObject& pictures = ui::MakeNode(world, *p.figure, "HintPictures");
   MakeMeasure(world, pictures, "Tenth", "0.1L", {0, kMeasuresY});
   MakeMeasure(world, pictures, "Tenth", "0.1L", {124.3f, kMeasuresY});
-  pictures.SetLocalScale({0, 0, 0});
+  Hidden(pictures);
   FinishPanel<CMenu9_1ContentsSceneNomalMode, kNomalButtons>(world, p, false);
 }
 
@@ -90,30 +86,24 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   Panel p = StartPanel(world, canvas, kDifficultButtons);
   Wording(world, p, "▼のさしている数を書きましょう。", 420, 34);
   BuildNumberLine(world, *p.figure);
-  engine::SceneObject& hint = MakeFigureText(world, *p.figure, "Hint", 40, {600, 60}, {0, 90});
-  hint.GetComponent<engine::Text>()->SetText("1めもりは 0.01 です。");
-  hint.SetLocalScale({0, 0, 0});
+  Hidden(MakeLabel(world, *p.figure, {"Hint", 40, {600, 60}}, "1めもりは 0.01 です。", {0, 90}));
   FinishPanel<CMenu9_1ContentsSceneDifficultMode, kDifficultButtons>(world, p);
 }
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficult1Buttons);
-  MakeFigureText(world, *p.sheet, "Question", 40, {560, 170}, {0, 232}, engine::TextAlign::MiddleLeft, true);
+  MakeLabel(world, *p.sheet, Sentence("Question", 40, {560, 170}), "", {0, 232});
   engine::SceneObject& hint = ui::MakeNode(world, *p.figure, "Hint");
-  engine::SceneObject& list =
-      MakeFigureText(world, hint, "List", 36, {260, 280}, {-150, 140}, engine::TextAlign::MiddleLeft);
-  list.GetComponent<engine::Text>()->SetLineSpacing(1.1f);
-  engine::SceneObject& column =
-      MakeFigureText(world, hint, "Column", 48, {300, 290}, {140, 140}, engine::TextAlign::MiddleLeft);
-  column.GetComponent<engine::Text>()->SetLineSpacing(0.85f);
-  hint.SetLocalScale({0, 0, 0});
+  MakeLabel(world, hint, {"List", 36, {260, 280}, engine::TextAlign::MiddleLeft, false, 1.1f}, "", {-150, 140});
+  MakeLabel(world, hint, {"Column", 48, {300, 290}, engine::TextAlign::MiddleLeft, false, 0.85f}, "", {140, 140});
+  Hidden(hint);
   FinishPanel<CMenu9_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(world, p);
 }
 
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficult2Buttons);
   Wording(world, p, "は何kgですか。", 290);
-  MakeFigureText(world, *p.figure, "Amount", 80, {600, 110}, {0, 390});
+  MakeLabel(world, *p.figure, {"Amount", 80, {600, 110}}, "", {0, 390});
   FinishPanel<CMenu9_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(world, p);
 }
 

@@ -31,12 +31,9 @@ Panel StartPanel(engine::Engine& world, engine::SceneObject& canvas, const Drill
   return p;
 }
 
-engine::SceneObject& Words(engine::Engine& world, engine::SceneObject& parent, const char* name, const std::string& text,
-                           int font, engine::Vec2 size, engine::Vec2 at,
-                           engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-  engine::SceneObject& t = MakeFigureText(world, parent, name, font, size, at, align, true);
-  t.GetComponent<engine::Text>()->SetText(text);
-  return t;
+// The unit's words wrap in their rects.
+constexpr TextStyle Words(std::string_view name, int font, engine::Vec2 size) {
+  return {name, font, size, engine::TextAlign::MiddleCenter, true};
 }
 
 // Level 1's questions: a sentence and a picture of ten parts, either a whole cut into ten (one
@@ -68,44 +65,43 @@ void BuildPlacesPicture(engine::Engine& world, engine::SceneObject& picture) {
   const float xs[] = {-220, -150, -80, 50, 180};
   for (int i = 0; i < 5; ++i) {
     const float x = xs[i];
-    Words(world, picture, "Digit", digits[i], 72, {110, 90}, {x, 40});
-    Words(world, picture, "Meaning", meaning[i], 26, {130, 40}, {x, -30});
+    MakeLabel(world, picture, Words("Digit", 72, {110, 90}), digits[i], {x, 40});
+    MakeLabel(world, picture, Words("Meaning", 26, {130, 40}), meaning[i], {x, -30});
   }
 }
 
 void BuildTenParts(engine::Engine& world, engine::SceneObject& picture, const PlaceQuestion& q) {
   constexpr float cell = 58, left = -5 * cell + cell / 2;
   const bool cut = q.picture == Picture::TenthOf;
-  if (cut) Words(world, picture, "Whole", q.part, 34, {200, 44}, {0, 70});
+  if (cut) MakeLabel(world, picture, Words("Whole", 34, {200, 44}), q.part, {0, 70});
   for (int i = 0; i < 10; ++i) {
     const bool asked = cut && i == 0;
     engine::SceneObject& part =
-        ui::MakePicture(world, picture, "Part", {cell - 4, cell - 4}, asked ? kPartColour : kCellColour, "Object/rounded_rect");
-    ui::Place(part, {left + cell * i, 20});
+        MakeBox(world, picture, "Part", {cell - 4, cell - 4}, {left + cell * i, 20}, asked ? kPartColour : kCellColour);
     if (!cut) ui::MakeLabel(world, part, "Text", q.part, std::string(q.part).size() > 3 ? 18 : 24, kLineColour);
   }
   // Under the parts: the asked part, or the bracket of all ten with their sum.
   if (cut) {
-    Words(world, picture, "Asked", "□", 40, {60, 50}, {left, -36});
+    MakeLabel(world, picture, Words("Asked", 40, {60, 50}), "□", {left, -36});
   } else {
-    ui::Place(ui::MakePicture(world, picture, "Bracket", {10 * cell, 4}, kLineColour, ""), {0, -16});
-    Words(world, picture, "Sum", "□", 40, {60, 50}, {0, -46});
+    MakeRule(world, picture, "Bracket", {0, -16}, {10 * cell, 4});
+    MakeLabel(world, picture, Words("Sum", 40, {60, 50}), "□", {0, -46});
   }
-  if (*q.note) Words(world, picture, "Note", q.note, 28, {560, 40}, {0, -96});
+  if (*q.note) MakeLabel(world, picture, Words("Note", 28, {560, 40}), q.note, {0, -96});
 }
 
 void BuildQuestions(engine::Engine& world, engine::SceneObject& figure) {
   engine::SceneObject& questions = ui::MakeNode(world, figure, "Questions");
   for (const PlaceQuestion& q : kQuestions) {
     engine::SceneObject& question = ui::MakeNode(world, questions, "Question");
-    Words(world, question, "Sentence", q.sentence, 42, {560, 120}, {0, 400}, engine::TextAlign::MiddleLeft);
+    MakeLabel(world, question, Sentence("Sentence", 42, {560, 120}), q.sentence, {0, 400});
     engine::SceneObject& picture = ui::MakeNode(world, question, "Picture");
     ui::Place(picture, {0, 240});
     if (q.picture == Picture::Places)
       BuildPlacesPicture(world, picture);
     else
       BuildTenParts(world, picture, q);
-    question.SetLocalScale({0, 0, 0});
+    Hidden(question);
   }
 }
 
@@ -114,13 +110,11 @@ void BuildPlaceChart(engine::Engine& world, engine::SceneObject& figure) {
   engine::SceneObject& chart = ui::MakeNode(world, figure, "PlaceChart");
   const char* places[] = {"10", "1", "0.1", "0.01", "0.001"};
   for (int i = 0; i < 5; ++i) {
-    engine::SceneObject& cell =
-        ui::MakePicture(world, chart, "Place", {110, 64}, kCellColour, "Object/rounded_rect");
-    ui::Place(cell, {-240.0f + 120 * i, 70});
+    engine::SceneObject& cell = MakeBox(world, chart, "Place", {110, 64}, {-240.0f + 120 * i, 70}, kCellColour);
     ui::MakeLabel(world, cell, "Text", places[i], 32, kLineColour);
   }
-  Words(world, chart, "Rule", "10こ集まると左の位、10等分すると右の位", 28, {560, 50}, {0, 10});
-  chart.SetLocalScale({0, 0, 0});
+  MakeLabel(world, chart, Words("Rule", 28, {560, 50}), "10こ集まると左の位、10等分すると右の位", {0, 10});
+  Hidden(chart);
 }
 
 // Level 3's pair i + 1: the two numbers (pressable), the sign between them, the marker over the
@@ -130,18 +124,18 @@ void BuildPair(engine::Engine& world, engine::SceneObject& figure, int i, std::v
   engine::SceneObject& pair = ui::MakeNode(world, figure, "Pair" + std::to_string(i + 1));
   for (const char* side : {"Left", "Right"}) {
     const bool left = side[0] == 'L';
-    engine::SceneObject& number = MakeFigureText(world, pair, "Question" + std::to_string(i + 1) + side + "Text", 60,
-                                                 {200, 86}, {left ? -170.0f : 100.0f, y});
+    const std::string name = "Question" + std::to_string(i + 1) + side + "Text";
+    engine::SceneObject& number = MakeLabel(world, pair, {name, 60, {200, 86}}, "", {left ? -170.0f : 100.0f, y});
     number.GetComponent<engine::Text>()->SetRaycastTarget(true);
     buttons.push_back(&number);
   }
-  MakeFigureText(world, pair, "Sign", 60, {80, 86}, {-35, y});
+  MakeLabel(world, pair, {"Sign", 60, {80, 86}}, "", {-35, y});
   engine::SceneObject& marker = ui::MakeOutline(world, pair, "Marker", {190, 84}, kMarkerColour, 6);
   ui::Place(marker, {-170, y});
   engine::SceneObject& mark = ui::MakePicture(world, pair, "Mark", {80, 80}, engine::Color::Bytes(255, 255, 255),
                                               CMenu9_2ContentsSceneDifficultMode::m_spriteMaru);
   ui::Place(mark, {245, y});
-  mark.SetLocalScale({0, 0, 0});
+  Hidden(mark);
 }
 
 }  // namespace
@@ -157,18 +151,18 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kNomalButtons);
-  Words(world, *p.sheet, "Wording", "は、0.01を何こ集めた数ですか。", 38, {580, 70}, {0, 300 - kSheetY});
+  MakeLabel(world, *p.sheet, Words("Wording", 38, {580, 70}), "は、0.01を何こ集めた数ですか。", {0, 300 - kSheetY});
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
-  MakeFigureText(world, figure, "Amount", 88, {400, 120}, {0, 395});
-  engine::SceneObject& line = MakeFigureText(world, figure, "HintLine", 52, {600, 80}, {0, 150});
-  line.SetLocalScale({0, 0, 0});
+  MakeLabel(world, figure, {"Amount", 88, {400, 120}}, "", {0, 395});
+  engine::SceneObject& line = MakeLabel(world, figure, {"HintLine", 52, {600, 80}}, "", {0, 150});
+  Hidden(line);
   BuildChapterNineAnswering(world, p.parts, kNomalButtons, false);
   EquipPanel<CMenu9_2ContentsSceneNomalMode, kNomalButtons>(p.parts);
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficultButtons);
-  Words(world, *p.sheet, "Wording", "大きいほうの数をえらびましょう。", 34, {560, 60}, {0, 425 - kSheetY});
+  MakeLabel(world, *p.sheet, Words("Wording", 34, {560, 60}), "大きいほうの数をえらびましょう。", {0, 425 - kSheetY});
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   for (int i = 0; i < 4; ++i) BuildPair(world, figure, i, p.parts.buttons);
   engine::SceneObject& button = ui::MakeImage(world, *p.parts.panel, kDifficultButtons.NextButton(), {380, 104},
@@ -182,13 +176,12 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   Panel p = StartPanel(world, canvas, kDifficult1Buttons);
   // 0/0 the number, 0/1 the captions in the multipliers' order.
-  MakeFigureText(world, *p.sheet, "Number", 80, {400, 110}, {0, 400 - kSheetY});
+  MakeLabel(world, *p.sheet, {"Number", 80, {400, 110}}, "", {0, 400 - kSheetY});
   engine::SceneObject& captions = ui::MakeNode(world, *p.sheet, "Captions");
   const char* kinds[] = {"1000倍", "100倍", "10倍", "10分の1", "100分の1", "1000分の1"};
   for (const char* kind : kinds) {
-    engine::SceneObject& caption =
-        Words(world, captions, "Caption", std::string(kind) + "は いくつですか。", 40, {560, 64}, {0, 310 - kSheetY});
-    caption.SetLocalScale({0, 0, 0});
+    Hidden(MakeLabel(world, captions, Words("Caption", 40, {560, 64}), std::string(kind) + "は いくつですか。",
+                     {0, 310 - kSheetY}));
   }
   engine::SceneObject& figure = ui::MakeNode(world, *p.parts.panel, "Figure");
   engine::SceneObject& table = ui::MakeNode(world, figure, "HintTable");
@@ -199,14 +192,12 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   for (int i = 0; i < 6; ++i) {
     const float y = 232.0f - 46 * i;
     engine::SceneObject& row = ui::MakeNode(world, table, "Row");
-    MakeFigureText(world, row, "Label", 34, {200, 44}, {-150, y}, engine::TextAlign::MiddleRight)
-        .GetComponent<engine::Text>()
-        ->SetText(kinds[i]);
+    MakeLabel(world, row, {"Label", 34, {200, 44}, engine::TextAlign::MiddleRight}, kinds[i], {-150, y});
     const float right = kOnesRight + (i < 3 ? 0 : i) * kCharWidth;
-    MakeFigureText(world, row, "Product", kProductFont, {kProductWidth, 44}, {right - kProductWidth / 2, y},
-                   engine::TextAlign::MiddleRight);
+    MakeLabel(world, row, {"Product", kProductFont, {kProductWidth, 44}, engine::TextAlign::MiddleRight}, "",
+              {right - kProductWidth / 2, y});
   }
-  table.SetLocalScale({0, 0, 0});
+  Hidden(table);
   BuildChapterNineAnswering(world, p.parts, kDifficult1Buttons);
   EquipPanel<CMenu9_2ContentsSceneDifficult1Mode, kDifficult1Buttons>(p.parts);
 }

@@ -25,11 +25,6 @@ constexpr FigurePiece kProductRow[] = {{Piece::Row, 2}};
 constexpr FigurePiece kWholeColumn[] = {{Piece::Row, 0}, {Piece::Row, 1}, {Piece::Rule, 1}, {Piece::Row, 2},
                                         {Piece::Row, 3}, {Piece::Rule, 3}, {Piece::Row, 4}};
 
-engine::SceneObject& Hidden(engine::SceneObject& o) {
-  o.SetLocalScale({0, 0, 0});
-  return o;
-}
-
 // Rows 0 and 1 with the sign and the rule under them: the question of levels 2 to 7.
 void BuildColumn(engine::Engine& world, engine::SceneObject& figure) {
   engine::SceneObject& column = ui::MakeNode(world, figure, "Column");
@@ -54,7 +49,7 @@ PanelParts BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const 
 }
 
 void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
-  MakeFigureText(world, figure, "Question", 72, {560, 100}, {0, 400});
+  MakeLabel(world, figure, {"Question", 72, {560, 100}}, "", {0, 400});
   engine::SceneObject& hint = BuildHint(world, figure, kRowHintColumn, kRowHint);
   MakeTimesSign(world, hint, kRowHintColumn, 1, 4);
 }
@@ -67,7 +62,7 @@ void ProductFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObj
 void NoteFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
   BuildColumn(world, figure);
   engine::SceneObject& hint = BuildHint(world, figure, kColumn, kProductRow);
-  MakeFigureText(world, hint, "Note", 36, {560, 100}, {0, 20});
+  MakeLabel(world, hint, {"Note", 36, {560, 100}}, "", {0, 20});
 }
 
 void TwoPartialsFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
@@ -81,7 +76,7 @@ void ProductRowFigure(engine::Engine& world, engine::SceneObject&, engine::Scene
 }
 
 void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure) {
-  MakeFigureText(world, sheet, "Question", 38, {560, 170}, {0, 220}, engine::TextAlign::MiddleLeft, true);
+  MakeLabel(world, sheet, Sentence("Question", 38, {560, 170}), "", {0, 220});
   engine::SceneObject& hint = BuildHint(world, figure, kWordProblemColumn, kWholeColumn);
   MakeTimesSign(world, hint, kWordProblemColumn, 1, kRuleColumns - 1);
 }

@@ -31,11 +31,6 @@ constexpr FigurePiece kRemainderTwoSteps[] = {{Piece::Row, 2}, {Piece::Rule, 2},
 
 using FigureBuilder = void (*)(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure);
 
-engine::SceneObject& Hidden(engine::SceneObject& o) {
-  o.SetLocalScale({0, 0, 0});
-  return o;
-}
-
 engine::SceneObject& BuildSteps(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
                                 std::span<const FigurePiece> pieces, int columns) {
   engine::SceneObject& steps = Hidden(ui::MakeNode(world, parent, "Steps"));
@@ -68,7 +63,7 @@ PanelParts BuildEntryPanel(engine::Engine& world, engine::SceneObject& canvas, c
 }
 
 void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
-  MakeFigureText(world, figure, "Question", 72, {560, 100}, {0, 400});
+  MakeLabel(world, figure, {"Question", 72, {560, 100}}, "", {0, 400});
   // 0 the divisor, 1 the dividend, 2 the quotient, 3 the product; then the bracket, rule and zero.
   engine::SceneObject& hint = Hidden(ui::MakeNode(world, figure, "Steps"));
   MakeDivisorRow(world, hint, kRowHintGrid, kColumns);
@@ -114,7 +109,7 @@ void SolutionFigure(engine::Engine& world, engine::SceneObject&, engine::SceneOb
 }
 
 void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure) {
-  MakeFigureText(world, sheet, "Question", 36, {560, 150}, {0, 245}, engine::TextAlign::MiddleLeft, true);
+  MakeLabel(world, sheet, Sentence("Question", 36, {560, 150}), "", {0, 245});
   engine::SceneObject& solution =
       Hidden(BuildDivision(world, figure, "Solution", kWordProblemGrid, kThreeStepDivision, kWideColumns));
   ui::Place(solution, kWordProblemSolutionAt);
@@ -132,8 +127,8 @@ void BuildRemainderCells(engine::Engine& world, PanelParts& parts) {
     cell->Child(0)->GetComponent<engine::Text>()->SetShrinkToFit(true);  // digits typed under the hint pile up
     parts.buttons.push_back(cell);
   }
-  MakeFigureText(world, answers, "AnswerLabel", 36, {110, 80}, {-235, y}).GetComponent<engine::Text>()->SetText("こたえ");
-  MakeFigureText(world, answers, "AmariLabel", 36, {110, 80}, {20, y}).GetComponent<engine::Text>()->SetText("あまり");
+  MakeLabel(world, answers, {"AnswerLabel", 36, {110, 80}}, "こたえ", {-235, y});
+  MakeLabel(world, answers, {"AmariLabel", 36, {110, 80}}, "あまり", {20, y});
   MakeFrame(world, answers, quotientAt, quotientSize);
 }
 
@@ -175,7 +170,7 @@ void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas
 void BuildDifficult6ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakePanel(world, canvas, kDifficult6Buttons, &WordProblemFigure);
   engine::SceneObject& box = BuildEntryAnswering(world, parts, kDifficult6Buttons, kChapterTwelveControls);
-  MakeFigureText(world, box, "Tani", 48, {80, 80}, {190, 0}, engine::TextAlign::MiddleLeft);
+  MakeLabel(world, box, {"Tani", 48, {80, 80}, engine::TextAlign::MiddleLeft}, "", {190, 0});
   EquipPanel<CMenu12_2ContentsSceneDifficult6Mode, kDifficult6Buttons>(parts);
 }
 

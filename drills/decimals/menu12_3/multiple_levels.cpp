@@ -16,12 +16,12 @@ constexpr int kColumns = 4;
 void BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec, PanelParts& parts) {
   parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", {600, 645}, {0, 138});
-  MakeFigureText(world, sheet, "Question", 42, {560, 90}, {0, 250});
+  MakeLabel(world, sheet, {"Question", 42, {560, 90}}, "", {0, 250});
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   MakeDivisionFrame(world, figure, kDivision, kColumns).SetLocalScale({0, 0, 0});
   engine::SceneObject& working = ui::MakeNode(world, figure, "Working");
   MakeFigurePieces(world, working, kDivision, kTwoStepDivision, kColumns);
-  working.SetLocalScale({0, 0, 0});
+  Hidden(working);
   BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);
 }
 
