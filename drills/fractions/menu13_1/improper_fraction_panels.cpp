@@ -30,7 +30,7 @@ void BuildHintFigure(engine::Engine& world, engine::SceneObject& question, bool 
   engine::SceneObject& tick = ui::MakeNode(world, ticks, "Tick");
   MakeTickMark(world, tick, "Mark", 100);
   MakeTapeOutline(world, figure);
-  figure.SetLocalScale({0, 0, 0});
+  Hidden(figure);
 }
 
 // Children 0 and 1 of the panel, with 1/0 the hint figure and 1/1 the question.

@@ -48,18 +48,15 @@ const DrillButtonSpec kDifficultButtons = LevelButtons({13, 1, 3}, {.selectors =
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
-  MakeFigureText(world, sheet, "Question", 38, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
-                 true)
-      .GetComponent<engine::Text>()
-      ->SetText("この数は、どの分数ですか。");
+  MakeQuestionSheet(world, panel, kDrillSheet, {Sentence("Question", 38, kFractionSentenceSize), kFractionSentenceAt},
+                    "この数は、どの分数ですか。");
 
   engine::SceneObject& question = ui::MakeNode(world, panel, "Figure");
   engine::SceneObject& fraction = ui::MakeNode(world, question, "FractionDisplay");
   MakeFractionText(world, fraction, "Fraction", 80, {0, kNumberY});
   engine::SceneObject& mixed = ui::MakeNode(world, question, "MixedDisplay");
   MakeFractionText(world, mixed, "Fraction", 80, {40, kNumberY});
-  MakeFigureText(world, mixed, "Whole", 96, {100, 140}, {-75, kNumberY}, engine::TextAlign::MiddleRight);
+  MakeLabel(world, mixed, {"Whole", 96, {100, 140}, engine::TextAlign::MiddleRight}, "", {-75, kNumberY});
 
   engine::SceneObject& choices = ui::MakeNode(world, panel, "Choices");
   const char* captions[] = {"真分数", "仮分数", "帯分数"};

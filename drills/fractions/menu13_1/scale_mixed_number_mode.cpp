@@ -87,7 +87,7 @@ void BuildTemplateTick(engine::Engine& world, engine::SceneObject& ticks) {
   engine::SceneObject& tick = MakeTickMark(world, ticks, "Tick", 76);
   engine::SceneObject& label = MakeScaleText(world, tick, "Label", "", kLabelFont, {0, -78});
   MakeFractionBar(world, label, 26, {0, 0}).SetSizeDelta({26, 3});
-  ui::Place(ui::MakePicture(world, tick, "WholeMark", {8, 76}, ui::kTextColour, ""), {0, 0});
+  MakeRule(world, tick, "WholeMark", {0, 0}, {8, 76});
 }
 
 }  // namespace

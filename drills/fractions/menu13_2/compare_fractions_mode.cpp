@@ -56,7 +56,7 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   BuildNumberLine(world, question, "Line1", {0, 75});
   BuildNumberLine(world, question, "Line2", {0, -75});
   ui::MakeNode(world, question, "Free");
-  MakeFigureText(world, question, "Sign", 72, {100, 120}, {0, kFractionsY});
+  MakeLabel(world, question, {"Sign", 72, {100, 120}}, "", {0, kFractionsY});
 
   engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
   for (int i = 0; i < 2; ++i) {

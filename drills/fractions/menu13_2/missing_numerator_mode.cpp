@@ -56,9 +56,7 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   BuildNumberLine(world, question, "Line1", {0, 55});
   BuildNumberLine(world, question, "Line2", {0, -80});
   MakeFractionText(world, question, "Left", 60, {-110, kRowY});
-  MakeFigureText(world, question, "Bunmo", 56, {110, 100}, {kCellX, kRowY - kRise})
-      .GetComponent<engine::Text>()
-      ->SetWrap(false);
+  MakeLabel(world, question, {"Bunmo", 56, {110, 100}}, "", {kCellX, kRowY - kRise});
   MakeUnitText(world, question, "＝", {-20, kRowY});
 
   engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");

@@ -2,6 +2,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/fraction_texts.h"
+#include "drills/common/panel_pieces.h"
 #include "drills/common/scale_figure_parts.h"
 #include "drills/common/tick_scale.h"
 #include "shell/ui_kit.h"
@@ -24,7 +25,7 @@ engine::SceneObject& BuildNumberLine(engine::Engine& world, engine::SceneObject&
   MakeTickMark(world, ticks, "Tick", 70);
   engine::SceneObject& label = MakeScaleText(world, line, "Label", "", 28, {0, 0});
   MakeFractionBar(world, label, 34, {0, 0}).SetSizeDelta({34, 3});
-  line.SetLocalScale({0, 0, 0});
+  Hidden(line);
   return line;
 }
 
