@@ -1,9 +1,8 @@
-// The panels of unit 12_1: the white sheet with the column multiplication (level 1: the question
-// in a row and the column as its hint; level 8: the word problem, with the whole column as its
-// hint), the entry box at the sheet's foot, and the chapter-12 keypad apart from the confirm
-// button, so that its digits still type under the hint.
+// The panels of unit 12_1: the chapter-12 panel with the column multiplication on its sheet (level
+// 1: the question in a row and the column as its hint; level 8: the word problem, with the whole
+// column as its hint).
+#include "drills/common/chapter12_panel.h"
 #include "drills/common/column_figure.h"
-#include "drills/common/drill_panel.h"
 #include "drills/decimals/menu12_1/product_levels.h"
 #include "shell/ui_kit.h"
 
@@ -16,7 +15,6 @@ constexpr ColumnGrid kColumn{.right = 110, .top = 400, .pitch = 80, .fontSize = 
 constexpr ColumnGrid kRowHintColumn{.right = 70, .top = 270, .pitch = 76, .fontSize = 64};
 constexpr ColumnGrid kWordProblemColumn{.right = 90, .top = 230, .pitch = 62, .fontSize = 56};
 constexpr int kRuleColumns = 7;
-constexpr engine::Vec2 kSheetSize{600, 645}, kSheetAt{0, 138};
 
 // The hint's texts by child index; rules and the sign are fixed.
 constexpr FigurePiece kRowHint[] = {{Piece::Row, 0}, {Piece::Row, 1}, {Piece::Rule, 1}, {Piece::Row, 2}};
@@ -37,15 +35,6 @@ engine::SceneObject& BuildHint(engine::Engine& world, engine::SceneObject& figur
   engine::SceneObject& hint = Hidden(ui::MakeNode(world, figure, "Hint"));
   MakeFigurePieces(world, hint, grid, pieces, kRuleColumns);
   return hint;
-}
-
-PanelParts BuildPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                      void (*buildFigure)(engine::Engine&, engine::SceneObject& sheet, engine::SceneObject& figure)) {
-  PanelParts parts = MakeModePanel(world, canvas, spec);
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, kSheetAt);
-  buildFigure(world, sheet, ui::MakeNode(world, *parts.panel, "Figure"));
-  BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);
-  return parts;
 }
 
 void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
@@ -84,34 +73,36 @@ void WordProblemFigure(engine::Engine& world, engine::SceneObject& sheet, engine
 }  // namespace
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<CMenu12_1ContentsSceneEasyMode, kEasyButtons>(BuildPanel(world, canvas, kEasyButtons, &RowFigure));
+  EquipPanel<CMenu12_1ContentsSceneEasyMode, kEasyButtons>(
+      BuildChapterTwelvePanel(world, canvas, kEasyButtons, &RowFigure));
 }
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<CMenu12_1ContentsSceneNomalMode, kNomalButtons>(BuildPanel(world, canvas, kNomalButtons, &ProductFigure));
+  EquipPanel<CMenu12_1ContentsSceneNomalMode, kNomalButtons>(
+      BuildChapterTwelvePanel(world, canvas, kNomalButtons, &ProductFigure));
 }
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_1ContentsSceneDifficultMode, kDifficultButtons>(
-      BuildPanel(world, canvas, kDifficultButtons, &NoteFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficultButtons, &NoteFigure));
 }
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(
-      BuildPanel(world, canvas, kDifficult1Buttons, &TwoPartialsFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult1Buttons, &TwoPartialsFigure));
 }
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(
-      BuildPanel(world, canvas, kDifficult2Buttons, &TwoPartialsFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult2Buttons, &TwoPartialsFigure));
 }
 void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_1ContentsSceneDifficult3Mode, kDifficult3Buttons>(
-      BuildPanel(world, canvas, kDifficult3Buttons, &ProductRowFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult3Buttons, &ProductRowFigure));
 }
 void BuildDifficult4ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_1ContentsSceneDifficult4Mode, kDifficult4Buttons>(
-      BuildPanel(world, canvas, kDifficult4Buttons, &TwoPartialsFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult4Buttons, &TwoPartialsFigure));
 }
 void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_1ContentsSceneDifficult5Mode, kDifficult5Buttons>(
-      BuildPanel(world, canvas, kDifficult5Buttons, &WordProblemFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult5Buttons, &WordProblemFigure));
 }
 
 }  // namespace drills::menu12_1

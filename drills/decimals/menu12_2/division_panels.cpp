@@ -1,16 +1,14 @@
-// The panels of unit 12_2: the white sheet with the long-division frames (one group per kind where
-// a level has kinds) and their hidden worked steps, in one font whose equal-width characters keep
-// the columns; the entry box (two cells under a frame in level 6) and the chapter-12 keypad apart
-// from the confirm button, so that its digits still type under the hint.
+// The panels of unit 12_2: the chapter-12 panel with the long-division frames on its sheet (one
+// group per kind where a level has kinds) and their hidden worked steps, in one font whose
+// equal-width characters keep the columns; level 6 answers in two cells under a frame.
+#include "drills/common/chapter12_panel.h"
 #include "drills/common/column_figure.h"
-#include "drills/common/drill_panel.h"
 #include "drills/decimals/menu12_2/division_levels.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu12_2 {
 namespace {
 
-constexpr engine::Vec2 kSheetSize{600, 645}, kSheetAt{0, 138};
 // Rows from the quotient (row 0) and the dividend (row 1) down; the grid and the dividend's width.
 constexpr ColumnGrid kTwoStepGrid{.right = 110, .top = 400, .pitch = 68, .fontSize = 64};
 constexpr ColumnGrid kRowHintGrid{.right = 90, .top = 300, .pitch = 66, .fontSize = 60};
@@ -29,8 +27,6 @@ constexpr FigurePiece kRemainderOneStep[] = {{Piece::Row, 2}, {Piece::Rule, 2}, 
 constexpr FigurePiece kRemainderTwoSteps[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Piece::Row, 3}, {Piece::Row, 4},
                                               {Piece::Rule, 4}, {Piece::Row, 5},  {Piece::Row, 0}};
 
-using FigureBuilder = void (*)(engine::Engine& world, engine::SceneObject& sheet, engine::SceneObject& figure);
-
 engine::SceneObject& BuildSteps(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
                                 std::span<const FigurePiece> pieces, int columns) {
   engine::SceneObject& steps = Hidden(ui::MakeNode(world, parent, "Steps"));
@@ -45,21 +41,6 @@ engine::SceneObject& BuildDivision(engine::Engine& world, engine::SceneObject& p
   MakeDivisionFrame(world, group, grid, columns);
   BuildSteps(world, group, grid, steps, columns);
   return group;
-}
-
-PanelParts MakePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                     FigureBuilder buildFigure) {
-  PanelParts parts = MakeModePanel(world, canvas, spec);
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, kSheetAt);
-  buildFigure(world, sheet, ui::MakeNode(world, *parts.panel, "Figure"));
-  return parts;
-}
-
-PanelParts BuildEntryPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                           FigureBuilder buildFigure) {
-  PanelParts parts = MakePanel(world, canvas, spec, buildFigure);
-  BuildEntryAnswering(world, parts, spec, kChapterTwelveControls);
-  return parts;
 }
 
 void RowFigure(engine::Engine& world, engine::SceneObject&, engine::SceneObject& figure) {
@@ -135,41 +116,42 @@ void BuildRemainderCells(engine::Engine& world, PanelParts& parts) {
 }  // namespace
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<CMenu12_2ContentsSceneEasyMode, kEasyButtons>(BuildEntryPanel(world, canvas, kEasyButtons, &RowFigure));
+  EquipPanel<CMenu12_2ContentsSceneEasyMode, kEasyButtons>(
+      BuildChapterTwelvePanel(world, canvas, kEasyButtons, &RowFigure));
 }
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_2ContentsSceneNomalMode, kNomalButtons>(
-      BuildEntryPanel(world, canvas, kNomalButtons, &TwoStepFigure));
+      BuildChapterTwelvePanel(world, canvas, kNomalButtons, &TwoStepFigure));
 }
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_2ContentsSceneDifficultMode, kDifficultButtons>(
-      BuildEntryPanel(world, canvas, kDifficultButtons, &OneStepFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficultButtons, &OneStepFigure));
 }
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_2ContentsSceneDifficult1Mode, kDifficult1Buttons>(
-      BuildEntryPanel(world, canvas, kDifficult1Buttons, &TwoStepFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult1Buttons, &TwoStepFigure));
 }
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_2ContentsSceneDifficult2Mode, kDifficult2Buttons>(
-      BuildEntryPanel(world, canvas, kDifficult2Buttons, &HundredthsKindsFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult2Buttons, &HundredthsKindsFigure));
 }
 void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakePanel(world, canvas, kDifficult3Buttons, &RemainderKindsFigure);
+  PanelParts parts = MakeChapterTwelvePanel(world, canvas, kDifficult3Buttons, &RemainderKindsFigure);
   BuildRemainderCells(world, parts);
   BuildControls(world, parts, kDifficult3Buttons, kChapterTwelveControls);
   EquipPanel<CMenu12_2ContentsSceneDifficult3Mode, kDifficult3Buttons>(parts);
 }
 void BuildDifficult4ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_2ContentsSceneDifficult4Mode, kDifficult4Buttons>(
-      BuildEntryPanel(world, canvas, kDifficult4Buttons, &WholeDividendKindsFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult4Buttons, &WholeDividendKindsFigure));
 }
 void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<CMenu12_2ContentsSceneDifficult5Mode, kDifficult5Buttons>(
-      BuildEntryPanel(world, canvas, kDifficult5Buttons, &SolutionFigure));
+      BuildChapterTwelvePanel(world, canvas, kDifficult5Buttons, &SolutionFigure));
 }
 void BuildDifficult6ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakePanel(world, canvas, kDifficult6Buttons, &WordProblemFigure);
-  engine::SceneObject& box = BuildEntryAnswering(world, parts, kDifficult6Buttons, kChapterTwelveControls);
+  PanelParts parts = MakeChapterTwelvePanel(world, canvas, kDifficult6Buttons, &WordProblemFigure);
+  engine::SceneObject& box = BuildChapterTwelveAnswering(world, parts, kDifficult6Buttons);
   MakeLabel(world, box, {"Tani", 48, {80, 80}, engine::TextAlign::MiddleLeft}, "", {190, 0});
   EquipPanel<CMenu12_2ContentsSceneDifficult6Mode, kDifficult6Buttons>(parts);
 }
