@@ -28,11 +28,9 @@ void HundredthsMode::DestoryObject() {
 void HundredthsMode::CrateQuestion() {
   if (m_MondaiList.empty()) return;
   DrillRandom& random = QuestionRandom();
-  const int last = static_cast<int>(m_MondaiList.size()) - 1;
-  const int row = DrawUntil([&] { return random.Inclusive(0, last); },
-                            [&](int r) { return Decimal(m_MondaiList[r][0]) != m_mRightNumber; });
-  m_mRightNumber = Decimal(m_MondaiList[row][0]);
-  m_mAnswerNumber = Decimal::Ratio(m_MondaiList[row][1], 2);
+  const QuestionRow& row = *PickAvoiding(m_MondaiList, random, static_cast<int>(m_mRightNumber.Whole()));
+  m_mRightNumber = Decimal(row[0]);
+  m_mAnswerNumber = Decimal::Ratio(row[1], 2);
   m_mLeftNumber = m_mRightNumber * m_mAnswerNumber;
   if (IsWordProblem()) m_nMondaiType = DrawAvoiding(random, 0, m_lists.Count() - 1, m_nMondaiType);
 }

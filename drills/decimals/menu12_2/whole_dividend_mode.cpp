@@ -28,12 +28,10 @@ std::string CoveredTenths(const Decimal& value) {
 void CMenu12_2ContentsSceneDifficult4Mode::CrateQuestion() {
   drills::DrillRandom& random = QuestionRandom();
   m_nMondaiType = drills::DrawAvoiding(random, 0, kKinds - 1, m_nMondaiType);
-  const std::span<const drills::QuestionRow> rows = drills::menu12_2::WholeDividendTable(m_nMondaiType);
-  const int last = static_cast<int>(rows.size()) - 1;
-  const int row = drills::DrawUntil([&] { return random.Inclusive(0, last); },
-                                    [&](int r) { return Decimal(rows[r][0]) != m_mRightNumber; });
-  m_mRightNumber = Decimal(rows[row][0]);
-  m_mAnswerNumber = Decimal::Ratio(rows[row][1], QuotientPlaces(m_nMondaiType));
+  const drills::QuestionRow& row = *drills::PickAvoiding(drills::menu12_2::WholeDividendTable(m_nMondaiType), random,
+                                                         static_cast<int>(m_mRightNumber.Whole()));
+  m_mRightNumber = Decimal(row[0]);
+  m_mAnswerNumber = Decimal::Ratio(row[1], QuotientPlaces(m_nMondaiType));
   m_mLeftNumber = m_mRightNumber * m_mAnswerNumber;
 }
 

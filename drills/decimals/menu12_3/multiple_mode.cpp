@@ -1,7 +1,6 @@
 #include "drills/decimals/menu12_3/multiple_mode.h"
 
 #include "drills/common/child_path.h"
-#include "drills/common/drill_draws.h"
 #include "drills/common/white_covers.h"
 #include "drills/decimals/menu12_3/multiple_table.h"
 
@@ -11,12 +10,9 @@ void MultipleMode::BuildLists() { m_nMondaiList = menu12_3::MultipleTable().Rows
 
 void MultipleMode::CrateQuestion() {
   if (m_nMondaiList.empty()) return;
-  DrillRandom& random = QuestionRandom();
-  const int last = static_cast<int>(m_nMondaiList.size()) - 1;
-  const int row = DrawUntil([&] { return random.Inclusive(0, last); },
-                            [&](int r) { return Decimal(m_nMondaiList[r][0]) != m_mRightNumber; });
-  m_mRightNumber = Decimal(m_nMondaiList[row][0]);
-  m_mAnswerNumber = Decimal::Ratio(m_nMondaiList[row][1], 1);
+  const QuestionRow& row = *PickAvoiding(m_nMondaiList, QuestionRandom(), static_cast<int>(m_mRightNumber.Whole()));
+  m_mRightNumber = Decimal(row[0]);
+  m_mAnswerNumber = Decimal::Ratio(row[1], 1);
   m_mLeftNumber = m_mRightNumber * m_mAnswerNumber;
 }
 
