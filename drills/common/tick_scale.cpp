@@ -2,7 +2,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/number_forms.h"
-#include "engine/scene/engine.h"
+#include "drills/common/panel_pieces.h"
 #include "engine/ui/text.h"
 
 namespace drills {
@@ -12,6 +12,16 @@ constexpr int kBar = 0, kLabelGroup = 1, kTicks = 2, kLineLabel = 3;
 constexpr int kUnitLabelTemplate = 4;
 
 }  // namespace
+
+void MakeTickedLine(engine::Engine& world, engine::SceneObject& parent, const TickedLine& line) {
+  MakeRule(world, parent, "Line", {0, line.y}, {line.length, line.thickness});
+  for (int i = 0; i < line.marks; ++i) {
+    const bool end = i == 0 || i == line.marks - 1, middle = line.marks % 2 == 1 && 2 * i == line.marks - 1;
+    const float height = end ? line.heights.ends : middle ? line.heights.middle : line.heights.others;
+    MakeRule(world, parent, line.markName, {line.first + line.pitch * i, line.y + (line.standing ? height / 2 : 0)},
+             {line.markWidth, height});
+  }
+}
 
 void RemoveChildrenFrom(engine::SceneObject& parent, int from) {
   for (int i = parent.ChildCount() - 1; i >= from; --i) parent.World().DestroyDetached(*parent.Child(i));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drills/common/chapter9_panel.h"
+#include "drills/common/tick_scale.h"
 #include "drills/decimals/menu09_1/hundredths_count_mode.h"
 #include "drills/decimals/menu09_1/kilogram_mode.h"
 #include "drills/decimals/menu09_1/litre_counts_mode.h"
@@ -50,11 +51,9 @@ void BuildNumberLine(engine::Engine& world, engine::SceneObject& figure) {
   MakeLabel(world, line, {"LeftLabel", 48, {100, 60}}, "", {-250, -70});
   MakeLabel(world, line, {"RightLabel", 48, {100, 60}}, "", {250, -70});
   MakeLabel(world, line, {"Pointer", 56, {70, 70}}, "▼", {-250, 62}, kPointerColour);
-  MakeRule(world, line, "Line", {0, 0}, {540, 5});
-  for (int i = 0; i <= 10; ++i) {
-    const float height = i % 10 == 0 ? 56 : i == 5 ? 40 : 26;
-    MakeRule(world, line, "Mark", {-250.0f + 50 * i, height / 2}, {4, height});
-  }
+  MakeTickedLine(world, line,
+                 {.y = 0, .length = 540, .thickness = 5, .first = -250, .pitch = 50, .marks = 11, .markWidth = 4,
+                  .heights = {56, 40, 26}, .markName = "Mark", .standing = true});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "drills/common/drill_panel.h"
 #include "drills/common/numbers_keypad.h"
+#include "drills/common/tick_scale.h"
 #include "drills/numbers/menu06_1/rounding_texts.h"
 #include "shell/ui_kit.h"
 
@@ -75,8 +76,8 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   ui::Place(figure, {0, 80});
   engine::SceneObject& line = ui::MakeNode(world, figure, "NumberLine");
   for (float x : {-200.0f, 200.0f}) MakeLabel(world, line, {"Label", 30, {160, 44}}, "", {x, -24});
-  MakeRule(world, line, "Line", {0, 20}, {460, 4});
-  for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, 20}, {3, i % 10 == 0 ? 40.0f : 20.0f});
+  MakeTickedLine(world, line,
+                 {.y = 20, .length = 460, .first = -200, .pitch = 40, .marks = 11, .heights = {40, 20, 20}});
   engine::SceneObject& marker = ui::MakeNode(world, figure, "Marker");
   MakeLabel(world, marker, {"Label", 30, {160, 44}}, "", {0, 48}, kMarkerColour);
   MakeRule(world, marker, "Pin", {0, 0}, {6, 50}, kMarkerColour);
@@ -127,8 +128,8 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   engine::SceneObject& line = MakeSheet(world, figure, "NumberLine", kBoxSize, {0, kBoxY});
   MakeLabel(world, line, BoxLine("Caption", 36), "", {0, 70});
   for (int i = 0; i < 3; ++i) MakeLabel(world, line, {"Label", 36, {120, 50}}, "", {-200.0f + 200 * i, -60});
-  MakeRule(world, line, "Line", {0, -10}, {500, 4});
-  for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, -10}, {3, i % 5 == 0 ? 36.0f : 18.0f});
+  MakeTickedLine(world, line,
+                 {.y = -10, .length = 500, .first = -200, .pitch = 40, .marks = 11, .heights = {36, 36, 18}});
   engine::SceneObject& range = MakeRule(world, figure, "Range", {-200, kBoxY + 14}, {360, 20}, kRangeColour);
   range.SetPivot({0, 0.5f});
   Hidden(line);
