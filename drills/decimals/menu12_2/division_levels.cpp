@@ -3,9 +3,9 @@
 #include <string>
 
 #include "drills/common/child_path.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/question_table.h"
-#include "drills/common/white_covers.h"
 
 namespace drills::menu12_2 {
 namespace {
@@ -88,15 +88,15 @@ void WriteEasy(QuotientMode& m) {
 // (the second product as it comes: 1.4, but 10 when whole).
 void WriteTwoSteps(QuotientMode& m) {
   WriteFrame(m);
-  const Decimal& d = m.m_mRightNumber;
-  const Decimal firstProduct = d * Decimal(m.m_mAnswerNumber.Digit(0));
-  const engine::SceneObject& panel = m.Object();
-  SetTextAt(panel, {1, 1, 0}, firstProduct.Plain() + White(".0"));
-  SetTextAt(panel, {1, 1, 2}, (m.m_mLeftNumber - firstProduct).Fixed(1));
-  SetTextAt(panel, {1, 1, 3}, Decimal::Ratio(d.Whole() * m.m_mAnswerNumber.Digit(-1), 1).Plain());
-  SetTextAt(panel, {1, 1, 6}, m.m_mAnswerNumber.Fixed(1));
+  engine::SceneObject* hint = ChildAt(m.Object(), {1, 1});
+  if (!hint) return;
+  const auto steps = DecimalDivisionSteps(m.m_mLeftNumber, m.m_mRightNumber, m.m_mAnswerNumber, 0);
+  WriteWorkedDivision(*hint,
+                      {WorkedRow(steps[0].product, 0, 1), steps[0].difference.Fixed(1), steps[1].product.Plain()},
+                      m.m_mAnswerNumber.Fixed(1));
 }
 
+// The one product stands at child 0 and the quotient at child 6, after blanks.
 void WriteOneStep(QuotientMode& m) {
   WriteFrame(m);
   SetTextAt(m.Object(), {1, 1, 0}, m.m_mLeftNumber.Fixed(1));

@@ -1,15 +1,13 @@
 #include "drills/decimals/menu12_2/hundredths_mode.h"
 
 #include "drills/common/child_path.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/white_covers.h"
 #include "drills/decimals/menu12_2/question_tables.h"
 
 namespace drills {
 namespace {
-
-// One place with its point white, and a white zero holding the hundredths' column.
-std::string CoveredTenths(const Decimal& value) { return WhitePoint(value.Fixed(1)) + White("0"); }
 
 constexpr float kWordProblemSolutionScale = 0.8f;
 
@@ -46,20 +44,16 @@ void HundredthsMode::WriteQuestion() {
   }
   SetTextAt(panel, {1, 0, 0, 0}, d.Plain());
   SetTextAt(panel, {1, 0, 0, 1}, m_mLeftNumber.Fixed(1) + White("0"));
-  const Decimal firstProduct = d * Decimal(q.Digit(0));
-  const Decimal firstDifference = m_mLeftNumber - firstProduct;
-  const Decimal secondProduct = Decimal::Ratio(d.Whole() * q.Digit(-1), 1);
-  const Decimal secondDifference = firstDifference - secondProduct;
-  const std::string last = secondDifference > Decimal::Ratio(9, 1) ? WhitePoint(secondDifference.Fixed(2))
-                                                                   : WhiteLeading(secondDifference.Fixed(2), "0.");
-  engine::SceneObject* steps = ChildAt(panel, {1, 0, 1});
-  if (!steps) return;
-  SetTextAt(*steps, {0}, firstProduct.Plain() + White(".00"));
-  SetTextAt(*steps, {2}, CoveredTenths(firstDifference));
-  SetTextAt(*steps, {3}, CoveredTenths(secondProduct));
-  SetTextAt(*steps, {5}, last);
-  SetTextAt(*steps, {6}, last);
-  SetTextAt(*steps, {9}, q.Fixed(2));
+  engine::SceneObject* hint = ChildAt(panel, {1, 0, 1});
+  if (!hint) return;
+  // Ones, tenths, hundredths: the third product is what the second step leaves.
+  const auto steps = DecimalDivisionSteps(m_mLeftNumber, d, q, 0);
+  const Decimal& rest = steps[1].difference;
+  const std::string last = WorkedRow(rest, 2, 2, rest > Decimal::Ratio(9, 1) ? Lead::Shown : Lead::White);
+  WriteWorkedDivision(*hint,
+                      {WorkedRow(steps[0].product, 0, 2), WorkedRow(steps[0].difference, 1, 2),
+                       WorkedRow(steps[1].product, 1, 2), last, last},
+                      q.Fixed(2));
 }
 
 void HundredthsMode::SetHintShown(bool shown) {

@@ -1,7 +1,7 @@
 #include "drills/decimals/menu12_3/multiple_mode.h"
 
 #include "drills/common/child_path.h"
-#include "drills/common/white_covers.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/decimals/menu12_3/multiple_table.h"
 
 namespace drills {
@@ -21,14 +21,10 @@ void MultipleMode::WriteQuestion() {
   const Decimal& amount = m_mLeftNumber;
   const Decimal& base = m_mRightNumber;
   SetTextAt(panel, {0, 0}, amount.Fixed(0) + Row().amountUnit + base.Plain() + Row().baseUnit);
-  const Decimal wholeTimesBase = base * Decimal(m_mAnswerNumber.Digit(0));
-  const Decimal rest = amount - wholeTimesBase;
   SetTextAt(panel, {1, 0, 0}, base.Plain());
   SetTextAt(panel, {1, 0, 1}, amount.Fixed(1));
-  SetTextAt(panel, {1, 1, 0}, wholeTimesBase.Plain() + White(".0"));
-  SetTextAt(panel, {1, 1, 2}, WhitePoint(rest.Fixed(1)));
-  SetTextAt(panel, {1, 1, 3}, WhitePoint(rest.Fixed(1)));
-  SetTextAt(panel, {1, 1, 6}, m_mAnswerNumber.Fixed(1));
+  if (engine::SceneObject* working = ChildAt(panel, {1, 1}))
+    WriteTenthsDivision(*working, amount, base, m_mAnswerNumber);
 }
 
 void MultipleMode::SetHintShown(bool shown) {
