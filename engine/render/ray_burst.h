@@ -6,10 +6,10 @@
 //   engine::Pictures().Register("Object/light", engine::RayBurst{12, 14, warm, 0.55f, pale});
 //
 // It is a picture like any other (Draw()). On the screen, turned or not, at any size, the painter
-// draws it from this description instead, and no picture of it is made: how the rays fade and the
-// glow look the same at any angle, so they are worked out for the pixels shown (FadeRow() in
-// pixel_blend.h), and only the rays' outline turns, as a coverage worked out on the screen a row
-// at a time (RayRows). Only the rays' and the glow's own pixels are composited.
+// draws it from this description instead (burst_painter.h), and no picture of it is made: how the
+// rays fade and the glow look the same at any angle, so they are worked out for the pixels shown
+// (FadeRow() in pixel_blend.h), and only the rays' outline turns, as a coverage worked out on the
+// screen a row at a time (RayRows).
 #include <cstdint>
 
 #include "engine/render/picture_canvas.h"
