@@ -49,8 +49,7 @@ class BurstPainter {
   bool Draw(cairo_surface_t* target, const Plan& plan, const std::vector<PixelRect>& rects);
 
  private:
-  std::vector<uint8_t> m_rayRow;    // a row of the rays' coverage, 0 between uses
-  std::vector<uint8_t> m_shadeRow;  // a row of a fade
+  std::vector<uint8_t> m_cover;  // a row of the rays' coverage, 0 between uses
 };
 
 }  // namespace engine
