@@ -230,7 +230,7 @@ bool BurstPainter::Draw(cairo_surface_t* target, const Plan& plan, const std::ve
   // The rays' coverage of a row, 0 but where they reach (and cleared after each row).
   const size_t room = static_cast<size_t>(box.x1 - box.x0 + kCoverageSlack);
   if (m_cover.size() < room) m_cover.assign(room, 0);
-  light.cover[0] = m_cover.data() - box.x0;
+  light.cover = m_cover.data() - box.x0;
   uint8_t* cover = m_cover.data() - box.x0;
   Span spans[RayRows::kMaxRays];
   for (const PixelRect& drawn : rects) {

@@ -14,20 +14,13 @@ namespace {
 // A colour's share as the 15-bit weight the blend takes (1 gives the colour itself).
 constexpr float kWhole = 32767;
 
-// Each layer's rays, then the glow over them, as the shares of the two colours a pixel takes.
+// The rays, then the glow over them, as the shares of the two colours a pixel takes: the rays keep
+// what the glow leaves.
 void PlainShares(const LightRow& l, int x, bool glow, float& ray, float& lit) {
   const float dx = static_cast<float>(x) + (0.5f - l.centreX);
   const float distance = std::sqrt(dx * dx + l.dy * l.dy);
-  const float fade = std::max(l.rayAlpha / 255 - distance * (l.rayFall / 255), 0.0f);
-  const float g = glow ? std::max(l.glowAlpha - distance * l.glowFall, 0.0f) : 0;
-  ray = lit = 0;
-  for (int j = 0; j < l.layers; ++j) {
-    const float r = l.cover[j][x] * fade;
-    ray = ray * (1 - r) + r;
-    lit *= 1 - r;
-    ray *= 1 - g;
-    lit = lit * (1 - g) + g;
-  }
+  lit = glow ? std::max(l.glowAlpha - distance * l.glowFall, 0.0f) : 0;
+  ray = l.cover[x] * std::max(l.rayAlpha / 255 - distance * (l.rayFall / 255), 0.0f) * (1 - lit);
 }
 
 // A channel moved towards `to` by a 15-bit weight, rounded (the blend's own arithmetic).
@@ -77,39 +70,24 @@ SANSU4_FAST inline void Towards8(__m256i& low, __m256i& high, __m256i dLow, __m2
   high = _mm256_add_epi16(high, _mm256_mulhrs_epi16(_mm256_sub_epi16(colour, dHigh), _mm256_shuffle_epi8(weights, second)));
 }
 
-// Eight pixels from x (the first `left` of them, when `Tail`): the layers' rays, then the glow
-// over each when `Glow`, as in PlainShares().
-template <int Layers, bool Glow, bool Tail>
+// Eight pixels from x (the first `left` of them, when `Tail`): the rays, then the glow over them
+// when `Glow`, as in PlainShares().
+template <bool Glow, bool Tail>
 SANSU4_FAST inline void Group(uint32_t* row, const Fast& k, const LightRow& l, int x, int left) {
-  uint64_t covered = 0;
-  uint64_t bytes[Layers];
-  for (int j = 0; j < Layers; ++j) {
-    std::memcpy(&bytes[j], l.cover[j] + x, 8);
-    covered |= bytes[j];
-  }
+  uint64_t covered;
+  std::memcpy(&covered, l.cover + x, 8);
   const __m256i inside = Tail ? _mm256_cmpgt_epi32(_mm256_set1_epi32(left), k.lanes) : _mm256_set1_epi32(-1);
   if (Tail) covered &= left >= 8 ? ~0ull : (1ull << (8 * left)) - 1;
   if (!Glow && covered == 0) return;
   const __m256 dx = _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), k.lanes)), k.offset);
   const __m256 distance = _mm256_sqrt_ps(_mm256_fmadd_ps(dx, dx, k.across));
   const __m256 fade = _mm256_max_ps(_mm256_fnmadd_ps(distance, k.rayFall, k.rayAlpha), _mm256_setzero_ps());
-  const __m256 one = _mm256_set1_ps(1);
-  __m256 g = _mm256_setzero_ps(), notG = one;
+  const __m128i eight = _mm_cvtsi64_si128(static_cast<long long>(covered));
+  __m256 ray = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(eight)), fade);
+  __m256 lit = _mm256_setzero_ps();
   if (Glow) {
-    g = _mm256_max_ps(_mm256_fnmadd_ps(distance, k.glowFall, k.glowAlpha), _mm256_setzero_ps());
-    notG = _mm256_sub_ps(one, g);
-  }
-  __m256 ray = _mm256_setzero_ps(), lit = _mm256_setzero_ps();
-  for (int j = 0; j < Layers; ++j) {
-    const __m128i eight = _mm_cvtsi64_si128(static_cast<long long>(bytes[j]));
-    const __m256 r = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(eight)), fade);
-    const __m256 notR = _mm256_sub_ps(one, r);
-    ray = _mm256_fmadd_ps(ray, notR, r);
-    lit = _mm256_mul_ps(lit, notR);
-    if (Glow) {
-      ray = _mm256_mul_ps(ray, notG);
-      lit = _mm256_fmadd_ps(lit, notG, g);
-    }
+    lit = _mm256_max_ps(_mm256_fnmadd_ps(distance, k.glowFall, k.glowAlpha), _mm256_setzero_ps());
+    ray = _mm256_fnmadd_ps(ray, lit, ray);
   }
   const __m256 whole = _mm256_set1_ps(kWhole);
   const __m256i rayWeight = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(ray, whole)), inside);
@@ -128,14 +106,13 @@ SANSU4_FAST inline void Group(uint32_t* row, const Fast& k, const LightRow& l, i
   else _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), out);
 }
 
-template <int Layers, bool Glow>
+template <bool Glow>
 SANSU4_FAST inline void Run(uint32_t* row, const Fast& k, const LightRow& l, int x0, int x1) {
   int x = x0;
-  for (; x + 8 <= x1; x += 8) Group<Layers, Glow, false>(row, k, l, x, 8);
-  if (x < x1) Group<Layers, Glow, true>(row, k, l, x, x1 - x);
+  for (; x + 8 <= x1; x += 8) Group<Glow, false>(row, k, l, x, 8);
+  if (x < x1) Group<Glow, true>(row, k, l, x, x1 - x);
 }
 
-template <int Layers>
 SANSU4_FAST void FastLight(uint32_t* row, const LightRow& l, const Span* spans, int count, Span glow) {
   Fast k;
   k.lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -148,10 +125,10 @@ SANSU4_FAST void FastLight(uint32_t* row, const LightRow& l, const Span* spans, 
   k.glowAlpha = _mm256_set1_ps(l.glowAlpha);
   k.glowFall = _mm256_set1_ps(l.glowFall);
   for (int i = 0; i < count; ++i) {
-    Run<Layers, false>(row, k, l, spans[i].x0, std::min(spans[i].x1, glow.x0));
-    Run<Layers, false>(row, k, l, std::max(spans[i].x0, glow.x1), spans[i].x1);
+    Run<false>(row, k, l, spans[i].x0, std::min(spans[i].x1, glow.x0));
+    Run<false>(row, k, l, std::max(spans[i].x0, glow.x1), spans[i].x1);
   }
-  Run<Layers, true>(row, k, l, glow.x0, glow.x1);
+  Run<true>(row, k, l, glow.x0, glow.x1);
 }
 
 // A side's share of eight pixels at x: clamp(at + per * x, 0, 1).
@@ -215,7 +192,7 @@ void AddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at,
 
 void BlendLight(uint32_t* row, const LightRow& light, const Span* spans, int count, Span glow) {
 #if defined(__x86_64__)
-  if (kFast) return light.layers > 1 ? FastLight<2>(row, light, spans, count, glow) : FastLight<1>(row, light, spans, count, glow);
+  if (kFast) return FastLight(row, light, spans, count, glow);
 #endif
   detail::PlainBlendLight(row, light, spans, count, glow);
 }

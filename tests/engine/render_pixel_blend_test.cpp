@@ -31,22 +31,15 @@ int WorstChannel(uint32_t a, uint32_t b) {
   return worst;
 }
 
-struct Layers {
-  std::vector<uint8_t> cover[LightRow::kMaxLayers];
-};
-
-// Two layers' coverage: whole inside their rays, a ramp at each edge, none between.
-Layers Covers() {
-  Layers l;
-  for (int j = 0; j < LightRow::kMaxLayers; ++j) {
-    l.cover[j].assign(kWidth + kCoverageSlack, 0);
-    for (int x = 10 + 7 * j; x < 60 + 11 * j; ++x) l.cover[j][x] = static_cast<uint8_t>(std::min(255, (x - 9 - 7 * j) * 40));
-    for (int x = 140 + 13 * j; x < 230; ++x) l.cover[j][x] = 255;
-  }
-  return l;
+// Two rays' coverage: a ramp up and down across the first, the second whole, none between.
+std::vector<uint8_t> Cover() {
+  std::vector<uint8_t> cover(kWidth + kCoverageSlack, 0);
+  for (int x = 10; x < 71; ++x) cover[x] = static_cast<uint8_t>(std::min({255, (x - 9) * 40, (71 - x) * 40}));
+  for (int x = 140; x < 230; ++x) cover[x] = 255;
+  return cover;
 }
 
-LightRow Light(const Layers& covers, int layers) {
+LightRow Light(const std::vector<uint8_t>& cover) {
   LightRow l;
   l.centreX = 150.3f;
   l.dy = 20.5f;
@@ -56,60 +49,54 @@ LightRow Light(const Layers& covers, int layers) {
   l.glowFall = 0.9f / 70;
   l.rayColour = 0xFFD66E;
   l.glowColour = 0xFFF8E0;
-  l.layers = layers;
-  for (int j = 0; j < layers; ++j) l.cover[j] = covers.cover[j].data();
+  l.cover = cover.data();
   return l;
 }
 
 TEST(RenderPixelBlend, ARowCutAnywhereComesOutAsInOneRunAndOnlyWhereAsked) {
-  const Layers covers = Covers();
+  const std::vector<uint8_t> cover = Cover();
   const Span spans[] = {{10, 71}, {140, 230}};
   const Span glow{85, 216};
-  for (int layers : {1, 2}) {
-    SCOPED_TRACE(std::to_string(layers) + " layers");
-    const LightRow light = Light(covers, layers);
-    const std::vector<uint32_t> ground = Ground(7);
-    std::vector<uint32_t> whole = ground, plain = ground;
-    BlendLight(whole.data(), light, spans, 2, glow);
-    detail::PlainBlendLight(plain.data(), light, spans, 2, glow);
-    for (int cut : {11, 13, 40, 70, 86, 100, 141, 147, 215}) {
-      SCOPED_TRACE("cut at " + std::to_string(cut));
-      // Everything left of the cut, then everything right of it.
-      std::vector<uint32_t> pieces = ground;
-      for (int side = 0; side < 2; ++side) {
-        std::vector<Span> part;
-        for (const Span& s : spans) {
-          const Span p = side == 0 ? Span{s.x0, std::min(s.x1, cut)} : Span{std::max(s.x0, cut), s.x1};
-          if (p.x0 < p.x1) part.push_back(p);
-        }
-        const Span g = side == 0 ? Span{glow.x0, std::max(glow.x0, std::min(glow.x1, cut))}
-                                 : Span{std::min(glow.x1, std::max(glow.x0, cut)), glow.x1};
-        BlendLight(pieces.data(), light, part.data(), static_cast<int>(part.size()), g);
+  const LightRow light = Light(cover);
+  const std::vector<uint32_t> ground = Ground(7);
+  std::vector<uint32_t> whole = ground, plain = ground;
+  BlendLight(whole.data(), light, spans, 2, glow);
+  detail::PlainBlendLight(plain.data(), light, spans, 2, glow);
+  for (int cut : {11, 13, 40, 70, 86, 100, 141, 147, 215}) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    // Everything left of the cut, then everything right of it.
+    std::vector<uint32_t> pieces = ground;
+    for (int side = 0; side < 2; ++side) {
+      std::vector<Span> part;
+      for (const Span& s : spans) {
+        const Span p = side == 0 ? Span{s.x0, std::min(s.x1, cut)} : Span{std::max(s.x0, cut), s.x1};
+        if (p.x0 < p.x1) part.push_back(p);
       }
-      EXPECT_EQ(pieces, whole);
+      const Span g = side == 0 ? Span{glow.x0, std::max(glow.x0, std::min(glow.x1, cut))}
+                               : Span{std::min(glow.x1, std::max(glow.x0, cut)), glow.x1};
+      BlendLight(pieces.data(), light, part.data(), static_cast<int>(part.size()), g);
     }
-    int changed = 0;
-    for (int x = 0; x < kWidth + 16; ++x) {
-      const bool asked = (x >= 10 && x < 71) || (x >= 85 && x < 230);
-      if (!asked) {
-        EXPECT_EQ(whole[x], ground[x]) << "pixel " << x << " lies outside the spans and the glow";
-      }
-      changed += whole[x] != ground[x];
-      EXPECT_LE(WorstChannel(whole[x], plain[x]), 1) << "pixel " << x;
-    }
-    EXPECT_GT(changed, 150);
+    EXPECT_EQ(pieces, whole);
   }
+  int changed = 0;
+  for (int x = 0; x < kWidth + 16; ++x) {
+    const bool asked = (x >= 10 && x < 71) || (x >= 85 && x < 230);
+    if (!asked) {
+      EXPECT_EQ(whole[x], ground[x]) << "pixel " << x << " lies outside the spans and the glow";
+    }
+    changed += whole[x] != ground[x];
+    EXPECT_LE(WorstChannel(whole[x], plain[x]), 1) << "pixel " << x;
+  }
+  EXPECT_GT(changed, 150);
 }
 
 TEST(RenderPixelBlend, APixelWhollyInARayAtTheCentreTakesItsColour) {
   std::vector<uint8_t> cover(kWidth + kCoverageSlack, 0);
   cover[150] = 255;
-  Layers none;
-  LightRow light = Light(none, 1);
+  LightRow light = Light(cover);
   light.centreX = 150.5f;
   light.dy = 0;
   light.rayAlpha = 1;
-  light.cover[0] = cover.data();
   for (bool fast : {true, false}) {
     std::vector<uint32_t> row(kWidth, 0xFF204060u);
     const Span span{150, 151};
