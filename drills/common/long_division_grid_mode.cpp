@@ -6,7 +6,6 @@
 #include "drills/common/drill_draws.h"
 #include "drills/common/number_forms.h"
 #include "engine/platform/log.h"
-#include "shell/managers/line_list.h"
 
 namespace drills {
 namespace {
@@ -37,15 +36,9 @@ AnswerCells& LongDivisionGridMode::Cells() const {
   return *m_cells;
 }
 
-void LongDivisionGridMode::BuildData() {
+void LongDivisionGridMode::BuildLists() {
   m_MondaiList.emplace(m_level->table);
   if (m_level->words) m_strMondaiList.Build(m_level->words->templates);
-}
-
-void LongDivisionGridMode::StartMode() {
-  BuildData();
-  SetQuestion();
-  EnterLevel();
 }
 
 void LongDivisionGridMode::DestoryObject() {
@@ -53,14 +46,15 @@ void LongDivisionGridMode::DestoryObject() {
   m_strMondaiList.Drop();
 }
 
-bool LongDivisionGridMode::CrateQuestion() {
+void LongDivisionGridMode::CrateQuestion() {
+  m_bQuestionMade = false;
   if (!m_MondaiList) {
     engine::LogError(std::string(TypeName()) + ": a question made without its table");
-    return false;
+    return;
   }
   DrillRandom& random = QuestionRandom();
   const QuestionRow* row = m_MondaiList->Pick(random);
-  if (!row) return false;
+  if (!row) return;
   const GridQuestion q = m_level->draw(*row, random);
   m_nWarusuuNumber = q.divisor;
   m_nAnswerNumber = q.quotient;
@@ -71,12 +65,10 @@ bool LongDivisionGridMode::CrateQuestion() {
     m_nMondaiType =
         words->avoidsPreviousTemplate ? DrawAvoiding(random, 0, last, m_nMondaiType) : random.Inclusive(0, last);
   }
-  return true;
+  m_bQuestionMade = true;
 }
 
-void LongDivisionGridMode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  if (!CrateQuestion()) return;
+void LongDivisionGridMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
   if (m_level->words)
     SetTextAt(panel, {0, 0},
@@ -84,12 +76,12 @@ void LongDivisionGridMode::SetQuestion() {
   SetTextAt(panel, {1, 0, 0}, Spaced(m_nWarerusuuNumber));
   SetTextAt(panel, {1, 0, 1}, Plain(m_nWarusuuNumber));
   WriteWorkedSolution();
-  Cells().StartQuestion();
-  if (m_level->words) SetScaleAt(panel, {1, 0}, 0);
-  SetScaleAt(panel, {1, 1}, 0);
-  ShowAnsweringControls();
-  m_nFalseCount = 0;
-  m_bShowHint = false;
+}
+
+void LongDivisionGridMode::SetHintShown(bool shown) {
+  const float s = shown ? 1 : 0;
+  if (m_level->words) SetScaleAt(Object(), {1, 0}, s);
+  SetScaleAt(Object(), {1, 1}, s);
 }
 
 void LongDivisionGridMode::WriteWorkedSolution() {
@@ -159,15 +151,6 @@ bool LongDivisionGridMode::CheckAnswer() const {
     (IsRemainderCell(cell) ? remainder : quotient) += PlaceValue(cell) * *digit;
   }
   return quotient == m_nAnswerNumber && remainder == m_nAmariNumber;
-}
-
-void LongDivisionGridMode::ShowHint() {
-  const engine::SceneObject& panel = Object();
-  if (m_level->words) SetScaleAt(panel, {1, 0}, 1);
-  SetScaleAt(panel, {1, 1}, 1);
-  SetAnswerData(false);
-  ShowNextQuestionButton();
-  m_bShowHint = true;
 }
 
 }  // namespace drills

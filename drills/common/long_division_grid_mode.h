@@ -80,18 +80,14 @@ class LongDivisionGridMode : public DrillMode {
   bool HasRemainder() const { return RemainderCells(*m_level) > 0; }
   const QuestionTable* Table() const { return m_MondaiList ? &*m_MondaiList : nullptr; }
 
-  void StartMode() override;
   void DestoryObject() override;
-  void SetQuestion() override;
-  // False when the table has no row (a slip in its predicate): the question stays.
-  bool CrateQuestion();
+  void CrateQuestion() override;
   void SetAnswerData(bool bInit);
   void SetSelectNumber(int nNumber) override;
   void SetAnswerText(const std::string& strNumber) override;
   bool IsEntryComplete() const override;
   bool CheckAnswer() const override;
   void ResetEntry() override { SetAnswerData(true); }
-  void ShowHint() override;
 
   int m_nWarusuuNumber = 0;    // divisor
   int m_nWarerusuuNumber = 0;  // dividend
@@ -101,8 +97,17 @@ class LongDivisionGridMode : public DrillMode {
 
   void OnStart() override;
 
+ protected:
+  void BuildLists() override;
+  // False when the table has no row (a slip in its predicate): the question stays.
+  bool QuestionMade() const override { return m_bQuestionMade; }
+  void WriteQuestion() override;
+  // The worked solution, and in word problems the division box.
+  void SetHintShown(bool shown) override;
+  void StartEntry() override { Cells().StartQuestion(); }
+  void ShowAnswer() override { SetAnswerData(false); }
+
  private:
-  void BuildData();
   // Made on first use, once the panel's children exist.
   AnswerCells& Cells() const;
   void WriteWorkedSolution();
@@ -112,6 +117,7 @@ class LongDivisionGridMode : public DrillMode {
   std::optional<QuestionTable> m_MondaiList;
   WordProblemLists m_strMondaiList;
   mutable std::unique_ptr<AnswerCells> m_cells;
+  bool m_bQuestionMade = false;
 };
 
 }  // namespace drills

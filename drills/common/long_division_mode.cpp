@@ -93,7 +93,7 @@ void LongDivisionMode::SetQuestion() {
   SetAnswerData(true);
   SetSelectNumber(0);
   SetHintShown(false);
-  ShowAnsweringControls();
+  SwapControls(true);
   m_nFalseCount = 0;
   m_bShowHint = false;
 }
@@ -179,7 +179,7 @@ void LongDivisionMode::SetHintShown(bool shown) {
 void LongDivisionMode::ShowHint() {
   SetHintShown(true);
   SetAnswerData(false);
-  ShowNextQuestionButton();
+  SwapControls(false);
   m_bShowHint = true;
 }
 

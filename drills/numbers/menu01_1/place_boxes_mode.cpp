@@ -35,7 +35,7 @@ void PlaceBoxesMode::SetQuestion() {
   WriteQuestion();
   SetText(true);
   SetSelectNumber(0);
-  ShowAnsweringControls(kSwap);
+  SwapControls(true, kSwap);
   m_nFalseCount = 0;
   m_bShowHint = false;
 }
@@ -64,7 +64,7 @@ void PlaceBoxesMode::ResetEntry() {
 
 void PlaceBoxesMode::ShowHint() {
   SetText(false);
-  ShowNextQuestionButton(kSwap);
+  SwapControls(false, kSwap);
   EraseDrawing();
   m_bShowHint = true;
 }
