@@ -4,7 +4,6 @@
 #include "drills/common/drill_draws.h"
 #include "drills/common/long_division_steps.h"
 #include "drills/common/number_forms.h"
-#include "shell/managers/line_list.h"
 
 namespace drills {
 namespace {
@@ -41,10 +40,8 @@ AnswerCells& LongDivisionMode::Cells() const {
   return *m_cells;
 }
 
-void LongDivisionMode::StartMode() {
+void LongDivisionMode::BuildLists() {
   if (IsWordProblem()) m_lists.Build(m_level->problems);
-  SetQuestion();
-  EnterLevel();
 }
 
 void LongDivisionMode::DestoryObject() { m_lists.Drop(); }
@@ -82,20 +79,17 @@ void LongDivisionMode::CrateQuestion() {
   if (IsWordProblem() && !m_level->problemBeforeQuotient) DrawProblem();
 }
 
-void LongDivisionMode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  CrateQuestion();
+void LongDivisionMode::WriteQuestion() {
   if (IsWordProblem()) WriteProblem();
   const engine::SceneObject& panel = Object();
   SetTextAt(panel, {1, 0, 0}, InColumns(m_nWarerusuuNumber, m_level->quotientDigits));
   SetTextAt(panel, {1, 0, 1}, Plain(m_nWarusuuNumber));
   WriteWorkedSolution();
+}
+
+void LongDivisionMode::StartEntry() {
   SetAnswerData(true);
   SetSelectNumber(0);
-  SetHintShown(false);
-  SwapControls(true);
-  m_nFalseCount = 0;
-  m_bShowHint = false;
 }
 
 void LongDivisionMode::WriteProblem() {
@@ -174,13 +168,6 @@ void LongDivisionMode::SetHintShown(bool shown) {
   const float s = shown ? 1 : 0;
   if (IsWordProblem()) SetScaleAt(Object(), {1, 0}, s);
   SetScaleAt(Object(), {1, 1}, s);
-}
-
-void LongDivisionMode::ShowHint() {
-  SetHintShown(true);
-  SetAnswerData(false);
-  SwapControls(false);
-  m_bShowHint = true;
 }
 
 }  // namespace drills

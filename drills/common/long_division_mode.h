@@ -58,17 +58,14 @@ class LongDivisionMode : public DrillMode {
   int SelectNumber() const { return Cells().SelectNumber(); }
   bool IsWordProblem() const { return !m_level->problems.empty(); }
 
-  void StartMode() override;
   void DestoryObject() override;
-  void SetQuestion() override;
-  void CrateQuestion();
+  void CrateQuestion() override;
   void SetAnswerData(bool bInit);
   void SetSelectNumber(int nNumber) override;
   void SetAnswerText(const std::string& strNumber) override;
   bool IsEntryComplete() const override;
   bool CheckAnswer() const override;
   void ResetEntry() override { SetAnswerData(true); }
-  void ShowHint() override;
 
   int m_nQuestionType = 0;     // word problems: the template; also the previous one for the next draw
   int m_nWarusuuNumber = 0;    // divisor; also the previous one for the next draw
@@ -79,6 +76,14 @@ class LongDivisionMode : public DrillMode {
 
   void OnStart() override;
 
+ protected:
+  void BuildLists() override;
+  void WriteQuestion() override;
+  // Scale of the parts that hide until the hint: the worked solution, and in word problems the figure.
+  void SetHintShown(bool shown) override;
+  void StartEntry() override;
+  void ShowAnswer() override { SetAnswerData(false); }
+
  private:
   // Made on first use, once the panel's children exist.
   AnswerCells& Cells() const;
@@ -86,8 +91,6 @@ class LongDivisionMode : public DrillMode {
   void DrawProblem();
   void WriteWorkedSolution();
   void WriteProblem();
-  // Scale of the parts that hide until the hint: the worked solution, and in word problems the figure.
-  void SetHintShown(bool shown);
 
   const LongDivisionLevel* m_level;  // not owned: each level's table is static
   mutable std::unique_ptr<AnswerCells> m_cells;
