@@ -20,6 +20,13 @@ void KeypadMode::StartEntry() {
     Cells().Select(m_shape.entry.first);
 }
 
+void KeypadMode::ResetEntry() {
+  if (m_shape.wrongAnswerStartsOver)
+    StartEntry();
+  else
+    SetAnswerData(true);
+}
+
 void KeypadMode::SetAnswerData(bool bInit) {
   AnswerCells& cells = Cells();
   for (int i = 0; i < m_shape.cells; ++i) {
@@ -38,7 +45,7 @@ bool KeypadMode::CheckAnswer() const {
 }
 
 void KeypadMode::SetAnswerText(const std::string& strNumber) {
-  if (m_shape.entry.cells.empty())
+  if (m_shape.entry.cells.empty() && !m_shape.digitCells)
     Cells().TypeKey(strNumber, m_shape.cap);
   else
     Cells().TypeDigit(strNumber);

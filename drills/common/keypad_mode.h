@@ -15,15 +15,17 @@
 // - the hint writes the answers into the cells (plain, or in red where the level says so), and
 //   where the level says so erases the drawing;
 // - the swap of the answering controls and the next button keeps the level's timings;
-// - a key follows the level's entry cycle, or else the keypad rule in the selected cell, where in
-//   two cells only an appended key moves the selection on; the eraser empties the selected cell,
-//   backspace removes its last character and the point key adds a point to it, in the cells the
-//   shape lets it (keypad_entry.h);
+// - a key follows the level's entry cycle, or one digit a cell where the level says so, or else
+//   the keypad rule in the selected cell, where in two cells only an appended key moves the
+//   selection on; the eraser empties the selected cell, backspace removes its last character and
+//   the point key adds a point to it, in the cells the shape lets it (keypad_entry.h);
+// - a wrong answer empties the cells (and, where the level says so, selects the first again);
 // - confirm needs every cell filled; each cell must match its answer by the level's check
 //   (EntryMatches in keypad_entry.h);
 // - every change of the cells' texts ends in EntryChanged.
-// The answer area is panel child 2 (or the one the level names): cells 0..n-1, each with its text at child 0, and in levels of
-// several cells the frame as child n unless the shape puts it elsewhere.
+// The answer area is panel child 2 (or the one the level names): cells 0..n-1, each with its text
+// at child 0, and in levels of several cells the frame as child n unless the shape puts it
+// elsewhere.
 #include <memory>
 #include <string>
 
@@ -43,6 +45,11 @@ struct KeypadShape {
   FrameMove frame = FrameMove::WorldX;  // the frame keeps its own y and follows the cell's x
   EntryCycle entry = {};
   int frameChild = -1;      // -1: the child after the cells
+  // Each key fills the selected cell with its one digit and selects the next cell, wrapping (the
+  // rule of answer_cells.h without an entry cycle), instead of the keypad rule.
+  bool digitCells = false;
+  // A wrong answer also selects the first cell again, as a new question does.
+  bool wrongAnswerStartsOver = false;
   unsigned pointCells = 0b1;  // bit i: the point key types in cell i
   // Kept: a new question leaves the selection (and the frame) where the child left it.
   SelectionAtNewQuestion selection = SelectionAtNewQuestion::BackToFirst;
@@ -56,7 +63,7 @@ class KeypadMode : public DrillMode {
 
   bool IsEntryComplete() const override;
   bool CheckAnswer() const override;
-  void ResetEntry() override { SetAnswerData(true); }
+  void ResetEntry() override;
   void SetAnswerText(const std::string& strNumber) override;
   void SetSelectNumber(int nNumber) override;
   void SetEraserText() override;
