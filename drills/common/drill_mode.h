@@ -45,7 +45,7 @@ class DrillMode : public framework::PracticeMode {
  public:
   void StartMode() override;
   // Makes and shows the next question (the drawing erased, the counters back to 0).
-  virtual void SetQuestion();
+  void SetQuestion();
   virtual void ShowHint();
   // Whether every cell the confirm button needs holds something.
   virtual bool IsEntryComplete() const = 0;
@@ -103,14 +103,14 @@ class DrillMode : public framework::PracticeMode {
   // Whether the hint also erases the free drawing.
   virtual bool ErasesDrawingAtHint() const { return false; }
 
-  // Makes the level the progress store's current level and shows its stars (the end of StartMode).
-  void EnterLevel();
   // Answering: child 3 back to scale 1 (in 0.1 s unless told), child 4 to scale 0 (at once unless
   // told). Otherwise child 3 to scale 0 in 0.1 s, child 4 to scale 1 in 0.1 s after 0.1 s (unless
   // told).
   void SwapControls(bool answering, const ControlSwap& swap = {});
 
  private:
+  // Makes the level the progress store's current level and shows its stars (the end of StartMode).
+  void EnterLevel();
   // Scales panel child `child` to `scale`: at once without seconds, else by a tween after `delay`.
   void ScaleChild(int child, float scale, float seconds, float delay);
 
