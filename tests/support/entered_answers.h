@@ -15,7 +15,6 @@
 
 #include "drills/common/choice_mode.h"
 #include "drills/common/keypad_mode.h"
-#include "drills/common/long_division_grid_mode.h"
 #include "drills/common/long_division_mode.h"
 #include "drills/decimals/menu09_2/larger_number_mode.h"
 #include "drills/geometry/menu03_1/drawing_mode.h"
@@ -92,10 +91,6 @@ inline bool TypeCellAnswers(drills::DrillMode& mode, bool wrong) {
   } else if (auto* division = dynamic_cast<drills::LongDivisionMode*>(&mode)) {
     RetypeAnswers(
         mode, wrong, division->CellCount(), [&](bool empty) { division->SetAnswerData(empty); },
-        [&](int i) { return DivisionCell(mode, i); });
-  } else if (auto* grid = dynamic_cast<drills::LongDivisionGridMode*>(&mode)) {
-    RetypeAnswers(
-        mode, wrong, grid->CellCount(), [&](bool empty) { grid->SetAnswerData(empty); },
         [&](int i) { return DivisionCell(mode, i); });
   } else {
     return false;
