@@ -46,6 +46,7 @@ class DrillMode : public framework::PracticeMode {
   void StartMode() override;
   // Makes and shows the next question (the drawing erased, the counters back to 0).
   void SetQuestion();
+  // Shows the hint; a level that first plays something over the wrong answer runs this after it.
   virtual void ShowHint();
   // Whether every cell the confirm button needs holds something.
   virtual bool IsEntryComplete() const = 0;
