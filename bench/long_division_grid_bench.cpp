@@ -10,7 +10,7 @@
 
 namespace {
 
-const drills::LongDivisionGridLevel* const kLevels[] = {
+const drills::LongDivisionLevel* const kLevels[] = {
     &drills::menu08_2::kEasyLevel,       &drills::menu08_2::kNomalLevel,      &drills::menu08_2::kDifficultLevel,
     &drills::menu08_2::kDifficult1Level, &drills::menu08_2::kDifficult2Level, &drills::menu08_2::kDifficult3Level,
     &drills::menu08_3::kEasyLevel,       &drills::menu08_3::kNomalLevel,      &drills::menu08_3::kDifficultLevel,
@@ -25,11 +25,11 @@ void Name(benchmark::State& state) {
   state.SetLabel(std::string(state.range(0) < 6 ? "Menu8_2 " : "Menu8_3 ") + kModes[state.range(0)]);
 }
 
-drills::LongDivisionGridMode& StartLevel(engine::Harness& h, int index) {
+drills::LongDivisionMode& StartLevel(engine::Harness& h, int index) {
   app::RegisterSystem(h.World());
   h.Load(index < 6 ? "Menu8_2ContentsScene" : "Menu8_3ContentsScene");
   h.Wait(1.1);
-  auto& mode = *h.World().FindObject(kModes[index])->GetComponent<drills::LongDivisionGridMode>();
+  auto& mode = *h.World().FindObject(kModes[index])->GetComponent<drills::LongDivisionMode>();
   mode.StartMode();
   return mode;
 }
@@ -45,7 +45,7 @@ BENCHMARK(BM_BuildTable)->DenseRange(0, 12);
 
 void BM_CrateQuestion(benchmark::State& state) {
   engine::Harness h;
-  drills::LongDivisionGridMode& mode = StartLevel(h, static_cast<int>(state.range(0)));
+  drills::LongDivisionMode& mode = StartLevel(h, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     mode.CrateQuestion();
     benchmark::DoNotOptimize(mode.m_nWarerusuuNumber);
@@ -56,7 +56,7 @@ BENCHMARK(BM_CrateQuestion)->DenseRange(0, 12);
 
 void BM_SetQuestion(benchmark::State& state) {
   engine::Harness h;
-  drills::LongDivisionGridMode& mode = StartLevel(h, static_cast<int>(state.range(0)));
+  drills::LongDivisionMode& mode = StartLevel(h, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     mode.SetQuestion();
     // Tweens would pile up without frames; a child never asks faster than one question a frame.

@@ -1,12 +1,16 @@
 // The window's frame on each screen of the window figures (bench/window_route.txt), headless at
 // 540 x 960 or the size given: per screen, the time of a step of 1/60 s, of the draw of what changed, and the
 // pixels drawn, as means over 300 frames (what a second of them costs). The in-process part of
-// the window's CPU figures, without the display's noise.
+// the window's CPU figures, without the display's noise. Screens named after the size are the
+// only ones measured (the route still passes through the others): under callgrind, one screen's
+// instructions.
 //
-//   build/release/bench/screen_frame_bench [WIDTHxHEIGHT]
+//   build/release/bench/screen_frame_bench [WIDTHxHEIGHT [SCREEN...]]
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -19,9 +23,10 @@
 int main(int argc, char** argv) {
   int width = 540, height = 960;
   if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width < 1 || height < 1)) {
-    std::cerr << "usage: screen_frame_bench [WIDTHxHEIGHT]\n";
+    std::cerr << "usage: screen_frame_bench [WIDTHxHEIGHT [SCREEN...]]\n";
     return 1;
   }
+  const std::set<std::string> only(argv + std::min(argc, 2), argv + argc);
   std::ifstream route(SANSU4_SOURCE_DIR "/bench/window_route.txt");
   if (!route) {
     std::cerr << "no bench/window_route.txt\n";
@@ -47,6 +52,7 @@ int main(int argc, char** argv) {
     std::istringstream commands(chunk);
     chunk.clear();
     if (engine::RunScript(h, commands, quiet, std::cerr) != 0) return 1;
+    if (!only.empty() && !only.contains(line.substr(7))) continue;
     offscreen.Render(h.World(), true, error);
     const std::optional<FrameFigures> f = MeasureFrames(h, offscreen, 300);
     if (!f) return 1;

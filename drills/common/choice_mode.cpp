@@ -2,7 +2,6 @@
 
 #include "drills/common/child_path.h"
 #include "engine/time/tween.h"
-#include "shell/managers/line_list.h"
 
 namespace drills {
 
@@ -12,24 +11,6 @@ AnswerCells& ChoiceMode::Choices() {
     m_choices = std::make_unique<AnswerCells>(area ? *area : Object(), m_shape.choices, m_shape.frame);
   }
   return *m_choices;
-}
-
-void ChoiceMode::SetCaption(const char* caption) { SetTextAt(Object(), {3, 0}, caption); }
-
-void ChoiceMode::StartMode() {
-  BuildLists();
-  SetQuestion();
-  EnterLevel();
-}
-
-void ChoiceMode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  CrateQuestion();
-  SetHintShown(false);
-  SetCaption(m_shape.checkCaption);
-  SetSelectNumber(m_shape.firstChoice);
-  m_nFalseCount = 0;
-  m_bShowHint = false;
 }
 
 void ChoiceMode::SetSelectNumber(int nNumber) {
@@ -49,11 +30,12 @@ void ChoiceMode::SetSelectNumber(int nNumber) {
   Choices().Select(nNumber);
 }
 
-void ChoiceMode::ShowHint() {
-  SetHintShown(true);
+void ChoiceMode::ShowAnswer() {
   if (m_shape.hintChooses) SetSelectNumber(m_nAnswerNumber);
-  SetCaption(m_shape.nextCaption);
-  m_bShowHint = true;
+}
+
+void ChoiceMode::ShowControls(bool answering) {
+  SetTextAt(Object(), {3, 0}, answering ? m_shape.checkCaption : m_shape.nextCaption);
 }
 
 }  // namespace drills

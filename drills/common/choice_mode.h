@@ -6,18 +6,18 @@
 //   ChoiceMode({.choices = 3})
 //   ChoiceMode({.choices = 6, .firstChoice = -1, .noChoice = NoChoiceFrame::Hidden})   // nothing chosen yet
 //
-// A level gives its draw and question texts, its hint objects and its answer; this does the rest:
-// - StartMode: BuildLists, SetQuestion, then the level and its stars;
-// - SetQuestion: drawing erased, CrateQuestion (the answer drawn, the question written), the hint
-//   hidden, the check caption ("かくにん"), the level's first choice selected (choice 0 unless the
-//   level starts with none), the counters reset;
+// A level gives its draw and question texts (CrateQuestion draws m_nAnswerNumber among them and
+// writes them), its hint objects and its answer; this fills in the rest of the drill's steps
+// (drill_mode.h):
+// - a new question selects the level's first choice (choice 0 unless the level starts with none)
+//   and turns the caption to checking ("かくにん");
 // - SetSelectNumber: the choice selected and the frame gliding onto it (0.2 s: its position, local
 //   unless the level says otherwise, and its rect size); -1 chooses nothing, and the frame stops
 //   where it is and collapses to no size, or hides (scale 0) where the level says so, to show
 //   again (scale 1) at the next choice;
 // - IsEntryComplete: a choice is made; CheckAnswer: the selected choice is the answer;
-// - ShowHint: the hint objects shown, the answer selected (through SetSelectNumber) unless the
-//   level leaves the choice alone, the going-on caption ("つぎへ"), the hint flag set.
+// - the hint selects the answer (through SetSelectNumber) unless the level leaves the choice
+//   alone, and turns the caption to going on ("つぎへ").
 // The check itself is the button's (drill_button.h, ChoiceCheck). Panel: child 2 holds the choices
 // 0..n-1 and the frame as child n; child 3 is the check button, its caption at its child 0.
 #include <memory>
@@ -44,13 +44,10 @@ class ChoiceMode : public DrillMode {
  public:
   explicit ChoiceMode(ChoiceShape shape) : m_shape(shape) {}
 
-  void StartMode() override;
-  void SetQuestion() override;
   void SetSelectNumber(int nNumber) override;
   bool IsEntryComplete() const override { return m_nSelectNumber >= 0; }
   bool CheckAnswer() const override { return m_nSelectNumber == m_nAnswerNumber; }
   void ResetEntry() override {}
-  void ShowHint() override;
   // Choice levels have no keys.
   void SetAnswerText(const std::string&) override {}
   void DestoryObject() override {}
@@ -59,16 +56,12 @@ class ChoiceMode : public DrillMode {
   int m_nSelectNumber = 0;
 
  protected:
-  // The level's fixed data, made afresh at each start.
-  virtual void BuildLists() {}
-  // Draws the question (m_nAnswerNumber among it) and writes its texts.
-  virtual void CrateQuestion() = 0;
-  // The level's own hint objects shown or hidden; levels without any leave it.
-  virtual void SetHintShown(bool /*shown*/) {}
+  void StartEntry() override { SetSelectNumber(m_shape.firstChoice); }
+  void ShowAnswer() override;
+  void ShowControls(bool answering) override;
 
  private:
   AnswerCells& Choices();
-  void SetCaption(const char* caption);
 
   ChoiceShape m_shape;
   std::unique_ptr<AnswerCells> m_choices;  // made on first use, once the panel exists

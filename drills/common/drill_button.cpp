@@ -23,7 +23,41 @@ bool IsDigitKey(const std::string& name) { return name.size() == 1 && name[0] >=
 
 bool Is(const std::string& name, const char* buttonName) { return buttonName && name == buttonName; }
 
+void CountRightAnswer(const DrillMode& mode, const DrillButtonSpec& spec,
+                      framework::PracticeSceneController* controller) {
+  CSoundManeger::Instance()->PlayOk();
+  if (!mode.m_bShowHint && controller) controller->UnlockCheck(spec.CompletionMessage());
+}
+
+void Correct(DrillMode& mode, const DrillButtonSpec& spec, framework::PracticeSceneController* controller,
+             bool marked) {
+  CountRightAnswer(mode, spec, controller);
+  // The circle plays over the next question.
+  if (marked) mode.MaruBatuAnimationStart(true);
+  mode.SetQuestion();
+}
+
 }  // namespace
+
+void ConfirmEntry(DrillMode& mode, const DrillButtonSpec& spec, framework::PracticeSceneController* controller) {
+  if (spec.confirmRestsUnderHint && mode.m_bShowHint) return;
+  if (mode.ConfirmRefused()) return;
+  CSoundManeger* sound = CSoundManeger::Instance();
+  if (!mode.IsEntryComplete()) {
+    sound->PlayWrong1();
+    return;
+  }
+  if (mode.CheckAnswer()) {
+    Correct(mode, spec, controller, false);
+    return;
+  }
+  sound->PlayWrong1();
+  ++mode.m_nFalseCount;
+  if (mode.m_nFalseCount < kHintAtWrongAnswer)
+    mode.ResetEntry();
+  else
+    mode.ShowHint();
+}
 
 const char* DrillButtonSpec::CompletionMessage() const {
   if (message) return message;
@@ -111,7 +145,7 @@ bool DrillButton::LevelWasLeft() const {
 }
 
 void DrillButton::ActAfterTheLevelWasLeft(DrillMode& mode) {
-  if (m_bPressedRightAnswer) CountRightAnswer(mode);
+  if (m_bPressedRightAnswer) CountRightAnswer(mode, *m_spec, m_MenuEventScript.Get());
 }
 
 void DrillButton::Act(DrillMode& mode) {
@@ -122,7 +156,7 @@ void DrillButton::Act(DrillMode& mode) {
       return;
     }
   if (Is(name, m_spec->confirmButton)) {
-    Confirm(mode);
+    ConfirmEntry(mode, *m_spec, m_MenuEventScript.Get());
     return;
   }
   if (Is(name, m_spec->NextButton())) {
@@ -154,40 +188,6 @@ void DrillButton::Act(DrillMode& mode) {
   engine::LogError(std::string(m_spec->id.ButtonClass()) + ": the button " + name + " has no action");
 }
 
-void DrillButton::CountRightAnswer(DrillMode& mode) {
-  CSoundManeger::Instance()->PlayOk();
-  if (!mode.m_bShowHint)
-    if (framework::PracticeSceneController* controller = m_MenuEventScript.Get())
-      controller->UnlockCheck(m_spec->CompletionMessage());
-}
-
-void DrillButton::Correct(DrillMode& mode, bool marked) {
-  CountRightAnswer(mode);
-  // The circle plays over the next question.
-  if (marked) mode.MaruBatuAnimationStart(true);
-  mode.SetQuestion();
-}
-
-void DrillButton::Confirm(DrillMode& mode) {
-  if (m_spec->confirmRestsUnderHint && mode.m_bShowHint) return;
-  if (mode.ConfirmRefused()) return;
-  CSoundManeger* sound = CSoundManeger::Instance();
-  if (!mode.IsEntryComplete()) {
-    sound->PlayWrong1();
-    return;
-  }
-  if (mode.CheckAnswer()) {
-    Correct(mode, false);
-    return;
-  }
-  sound->PlayWrong1();
-  ++mode.m_nFalseCount;
-  if (mode.m_nFalseCount < kHintAtWrongAnswer)
-    mode.ResetEntry();
-  else
-    mode.ShowHint();
-}
-
 void DrillButton::CheckChoice(DrillMode& mode) {
   if (mode.m_bShowHint) {
     mode.SetQuestion();
@@ -200,7 +200,7 @@ void DrillButton::CheckChoice(DrillMode& mode) {
     return;
   }
   if (mode.CheckAnswer()) {
-    Correct(mode, true);
+    Correct(mode, *m_spec, m_MenuEventScript.Get(), true);
     return;
   }
   if (m_spec->choice.wrongSound) CSoundManeger::Instance()->PlayWrong1();

@@ -121,6 +121,11 @@ constexpr DrillButtonSpec LevelButtons(framework::LevelId id, const ButtonOption
 // The selector of cell `cell`, whose name the cell object carries; null when no selector picks it.
 const CellSelector* SelectorOf(const DrillButtonSpec& spec, int cell);
 
+// The confirm button's judgement of the level's entry, as described above: a level that judges at
+// a moment of its own (a drawn line that has grown) takes this same path. `controller` earns the
+// star; without one no star is counted.
+void ConfirmEntry(DrillMode& mode, const DrillButtonSpec& spec, framework::PracticeSceneController* controller);
+
 class DrillButton : public engine::Component {
  public:
   DrillButton(const DrillButtonSpec& spec, std::shared_ptr<framework::PressLatch> latch);
@@ -134,10 +139,7 @@ class DrillButton : public engine::Component {
   const LevelKey* HeldKey() const;
   void ClickAnimationComplete();
   void Act(DrillMode& mode);
-  void Confirm(DrillMode& mode);
   void CheckChoice(DrillMode& mode);
-  void Correct(DrillMode& mode, bool marked);
-  void CountRightAnswer(DrillMode& mode);
   void ActAfterTheLevelWasLeft(DrillMode& mode);
   bool LevelWasLeft() const;
   bool Judges() const;

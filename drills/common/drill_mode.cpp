@@ -3,13 +3,48 @@
 #include "drills/common/child_path.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
+#include "shell/managers/line_list.h"
 #include "shell/managers/star_unlock_manager.h"
 #include "shell/managers/unlock_state_manager.h"
 
 namespace drills {
+namespace {
+
+void EraseDrawing() {
+  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
+}
+
+}  // namespace
+
 void DrillMode::OnStart() {
   m_nFalseCount = 0;
   m_bShowHint = false;
+}
+
+void DrillMode::StartMode() {
+  BuildLists();
+  SetQuestion();
+  EnterLevel();
+}
+
+void DrillMode::SetQuestion() {
+  EraseDrawing();
+  CrateQuestion();
+  if (!QuestionMade()) return;
+  WriteQuestion();
+  SetHintShown(false);
+  StartEntry();
+  ShowControls(true);
+  m_nFalseCount = 0;
+  m_bShowHint = false;
+}
+
+void DrillMode::ShowHint() {
+  SetHintShown(true);
+  ShowAnswer();
+  ShowControls(false);
+  if (ErasesDrawingAtHint()) EraseDrawing();
+  m_bShowHint = true;
 }
 
 DrillRandom& DrillMode::QuestionRandom() {
@@ -33,14 +68,14 @@ void DrillMode::EnterLevel() {
   if (CStarUnlockManager* stars = CStarUnlockManager::Instance()) stars->SetUnlockStar(store->GetMaxStarUnlockCount());
 }
 
-void DrillMode::ShowAnsweringControls(const ControlSwap& swap) {
-  ScaleChild(swap.controls, 1, swap.controlsBack, 0);
-  ScaleChild(swap.next, 0, swap.nextHide, 0);
-}
-
-void DrillMode::ShowNextQuestionButton(const ControlSwap& swap) {
-  ScaleChild(swap.controls, 0, 0.1f, swap.controlsHideDelay);
-  ScaleChild(swap.next, 1, 0.1f, swap.nextShowDelay);
+void DrillMode::SwapControls(bool answering, const ControlSwap& swap) {
+  if (answering) {
+    ScaleChild(swap.controls, 1, swap.controlsBack, 0);
+    ScaleChild(swap.next, 0, swap.nextHide, 0);
+  } else {
+    ScaleChild(swap.controls, 0, 0.1f, swap.controlsHideDelay);
+    ScaleChild(swap.next, 1, 0.1f, swap.nextShowDelay);
+  }
 }
 
 void DrillMode::ScaleChild(int child, float scale, float seconds, float delay) {

@@ -2,7 +2,6 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/number_forms.h"
-#include "shell/managers/line_list.h"
 
 namespace drills {
 
@@ -15,23 +14,17 @@ AnswerCells& KeypadMode::Cells() const {
   return *m_cells;
 }
 
-void KeypadMode::StartMode() {
-  BuildLists();
-  SetQuestion();
-  EnterLevel();
-}
-
-void KeypadMode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  CrateQuestion();
-  WriteQuestion();
-  SetHintShown(false);
+void KeypadMode::StartEntry() {
   SetAnswerData(true);
   if (m_shape.cells > 1 && m_shape.selection == SelectionAtNewQuestion::BackToFirst)
     Cells().Select(m_shape.entry.first);
-  ShowAnsweringControls(m_shape.swap);
-  m_nFalseCount = 0;
-  m_bShowHint = false;
+}
+
+void KeypadMode::ResetEntry() {
+  if (m_shape.wrongAnswerStartsOver)
+    StartEntry();
+  else
+    SetAnswerData(true);
 }
 
 void KeypadMode::SetAnswerData(bool bInit) {
@@ -43,15 +36,6 @@ void KeypadMode::SetAnswerData(bool bInit) {
   EntryChanged();
 }
 
-void KeypadMode::ShowHint() {
-  SetHintShown(true);
-  SetAnswerData(false);
-  ShowNextQuestionButton(m_shape.swap);
-  if (m_shape.eraseDrawingAtHint)
-    if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  m_bShowHint = true;
-}
-
 bool KeypadMode::IsEntryComplete() const { return Cells().Filled(m_shape.cells); }
 
 bool KeypadMode::CheckAnswer() const {
@@ -61,7 +45,7 @@ bool KeypadMode::CheckAnswer() const {
 }
 
 void KeypadMode::SetAnswerText(const std::string& strNumber) {
-  if (m_shape.entry.cells.empty())
+  if (m_shape.entry.cells.empty() && !m_shape.digitCells)
     Cells().TypeKey(strNumber, m_shape.cap);
   else
     Cells().TypeDigit(strNumber);

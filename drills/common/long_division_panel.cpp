@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drills/common/long_division_figure.h"
 #include "shell/ui_kit.h"
 
 namespace drills {
@@ -19,12 +20,56 @@ constexpr engine::Vec2 kWordCell{68, 88};
 constexpr int kWordCellFont = 64, kWordLabelFont = 36;
 constexpr float kAmariWidth = 112, kUnitWidth = 76, kWideUnitWidth = 120;
 
-// Geometries of units 4_2 and 4_3 (a one-digit divisor), by the quotient's digits; a word
+// Geometries of a one-digit divisor (units 4_2 and 4_3), by the quotient's digits; a word
 // problem's figure is smaller, under its sentence and its row of cells.
 constexpr FigureGeometry kTwoColumns{100, 94, 40, 260, 44, 270};
 constexpr FigureGeometry kThreeColumns{72, 74, 40, 312, 38, 240};
 constexpr FigureGeometry kTwoColumnProblem{66, 64, 0, 124, 36, 250};
 constexpr FigureGeometry kThreeColumnProblem{48, 50, 0, 150, 30, 230};
+// Geometries of a two-digit divisor (units 8_2 and 8_3): two- or three-digit dividends, one or two
+// steps, a word problem's figure under its sentence and its row of cells.
+constexpr FigureGeometry kTwoDigits{90, 90, 0, 230, 42};
+constexpr FigureGeometry kTwoDigitProblem{84, 84, 40, 80, 40};
+constexpr FigureGeometry kThreeDigitsOneStep{90, 90, 80, 240, 42};
+constexpr FigureGeometry kThreeDigitsTwoSteps{76, 76, 20, 255, 36};
+constexpr FigureGeometry kThreeDigitProblem{64, 62, 40, 110, 34};
+
+struct PanelShape {
+  FigureGeometry geometry;
+  FigureShape figure;
+  int quotientCells, remainderCells;
+  bool words;      // a sentence, and the cells in a row under it
+  bool unitWords;  // the row names the unit after the quotient (and after the remainder)
+  bool frame;      // a selection frame after the cells
+  bool keysHideWithHint;
+};
+
+const FigureGeometry& GeometryOf(const LongDivisionLevel& level) {
+  const bool words = level.words != nullptr;
+  if (level.divisorDigits == 1)
+    return level.quotientDigits == 3 ? (words ? kThreeColumnProblem : kThreeColumns)
+                                     : (words ? kTwoColumnProblem : kTwoColumns);
+  if (level.dividendDigits == 2) return words ? kTwoDigitProblem : kTwoDigits;
+  if (level.quotientDigits == 1) return kThreeDigitsOneStep;
+  return words ? kThreeDigitProblem : kThreeDigitsTwoSteps;
+}
+
+PanelShape ShapeOf(const LongDivisionLevel& level) {
+  const int remainderCells = RemainderCells(level);
+  const bool words = level.words != nullptr;
+  return {.geometry = GeometryOf(level),
+          .figure = {.columns = level.dividendDigits,
+                     .divisorDigits = level.divisorDigits,
+                     .steps = level.quotientDigits,
+                     .lastDifference = level.quotientDigits > 1 || remainderCells > 0,
+                     .quotientRow = words},
+          .quotientCells = static_cast<int>(level.cells.size()) - remainderCells,
+          .remainderCells = remainderCells,
+          .words = words,
+          .unitWords = words && level.words->unitWords,
+          .frame = level.frame != FrameMove::None,
+          .keysHideWithHint = level.keysHideWithHint};
+}
 
 // A cell named after its selector is also a button; one without a selector only shows its digit.
 void Cell(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec, int cell,
@@ -44,7 +89,7 @@ void Label(engine::Engine& world, engine::SceneObject& answers, const char* name
 // Over the figure: the quotient cells over the quotient's columns, the last over the ones, then
 // "あまり" and the remainder cells.
 void FigureAnswers(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec,
-                   const LongDivisionPanelShape& shape, const LongDivisionFigure& figure) {
+                   const PanelShape& shape, const LongDivisionFigure& figure) {
   const float font = figure.Geometry().font, y = figure.QuotientY();
   const engine::Vec2 size{0.84f * font, 1.04f * font};
   const int k = shape.quotientCells, cellFont = static_cast<int>(0.8f * font);
@@ -62,7 +107,7 @@ void FigureAnswers(engine::Engine& world, engine::SceneObject& answers, PanelPar
 // A word problem's row, centred: the quotient cells and the unit word, then "あまり", the
 // remainder cells and the unit word again.
 void WordAnswers(engine::Engine& world, engine::SceneObject& answers, PanelParts& parts, const DrillButtonSpec& spec,
-                 const LongDivisionPanelShape& shape) {
+                 const PanelShape& shape) {
   const int k = shape.quotientCells, r = shape.remainderCells;
   const float unitWidth = !shape.unitWords ? 0 : r ? kUnitWidth : kWideUnitWidth;
   // Left to right: what stands in the row and how wide it is.
@@ -96,7 +141,8 @@ void WordAnswers(engine::Engine& world, engine::SceneObject& answers, PanelParts
 }  // namespace
 
 PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                                         const LongDivisionPanelShape& shape) {
+                                         const LongDivisionLevel& level) {
+  const PanelShape shape = ShapeOf(level);
   PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
   // 0: the sheet, with a word problem's sentence at its top.
@@ -120,21 +166,6 @@ PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObj
   // place once the hint shows; 5: the keys that type under the hint.
   BuildControls(world, parts, spec, {.keysHideWithHint = shape.keysHideWithHint});
   return parts;
-}
-
-LongDivisionPanelShape PanelShapeOf(const LongDivisionLevel& level) {
-  const bool words = !level.problems.empty();
-  const int k = level.quotientDigits;
-  const FigureGeometry& geometry =
-      k == 3 ? (words ? kThreeColumnProblem : kThreeColumns) : (words ? kTwoColumnProblem : kTwoColumns);
-  return {.geometry = geometry,
-          .figure = {.columns = k, .divisorDigits = 1, .steps = k, .quotientRow = words},
-          .quotientCells = k,
-          .remainderCells = level.hasRemainder ? 1 : 0,
-          .words = words,
-          .unitWords = words,
-          .frame = true,
-          .keysHideWithHint = false};
 }
 
 }  // namespace drills

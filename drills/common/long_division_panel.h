@@ -13,37 +13,26 @@
 // the unit word after the quotient and after the remainder where the level names one (2/3 without
 // a remainder; else 2/4 "あまり", 2/5 and 2/6 the unit words), and its figure, with the quotient
 // above the dividend, hides until the hint. Everything stays on the sheet, which fits the
-// narrowest canvas.
+// narrowest canvas. The frame stands on cell 0 when the scene opens; a level whose frame does not
+// move has none. The sizes and places of the figure follow from the divisor's and the dividend's
+// digits, the steps and whether the level asks a word problem.
 #include "drills/common/drill_button.h"
 #include "drills/common/drill_panel.h"
-#include "drills/common/long_division_figure.h"
 #include "drills/common/long_division_mode.h"
 #include "engine/scene/engine.h"
 
 namespace drills {
 
-struct LongDivisionPanelShape {
-  FigureGeometry geometry;
-  FigureShape figure;
-  int quotientCells, remainderCells;
-  bool words;      // a sentence, and the cells in a row under it
-  bool unitWords;  // the row names the unit after the quotient (and after the remainder)
-  bool frame;      // a selection frame after the cells
-  bool keysHideWithHint;
-};
-
-// The panel's objects, named after the level's mode and buttons, as the last child of `canvas`.
+// The panel's objects for the level's row, named after the level's mode and buttons, as the last
+// child of `canvas`.
 PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                                         const LongDivisionPanelShape& shape);
-
-// Units 4_2 and 4_3: a one-digit divisor, one step per quotient digit, the keys typing under the hint.
-LongDivisionPanelShape PanelShapeOf(const LongDivisionLevel& level);
+                                         const LongDivisionLevel& level);
 
 // The level's panel with its mode class and, on every button, its button class.
 template <const LongDivisionLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildLongDivisionPanel(engine::Engine& world, engine::SceneObject& canvas) {
   EquipPanel<LevelMode<LongDivisionMode, kLevel>, kButtons>(
-      BuildLongDivisionPanelObjects(world, canvas, kButtons, PanelShapeOf(kLevel)));
+      BuildLongDivisionPanelObjects(world, canvas, kButtons, kLevel));
 }
 
 }  // namespace drills

@@ -1,5 +1,6 @@
-// The SDL_mixer backend: a device opened at 44.1 kHz, clips loaded as in-memory WAV files (so
-// SDL_mixer converts them to whatever format the device took), one mixer channel per voice.
+// The SDL_mixer backend: the mixer opened in the clips' own format (16-bit mono at 44.1 kHz; SDL
+// converts its output to what the device takes), so a clip plays straight from the library's
+// samples and lives once; one mixer channel per voice.
 #include "engine/audio/sdl_mixer_audio_backend.h"
 
 #include <SDL.h>
@@ -8,7 +9,6 @@
 #include <cmath>
 
 #include "engine/audio/silent_audio_backend.h"
-#include "engine/audio/wav_encoding.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace {
 
 // 1024 frames (23 ms) keeps a tap's click close to the tap without starving slow machines.
 constexpr int kBufferFrames = 1024;
-constexpr int kOutputChannels = 2;
+constexpr int kClipChannels = 1;
 
 bool g_deviceOpen = false;
 
@@ -41,7 +41,8 @@ std::unique_ptr<AudioBackend> SdlMixerAudioBackend::Open(ClipLibrary& clips) {
     return std::make_unique<SilentAudioBackend>();
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return RunSilent(SDL_GetError());
-  if (Mix_OpenAudio(PcmClip::kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+  // No change of format allowed: the mixer then mixes the clips as they are.
+  if (Mix_OpenAudioDevice(PcmClip::kSampleRate, AUDIO_S16SYS, kClipChannels, kBufferFrames, nullptr, 0) != 0) {
     const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return RunSilent(reason);
@@ -109,8 +110,10 @@ Mix_Chunk* SdlMixerAudioBackend::Chunk(const std::string& clipPath) {
   if (clip->samples.empty()) {
     LogError("Audio clip " + clipPath + " is empty; it plays nothing");
   } else {
-    const std::vector<uint8_t> wav = EncodeWav(*clip);
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    // The chunk plays the library's samples where they lie (the mixer only reads them, and frees
+    // them not): the library outlives the backend.
+    auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
+    chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
     if (!chunk) LogError("Audio clip " + clipPath + " failed to load: " + Mix_GetError());
   }
   m_chunks.emplace(clipPath, ChunkPtr(chunk));

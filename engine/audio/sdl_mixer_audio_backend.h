@@ -4,12 +4,13 @@
 //   std::unique_ptr<engine::AudioBackend> audio = engine::SdlMixerAudioBackend::Open(clips);
 //
 // Rules: Open falls back to a silent backend, with one info line, when no device opens (and
-// with an error line when a mixer backend is already open: SDL_mixer has one device). A clip is
-// converted to the device's format on its first play and kept. Each voice has its own mixer
-// channel, so one-shots overlap and never cut each other off; when every channel is busy the new
-// sound is dropped with a log line. A channel is reused once its voice is over, and a voice id is
-// never reused, so a stale id never touches the newer voice on its channel. Volumes are clamped
-// to 0..1. The library must outlive the backend; the device closes with the backend.
+// with an error line when a mixer backend is already open: SDL_mixer has one device). The mixer
+// mixes in the clips' own format, so a clip plays from the library's samples: no copy is made.
+// Each voice has its own mixer channel, so one-shots overlap and never cut each other off; when
+// every channel is busy the new sound is dropped with a log line. A channel is reused once its
+// voice is over, and a voice id is never reused, so a stale id never touches the newer voice on
+// its channel. Volumes are clamped to 0..1. The library must outlive the backend; the device
+// closes with the backend.
 #include <array>
 #include <map>
 #include <memory>

@@ -1,16 +1,32 @@
+// The painter on cairo; its rules and a usage line are in cairo_painter.h.
+//
+// Sections, in this order:
+//   HELPERS       geometry on its way to cairo: scale steps, the guard, shapes cut to the screen,
+//                 image matrices
+//   THE FRAME     Create, UpToDate, Draw: every item prepared and compared with the last frame,
+//                 the region that changed drawn a band of rows at a time (DrawBand)
+//   DAMAGE        Prepare (an item's look and bounds), InkCircle, SubtractOccluded
+//   THE UNDERLAY  UnderlayFor, DropUnderlay
+//   ITEMS         DrawItemOn and one Draw* per kind of item; a burst of light goes to burst_painter.h
+//   ADVERTS       DrawBanner, DrawInterstitial
+//
+// What holds throughout:
+// - m_prepared[i] is the i-th item drawn this frame and the i-th record compared (damage.h).
+// - Nothing is drawn outside the rects being drawn (m_drawing: the band's, or the underlay's
+//   area while it is made): items under the band's clip, a burst within the rects themselves.
+// - Bands lie on the same rows in every frame (multiples of kBandRows).
+// - No coordinate beyond kGuard reaches cairo, which keeps 24 bits of them.
 #include "engine/render/cairo_painter.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/platform/log.h"
 #include "engine/render/advert_layout.h"
 #include "engine/render/fill_geometry.h"
 #include "engine/render/hasher.h"
-#include "engine/render/pixel_blend.h"
 #include "engine/render/picture_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
@@ -21,6 +37,8 @@
 
 namespace engine {
 namespace {
+
+// HELPERS
 
 constexpr float kPi = 3.14159265358979323846f;
 // Coordinates past this many pixels off the screen are cut or skipped: cairo keeps 24 bits of them.
@@ -113,6 +131,8 @@ bool ImageMatrix(Vec2 origin, Vec2 ux, Vec2 uy, cairo_matrix_t& m) {
 
 }  // namespace
 
+// THE FRAME: the painter made, whether a frame is up to date, a frame drawn a band of rows at a time
+
 std::unique_ptr<CairoPainter> CairoPainter::Create(std::string& error, size_t pictureBytes) {
   std::unique_ptr<SdlFontSet> fonts = SdlFontSet::Open(error);
   if (!fonts) return nullptr;
@@ -124,136 +144,6 @@ CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts, size_t pictureByte
 
 CairoPainter::~CairoPainter() {
   DropUnderlay();
-}
-
-Vec2 CairoPainter::ToScreen(const DrawItem& item, Vec3 local) const {
-  const Vec3 w = item.world.Apply(local);
-  return {m_width / 2 + w.x * item.pixelsPerUnit, m_height / 2 - w.y * item.pixelsPerUnit};
-}
-
-PixelRect CairoPainter::ScreenBounds(float x0, float y0, float x1, float y1, const DrawItem* item) const {
-  if (!(x0 <= x1) || !(y0 <= y1)) return {};
-  // One pixel more on each side for the smooth edges.
-  auto whole = [](float v, bool up) {
-    const float r = up ? std::ceil(v) + 1 : std::floor(v) - 1;
-    return static_cast<int>(std::clamp(r, -kGuard, kGuard));
-  };
-  PixelRect r{whole(x0, false), whole(y0, false), whole(x1, true), whole(y1, true)};
-  r = Intersection(r, {0, 0, static_cast<int>(m_width), static_cast<int>(m_height)});
-  if (item && item->clipped)
-    r = Intersection(r, {whole(item->clip.x0 + 1, false), whole(item->clip.y0 + 1, false),
-                         whole(item->clip.x1 - 1, true), whole(item->clip.y1 - 1, true)});
-  return r.Empty() ? PixelRect{} : r;
-}
-
-CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item) {
-  Prepared p{&item, Kind::Other, {}, 0, nullptr, {}};
-  Hasher h;
-  h.Bytes(item.world.m, sizeof item.world.m);
-  h.Add(item.alpha);
-  h.Add(item.pixelsPerUnit);
-  h.Add(item.clipped);
-  if (item.clipped) h.Add(std::array<float, 4>{item.clip.x0, item.clip.y0, item.clip.x1, item.clip.y1});
-  const RectF r = item.object->Rect();
-  h.Add(std::array<float, 4>{r.x, r.y, r.width, r.height});
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  auto grow = [&](Vec2 q, float margin) {
-    x0 = std::min(x0, q.x - margin), y0 = std::min(y0, q.y - margin);
-    x1 = std::max(x1, q.x + margin), y1 = std::max(y1, q.y + margin);
-  };
-  auto rectCorners = [&](float margin) {
-    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}})
-      grow(ToScreen(item, {c.x, c.y, 0}), margin);
-  };
-  const ComponentRole role = item.drawable->Role();
-  if (role == ComponentRole::Image) {
-    const auto* image = static_cast<const Image*>(item.drawable);
-    p.kind = Kind::Image;
-    h.Add(image->GetColor());
-    h.Add(std::string_view(image->Sprite()));
-    h.Add(image->GetFillMethod());
-    h.Add(image->FillOriginIndex());
-    h.Add(image->FillClockwise());
-    h.Add(image->FillAmount());
-    rectCorners(2);  // the placeholder's outline reaches past the rect
-    // A plain opaque unturned rect hides what lies beneath its whole pixels.
-    const bool plain = image->Sprite().empty() && image->GetColor().a >= 1 && item.alpha >= 1 && !item.clipped &&
-                       (image->GetFillMethod() == FillMethod::None || image->FillAmount() >= 1) &&
-                       item.world.m[0][1] == 0 && item.world.m[1][0] == 0;
-    if (plain) {
-      const Vec2 a = ToScreen(item, {r.x, r.y, 0}), b = ToScreen(item, {r.x + r.width, r.y + r.height, 0});
-      auto inside = [](float v, bool up) { return static_cast<int>(std::clamp(up ? std::floor(v) : std::ceil(v), -kGuard, kGuard)); };
-      p.opaque = Intersection({inside(std::min(a.x, b.x), false), inside(std::min(a.y, b.y), false),
-                               inside(std::max(a.x, b.x), true), inside(std::max(a.y, b.y), true)},
-                              {0, 0, static_cast<int>(m_width), static_cast<int>(m_height)});
-      if (p.opaque.Empty()) p.opaque = {};
-    }
-    Vec2 centre;
-    float radius;
-    if (InkCircle(item, *image, centre, radius)) {
-      x0 = std::max(x0, centre.x - radius), y0 = std::max(y0, centre.y - radius);
-      x1 = std::min(x1, centre.x + radius), y1 = std::min(y1, centre.y + radius);
-    }
-  } else if (role == ComponentRole::Text) {
-    const auto* text = static_cast<const Text*>(item.drawable);
-    p.kind = Kind::Text;
-    if (!text->Runs().empty()) {
-      const float step = item.pixelsPerUnit * ScaleStep(item.world);
-      p.text = &m_texts.ForText(text->Id().serial, *text, step, r.width * step, r.height * step);
-      h.Add(p.text->look);
-      h.Add(text->GetColor().a);
-      if (p.text->surface) {
-        const TextImages::Image& t = *p.text;
-        for (Vec2 c : {Vec2{t.x, t.y}, Vec2{t.x + t.width, t.y}, Vec2{t.x, t.y + t.height}, Vec2{t.x + t.width, t.y + t.height}})
-          grow(ToScreen(item, {r.x + c.x / step, r.y + r.height - c.y / step, 0}), 1);
-      }
-    }
-  } else if (role == ComponentRole::Line) {
-    const auto* line = static_cast<const LineRenderer*>(item.drawable);
-    p.kind = Kind::Line;
-    h.Add(line->Positions().size());
-    h.Bytes(line->Positions().data(), line->Positions().size() * sizeof(Vec3));
-    h.Add(line->StartWidth());
-    h.Add(line->EndWidth());
-    h.Add(line->CornerVertices());
-    h.Add(line->CapVertices());
-    h.Add(line->GetColor());
-    const float margin = std::max(line->StartWidth(), line->EndWidth()) * item.pixelsPerUnit / 2;
-    for (Vec3 q : line->Positions())
-      grow({m_width / 2 + q.x * item.pixelsPerUnit, m_height / 2 - q.y * item.pixelsPerUnit}, margin);
-  } else if (role == ComponentRole::Particles) {
-    const auto* particles = static_cast<const ParticleSystem*>(item.drawable);
-    p.kind = Kind::Particles;
-    const bool playing = particles->IsPlaying() && particles->Duration() > 0;
-    h.Add(playing);
-    if (playing) {
-      m_clockDriven = true;
-      h.Add(world.Clock().Time());
-      h.Add(particles->GetColor());
-      // Sparkles fly at most 150 units out and are at most 18 units across.
-      grow(ToScreen(item, {0, 0, 0}), 170 * item.pixelsPerUnit * MatrixScale(item.world));
-    }
-  } else if (role == ComponentRole::Box) {
-    const auto* box = static_cast<const TurningBox*>(item.drawable);
-    p.kind = Kind::Box;
-    h.Add(box->Revision());
-    const TurningBox::Projection proj = box->Project(item.world);
-    const float ppu = item.pixelsPerUnit;
-    const float margin = std::max(box->MarkedEdgeWidth() / 2, box->VertexMarkRadius()) * ppu;
-    for (Vec2 v : proj.vertices) grow({m_width / 2 + v.x * ppu, m_height / 2 - v.y * ppu}, margin);
-    // Labels are centred on their faces; a long one may stand out of a small box.
-    for (const TurningBox::ProjectedFace& f : proj.faces) {
-      const TurningBox::FaceLabel& label = box->Label(f.face);
-      if (label.text.empty() || f.facing < 0.3f) continue;
-      const TextImages::Image& t = m_texts.ForLabel(label.text, label.color, static_cast<int>(std::lround(label.fontSize * ppu)));
-      const Vec2 c{m_width / 2 + f.centre.x * ppu, m_height / 2 - f.centre.y * ppu};
-      grow({c.x + t.x, c.y + t.y}, 1);
-      grow({c.x + t.x + t.width, c.y + t.y + t.height}, 1);
-    }
-  }
-  p.look = h.Value();
-  p.bounds = ScreenBounds(x0, y0, x1, y1, &item);
-  return p;
 }
 
 CairoPainter::AdsLook CairoPainter::AdsLookOf(Engine& world) {
@@ -393,6 +283,202 @@ void CairoPainter::DrawBand(cairo_t* cr, const cairo_region_t* band, size_t belo
   m_drawing = &m_drawn;
 }
 
+bool CairoPainter::CoveredByFirst(const cairo_region_t* region) const {
+  if (m_prepared.empty() || m_prepared[0].opaque.Empty()) return false;
+  cairo_rectangle_int_t e;
+  cairo_region_get_extents(region, &e);
+  const PixelRect& o = m_prepared[0].opaque;
+  return o.x0 <= e.x && o.y0 <= e.y && o.x1 >= e.x + e.width && o.y1 >= e.y + e.height;
+}
+
+// DAMAGE: each item's look and bounds, what opaque rects hide
+
+Vec2 CairoPainter::ToScreen(const DrawItem& item, Vec3 local) const {
+  const Vec3 w = item.world.Apply(local);
+  return {m_width / 2 + w.x * item.pixelsPerUnit, m_height / 2 - w.y * item.pixelsPerUnit};
+}
+
+PixelRect CairoPainter::ScreenBounds(float x0, float y0, float x1, float y1, const DrawItem* item) const {
+  if (!(x0 <= x1) || !(y0 <= y1)) return {};
+  // One pixel more on each side for the smooth edges.
+  auto whole = [](float v, bool up) {
+    const float r = up ? std::ceil(v) + 1 : std::floor(v) - 1;
+    return static_cast<int>(std::clamp(r, -kGuard, kGuard));
+  };
+  PixelRect r{whole(x0, false), whole(y0, false), whole(x1, true), whole(y1, true)};
+  r = Intersection(r, {0, 0, static_cast<int>(m_width), static_cast<int>(m_height)});
+  if (item && item->clipped)
+    r = Intersection(r, {whole(item->clip.x0 + 1, false), whole(item->clip.y0 + 1, false),
+                         whole(item->clip.x1 - 1, true), whole(item->clip.y1 - 1, true)});
+  return r.Empty() ? PixelRect{} : r;
+}
+
+CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item) {
+  Prepared p{&item, Kind::Other, {}, 0, nullptr, {}};
+  Hasher h;
+  h.Bytes(item.world.m, sizeof item.world.m);
+  h.Add(item.alpha);
+  h.Add(item.pixelsPerUnit);
+  h.Add(item.clipped);
+  if (item.clipped) h.Add(std::array<float, 4>{item.clip.x0, item.clip.y0, item.clip.x1, item.clip.y1});
+  const RectF r = item.object->Rect();
+  h.Add(std::array<float, 4>{r.x, r.y, r.width, r.height});
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  auto grow = [&](Vec2 q, float margin) {
+    x0 = std::min(x0, q.x - margin), y0 = std::min(y0, q.y - margin);
+    x1 = std::max(x1, q.x + margin), y1 = std::max(y1, q.y + margin);
+  };
+  auto rectCorners = [&](float margin) {
+    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}})
+      grow(ToScreen(item, {c.x, c.y, 0}), margin);
+  };
+  const ComponentRole role = item.drawable->Role();
+  if (role == ComponentRole::Image) {
+    const auto* image = static_cast<const Image*>(item.drawable);
+    p.kind = Kind::Image;
+    h.Add(image->GetColor());
+    h.Add(std::string_view(image->Sprite()));
+    h.Add(image->GetFillMethod());
+    h.Add(image->FillOriginIndex());
+    h.Add(image->FillClockwise());
+    h.Add(image->FillAmount());
+    rectCorners(2);  // the placeholder's outline reaches past the rect
+    // A plain opaque unturned rect hides what lies beneath its whole pixels.
+    const bool plain = image->Sprite().empty() && image->GetColor().a >= 1 && item.alpha >= 1 && !item.clipped &&
+                       (image->GetFillMethod() == FillMethod::None || image->FillAmount() >= 1) &&
+                       item.world.m[0][1] == 0 && item.world.m[1][0] == 0;
+    if (plain) {
+      const Vec2 a = ToScreen(item, {r.x, r.y, 0}), b = ToScreen(item, {r.x + r.width, r.y + r.height, 0});
+      auto inside = [](float v, bool up) { return static_cast<int>(std::clamp(up ? std::floor(v) : std::ceil(v), -kGuard, kGuard)); };
+      p.opaque = Intersection({inside(std::min(a.x, b.x), false), inside(std::min(a.y, b.y), false),
+                               inside(std::max(a.x, b.x), true), inside(std::max(a.y, b.y), true)},
+                              {0, 0, static_cast<int>(m_width), static_cast<int>(m_height)});
+      if (p.opaque.Empty()) p.opaque = {};
+    }
+    Vec2 centre;
+    float radius;
+    if (InkCircle(item, *image, centre, radius)) {
+      x0 = std::max(x0, centre.x - radius), y0 = std::max(y0, centre.y - radius);
+      x1 = std::min(x1, centre.x + radius), y1 = std::min(y1, centre.y + radius);
+    }
+  } else if (role == ComponentRole::Text) {
+    const auto* text = static_cast<const Text*>(item.drawable);
+    p.kind = Kind::Text;
+    if (!text->Runs().empty()) {
+      const float step = item.pixelsPerUnit * ScaleStep(item.world);
+      p.text = &m_texts.ForText(text->Id().serial, *text, step, r.width * step, r.height * step);
+      h.Add(p.text->look);
+      h.Add(text->GetColor().a);
+      if (p.text->surface) {
+        const TextImages::Image& t = *p.text;
+        for (Vec2 c : {Vec2{t.x, t.y}, Vec2{t.x + t.width, t.y}, Vec2{t.x, t.y + t.height}, Vec2{t.x + t.width, t.y + t.height}})
+          grow(ToScreen(item, {r.x + c.x / step, r.y + r.height - c.y / step, 0}), 1);
+      }
+    }
+  } else if (role == ComponentRole::Line) {
+    const auto* line = static_cast<const LineRenderer*>(item.drawable);
+    p.kind = Kind::Line;
+    h.Add(line->Positions().size());
+    h.Bytes(line->Positions().data(), line->Positions().size() * sizeof(Vec3));
+    h.Add(line->StartWidth());
+    h.Add(line->EndWidth());
+    h.Add(line->CornerVertices());
+    h.Add(line->CapVertices());
+    h.Add(line->GetColor());
+    const float margin = std::max(line->StartWidth(), line->EndWidth()) * item.pixelsPerUnit / 2;
+    for (Vec3 q : line->Positions())
+      grow({m_width / 2 + q.x * item.pixelsPerUnit, m_height / 2 - q.y * item.pixelsPerUnit}, margin);
+  } else if (role == ComponentRole::Particles) {
+    const auto* particles = static_cast<const ParticleSystem*>(item.drawable);
+    p.kind = Kind::Particles;
+    const bool playing = particles->IsPlaying() && particles->Duration() > 0;
+    h.Add(playing);
+    if (playing) {
+      m_clockDriven = true;
+      h.Add(world.Clock().Time());
+      h.Add(particles->GetColor());
+      // Sparkles fly at most 150 units out and are at most 18 units across.
+      grow(ToScreen(item, {0, 0, 0}), 170 * item.pixelsPerUnit * MatrixScale(item.world));
+    }
+  } else if (role == ComponentRole::Box) {
+    const auto* box = static_cast<const TurningBox*>(item.drawable);
+    p.kind = Kind::Box;
+    h.Add(box->Revision());
+    const TurningBox::Projection proj = box->Project(item.world);
+    const float ppu = item.pixelsPerUnit;
+    const float margin = std::max(box->MarkedEdgeWidth() / 2, box->VertexMarkRadius()) * ppu;
+    for (Vec2 v : proj.vertices) grow({m_width / 2 + v.x * ppu, m_height / 2 - v.y * ppu}, margin);
+    // Labels are centred on their faces; a long one may stand out of a small box.
+    for (const TurningBox::ProjectedFace& f : proj.faces) {
+      const TurningBox::FaceLabel& label = box->Label(f.face);
+      if (label.text.empty() || f.facing < 0.3f) continue;
+      const TextImages::Image& t = m_texts.ForLabel(label.text, label.color, static_cast<int>(std::lround(label.fontSize * ppu)));
+      const Vec2 c{m_width / 2 + f.centre.x * ppu, m_height / 2 - f.centre.y * ppu};
+      grow({c.x + t.x, c.y + t.y}, 1);
+      grow({c.x + t.x + t.width, c.y + t.y + t.height}, 1);
+    }
+  }
+  p.look = h.Value();
+  p.bounds = ScreenBounds(x0, y0, x1, y1, &item);
+  return p;
+}
+
+bool CairoPainter::InkCircle(const DrawItem& item, const Image& image, Vec2& centre, float& radius) {
+  const bool turned = std::fabs(item.world.m[0][1]) > 1e-4f || std::fabs(item.world.m[1][0]) > 1e-4f;
+  if (!turned || image.Sprite().empty()) return false;
+  const RectF r = item.object->Rect();
+  const float k = item.pixelsPerUnit * ScaleStep(item.world);
+  const int pw = PictureCache::Side(static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))));
+  const int ph = PictureCache::Side(static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))));
+  // A burst's ink stays within its fade's disc: known without making its picture.
+  float reach = std::max(pw, ph) / 2.0f + 1;
+  if (!Pictures().FindBurst(image.Sprite())) {
+    PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
+    if (!picture) return false;
+    reach = PictureCache::Reach(*picture);
+  }
+  const Vec2 o = ToScreen(item, {r.x, r.y, 0});
+  const Vec2 du = ToScreen(item, {r.x + r.width, r.y, 0}) - o, dv = ToScreen(item, {r.x, r.y + r.height, 0}) - o;
+  const float su = std::hypot(du.x, du.y) / pw, sv = std::hypot(dv.x, dv.y) / ph;
+  centre = o + du * 0.5f + dv * 0.5f;
+  radius = reach * std::max(su, sv) + 1;
+  // Worth it only where the ink stays well inside the picture's corners.
+  const float corner = std::hypot(du.x + dv.x, du.y + dv.y) / 2;
+  return std::isfinite(radius) && Finite(centre) && radius < corner * 0.95f;
+}
+
+void CairoPainter::SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const {
+  // Only among the same items in the same order: a rect moved above another changes its inside.
+  if (cairo_region_is_empty(region) || !m_damage.SameOrder()) return;
+  std::vector<bool> damaged(m_prepared.size(), false);
+  for (const Damage& d : changed)
+    if (d.item < damaged.size()) damaged[d.item] = true;
+  for (size_t k = 0; k < m_prepared.size(); ++k) {
+    const Prepared& p = m_prepared[k];
+    if (damaged[k] || p.opaque.Empty()) continue;
+    // Its inside shows only it and what lies above it: unchanged but where something above
+    // changed (a shaking star on a dialog's panel keeps the panel's turning lights undrawn).
+    const cairo_rectangle_int_t c{p.opaque.x0, p.opaque.y0, p.opaque.x1 - p.opaque.x0, p.opaque.y1 - p.opaque.y0};
+    cairo_region_t* still = nullptr;
+    for (const Damage& d : changed) {
+      if (d.item <= k && d.item != Damage::kRemoved) continue;
+      const PixelRect above = Intersection(d.rect, p.opaque);
+      if (above.Empty()) continue;
+      if (!still) still = cairo_region_create_rectangle(&c);
+      const cairo_rectangle_int_t a{above.x0, above.y0, above.x1 - above.x0, above.y1 - above.y0};
+      cairo_region_subtract_rectangle(still, &a);
+    }
+    if (still) {
+      cairo_region_subtract(region, still);
+      cairo_region_destroy(still);
+    } else {
+      cairo_region_subtract_rectangle(region, &c);
+    }
+  }
+}
+
+// THE UNDERLAY: the still items under an animation, drawn once
+
 size_t CairoPainter::UnderlayFor(const std::vector<Damage>& changed, bool whole, const cairo_region_t* region, int w,
                                  int h) {
   // The first item that changed; before it, this frame draws what the last one did.
@@ -454,35 +540,7 @@ void CairoPainter::DropUnderlay() {
   m_underlayArea = {};
 }
 
-void CairoPainter::SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const {
-  // Only among the same items in the same order: a rect moved above another changes its inside.
-  if (cairo_region_is_empty(region) || !m_damage.SameOrder()) return;
-  std::vector<bool> damaged(m_prepared.size(), false);
-  for (const Damage& d : changed)
-    if (d.item < damaged.size()) damaged[d.item] = true;
-  for (size_t k = 0; k < m_prepared.size(); ++k) {
-    const Prepared& p = m_prepared[k];
-    if (damaged[k] || p.opaque.Empty()) continue;
-    // Its inside shows only it and what lies above it: unchanged but where something above
-    // changed (a shaking star on a dialog's panel keeps the panel's turning lights undrawn).
-    const cairo_rectangle_int_t c{p.opaque.x0, p.opaque.y0, p.opaque.x1 - p.opaque.x0, p.opaque.y1 - p.opaque.y0};
-    cairo_region_t* still = nullptr;
-    for (const Damage& d : changed) {
-      if (d.item <= k && d.item != Damage::kRemoved) continue;
-      const PixelRect above = Intersection(d.rect, p.opaque);
-      if (above.Empty()) continue;
-      if (!still) still = cairo_region_create_rectangle(&c);
-      const cairo_rectangle_int_t a{above.x0, above.y0, above.x1 - above.x0, above.y1 - above.y0};
-      cairo_region_subtract_rectangle(still, &a);
-    }
-    if (still) {
-      cairo_region_subtract(region, still);
-      cairo_region_destroy(still);
-    } else {
-      cairo_region_subtract_rectangle(region, &c);
-    }
-  }
-}
+// ITEMS: images (a burst through burst_painter.h), placeholders, texts, lines, sparkles, boxes
 
 void CairoPainter::DrawItemOn(cairo_t* cr, const Prepared& p) {
   cairo_save(cr);
@@ -552,9 +610,15 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   const Vec2 ux = du * (1.0f / pw), uy = dv * (-1.0f / ph);
   // A burst is drawn from its description, turned or not, at any size: its picture is never made.
   if (whole && !item.clipped)
-    if (const RayBurst* burst = Pictures().FindBurst(image.Sprite()))
-      if (BurstPlan plan; PlanBurst(cr, *burst, o + dv * 0.5f + du * 0.5f, du, dv, colour, plan) && DrawBurst(cr, plan))
+    if (const RayBurst* burst = Pictures().FindBurst(image.Sprite())) {
+      double cx0, cy0, cx1, cy1;
+      cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+      const PixelRect clip{static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)),
+                           static_cast<int>(std::ceil(cx1)), static_cast<int>(std::ceil(cy1))};
+      if (BurstPainter::Plan plan; BurstPainter::PlanFor(*burst, o + dv * 0.5f + du * 0.5f, du, dv, colour, clip, plan) &&
+                                   m_bursts.Draw(cairo_get_target(cr), plan, *m_drawing))
         return;
+    }
   PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
   if (!picture) {
     if (m_missingLogged.insert(image.Sprite()).second)
@@ -586,120 +650,6 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
     cairo_paint_with_alpha(cr, std::clamp(colour.a, 0.0f, 1.0f));
   }
   cairo_identity_matrix(cr);
-}
-
-bool CairoPainter::PlanBurst(cairo_t* cr, const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour,
-                             BurstPlan& plan) {
-  const float lu = std::hypot(du.x, du.y), lv = std::hypot(dv.x, dv.y);
-  // Scaled to nothing (a light before it grows in): nothing to draw, and no picture to make.
-  if (lu < 0.5f && lv < 0.5f) {
-    plan = {&burst, centre, {1, 0}, {0, 1}, 0, colour, {}};
-    return true;
-  }
-  // A square, turned or mirrored: its rays reach its sides (a picture of another shape, or one
-  // scaled unlike both ways, is drawn as a picture).
-  if (!(lu > 0) || !(lv > 0) || !Finite(centre) || std::fabs(centre.x) > kGuard || std::fabs(centre.y) > kGuard ||
-      std::fabs(du.x * dv.x + du.y * dv.y) > 0.005f * lu * lv || std::fabs(lu - lv) > 0.005f * std::max(lu, lv) ||
-      lu > kGuard || lv > kGuard)
-    return false;
-  // The picture's right and down on the screen; its reach, half its larger side.
-  plan = {&burst, centre, du * (1 / lu), dv * (-1 / lv), std::max(lu, lv) / 2, colour, {}};
-  // Its unturned square's pixels where this frame draws.
-  double cx0, cy0, cx1, cy1;
-  cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-  const float half = plan.reach;
-  plan.box = Intersection({static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)),
-                           static_cast<int>(std::ceil(cx1)), static_cast<int>(std::ceil(cy1))},
-                          {static_cast<int>(std::floor(centre.x - half)), static_cast<int>(std::floor(centre.y - half)),
-                           static_cast<int>(std::ceil(centre.x + half)), static_cast<int>(std::ceil(centre.y + half))});
-  return true;
-}
-
-bool CairoPainter::DrawBurst(cairo_t* cr, const BurstPlan& plan) {
-  const PixelRect& box = plan.box;
-  if (box.Empty()) return true;
-  cairo_surface_t* target = cairo_get_target(cr);
-  const cairo_format_t format = cairo_image_surface_get_format(target);
-  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
-  cairo_surface_flush(target);
-  const RayRows rows(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, plan.reach, box.x0, box.y0, box.x1, box.y1);
-  // The ray and glow colours (tinted, premultiplied) and the glow's disc.
-  const auto premultiplied = [tint = plan.colour](Color c) {
-    const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    const float a = std::clamp(tint.a, 0.0f, 1.0f);
-    return byte(a) << 24 | byte(c.r * tint.r * a) << 16 | byte(c.g * tint.g * a) << 8 | byte(c.b * tint.b * a);
-  };
-  const uint32_t rayColour = premultiplied(plan.burst->rayColour), glowColour = premultiplied(plan.burst->glowColour);
-  const float glowReach = plan.reach * plan.burst->glowReach, glowAlpha = std::clamp(plan.burst->glowColour.a, 0.0f, 1.0f);
-  // Screen pixels to the target's (an underlay lies at an offset).
-  double offsetX = 0, offsetY = 0;
-  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-  const int dx = static_cast<int>(offsetX), dy = static_cast<int>(offsetY);
-  const int stride = cairo_image_surface_get_stride(target);
-  unsigned char* pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(dy) * stride + 4 * dx;
-  // The coverage of a row, 0 but where the rays reach (and cleared after each row), and scratch.
-  if (m_rayRow.size() < static_cast<size_t>(box.x1 - box.x0)) {
-    m_rayRow.assign(static_cast<size_t>(box.x1 - box.x0), 0);
-    m_shadeRow.resize(m_rayRow.size());
-  }
-  uint8_t* cover = m_rayRow.data() - box.x0;
-  uint8_t* shade = m_shadeRow.data() - box.x0;
-  RayRows::Span spans[RayRows::kMaxRays];
-  // A row at a time, the rays and then the glow over them, so each row is read and written once.
-  for (const PixelRect& drawn : *m_drawing) {
-    const PixelRect r = Intersection(drawn, box);
-    for (int y = r.y0; y < r.y1 && r.x0 < r.x1; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * stride);
-      const int count = rows.Row(y, r.x0, r.x1, cover, shade, spans);
-      for (int i = 0; i < count; ++i) {
-        OverSolid(row + spans[i].x0, cover + spans[i].x0, spans[i].x1 - spans[i].x0, rayColour);
-        std::memset(cover + spans[i].x0, 0, static_cast<size_t>(spans[i].x1 - spans[i].x0));
-      }
-      // The glow's disc, a pixel more.
-      const float fromCentre = y + 0.5f - plan.centre.y;
-      if (!(std::fabs(fromCentre) < glowReach + 1)) continue;
-      const float chord = std::sqrt((glowReach + 1) * (glowReach + 1) - fromCentre * fromCentre);
-      const int x0 = std::max(r.x0, static_cast<int>(std::floor(plan.centre.x - chord)));
-      const int x1 = std::min(r.x1, static_cast<int>(std::ceil(plan.centre.x + chord)));
-      if (x0 >= x1) continue;
-      FadeRow(shade + x0, x1 - x0, x0 + 0.5f - plan.centre.x, fromCentre, glowReach, glowAlpha);
-      OverSolid(row + x0, shade + x0, x1 - x0, glowColour);
-    }
-  }
-  cairo_surface_mark_dirty_rectangle(target, box.x0 + dx, box.y0 + dy, box.x1 - box.x0, box.y1 - box.y0);
-  return true;
-}
-
-bool CairoPainter::CoveredByFirst(const cairo_region_t* region) const {
-  if (m_prepared.empty() || m_prepared[0].opaque.Empty()) return false;
-  cairo_rectangle_int_t e;
-  cairo_region_get_extents(region, &e);
-  const PixelRect& o = m_prepared[0].opaque;
-  return o.x0 <= e.x && o.y0 <= e.y && o.x1 >= e.x + e.width && o.y1 >= e.y + e.height;
-}
-
-bool CairoPainter::InkCircle(const DrawItem& item, const Image& image, Vec2& centre, float& radius) {
-  const bool turned = std::fabs(item.world.m[0][1]) > 1e-4f || std::fabs(item.world.m[1][0]) > 1e-4f;
-  if (!turned || image.Sprite().empty()) return false;
-  const RectF r = item.object->Rect();
-  const float k = item.pixelsPerUnit * ScaleStep(item.world);
-  const int pw = PictureCache::Side(static_cast<int>(std::lround(std::min(r.width * k, 4096.0f))));
-  const int ph = PictureCache::Side(static_cast<int>(std::lround(std::min(r.height * k, 4096.0f))));
-  // A burst's ink stays within its fade's disc: known without making its picture.
-  float reach = std::max(pw, ph) / 2.0f + 1;
-  if (!Pictures().FindBurst(image.Sprite())) {
-    PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
-    if (!picture) return false;
-    reach = PictureCache::Reach(*picture);
-  }
-  const Vec2 o = ToScreen(item, {r.x, r.y, 0});
-  const Vec2 du = ToScreen(item, {r.x + r.width, r.y, 0}) - o, dv = ToScreen(item, {r.x, r.y + r.height, 0}) - o;
-  const float su = std::hypot(du.x, du.y) / pw, sv = std::hypot(dv.x, dv.y) / ph;
-  centre = o + du * 0.5f + dv * 0.5f;
-  radius = reach * std::max(su, sv) + 1;
-  // Worth it only where the ink stays well inside the picture's corners.
-  const float corner = std::hypot(du.x + dv.x, du.y + dv.y) / 2;
-  return std::isfinite(radius) && Finite(centre) && radius < corner * 0.95f;
 }
 
 void CairoPainter::DrawPlaceholder(cairo_t* cr, const DrawItem& item) {
@@ -868,6 +818,8 @@ void CairoPainter::DrawBox(cairo_t* cr, const DrawItem& item, const TurningBox& 
               screen(f.centre));
   }
 }
+
+// ADVERTS: the stand-in banner and interstitial
 
 void CairoPainter::DrawBanner(cairo_t* cr) {
   const auto banner = m_world->Ads().VisibleBanner();

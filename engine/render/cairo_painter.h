@@ -23,10 +23,8 @@
 //   stays sharp; drawn unturned at their own size, they land on whole pixels. They are sampled
 //   smoothly, except a large turned picture (over 256 x 256 pixels), which takes its nearest
 //   pixels: smooth sampling of it would cost most of a frame. A burst of light (ray_burst.h) kept
-//   square, turned or not, at any size, is drawn from its description instead and its picture
-//   never made: the rays' coverage and fade and the glow worked out on the screen a row at a
-//   time, and only the rays' and the glow's pixels composited, straight into the target
-//   (pixel_blend.h).
+//   square, turned or not, at any size, is drawn from its description instead, straight into the
+//   target, and its picture never made (burst_painter.h).
 // - Line renderers in world space with their widths, round joins and caps when they ask for
 //   corner and cap vertices (bevels and flat ends otherwise); particle systems as a burst of
 //   sparkles with a fixed pattern (the same picture for the same play time); turning boxes as
@@ -36,11 +34,11 @@
 //   its close button at the top right (advert_layout.h).
 // - Damage (damage.h): each item's bounds and a fingerprint of what it shows are compared with the
 //   last frame's; only the union of what changed is cleared (unless the first item is an opaque
-//   rect over all of it) and drawn, clipped to it, less the
-//   insides of unchanged opaque plain rects but where something above them changed (a dialog's
-//   panel over its turning lights), in frames that keep the last frame's items in their order. A turned picture's bounds are the circle its ink stays in. Everything
-//   is drawn on the first frame, when `whole` is asked (a resize, an expose, a scene load, a
-//   surface fetched again) and when the target's size changes.
+//   rect over all of it) and drawn, clipped to it, less the insides of unchanged opaque plain
+//   rects but where something above them changed (a dialog's panel over its turning lights), in
+//   frames that keep the last frame's items in their order. A turned picture's bounds are the
+//   circle its ink stays in. Everything is drawn on the first frame, when `whole` is asked (a
+//   resize, an expose, a scene load, a surface fetched again) and when the target's size changes.
 // - Up to date (UpToDate()): the engine's draw revision is the one last drawn, the adverts are as
 //   they were, and nothing last drawn moves with the clock alone (a playing particle burst); such
 //   a frame would draw nothing, so callers skip it without building its draw list.
@@ -51,9 +49,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/burst_painter.h"
 #include "engine/render/damage.h"
 #include "engine/render/picture_cache.h"
-#include "engine/render/ray_burst.h"
 #include "engine/render/sdl_font_set.h"
 #include "engine/render/sdl_glyph_cache.h"
 #include "engine/render/text_images.h"
@@ -106,58 +104,52 @@ class CairoPainter {
     friend bool operator==(const AdsLook&, const AdsLook&) = default;
   };
 
+  // The frame (in the order of cairo_painter.cpp's sections).
   CairoPainter(std::unique_ptr<SdlFontSet> fonts, size_t pictureBytes);
   static AdsLook AdsLookOf(Engine& world);
-
-  Prepared Prepare(Engine& world, const DrawItem& item);
   // Draws the items from `below` on (the underlay under them, or black when `clear`) within a band
   // of the frame's region.
   void DrawBand(cairo_t* cr, const cairo_region_t* band, size_t below, bool clear);
+  // Whether the first item, an opaque plain rect, covers all of the region: it need not be cleared.
+  bool CoveredByFirst(const cairo_region_t* region) const;
+
+  // Damage.
+  Vec2 ToScreen(const DrawItem& item, Vec3 local) const;
+  PixelRect ScreenBounds(float x0, float y0, float x1, float y1, const DrawItem* item) const;
+  Prepared Prepare(Engine& world, const DrawItem& item);
+  // The circle a turned picture's ink stays in, on the screen; false when it is not turned, is
+  // unknown, or has ink near its corners.
+  bool InkCircle(const DrawItem& item, const class Image& image, Vec2& centre, float& radius);
   // Takes out of the region the insides of unchanged opaque rects, but where something above changed.
   void SubtractOccluded(cairo_region_t* region, const std::vector<Damage>& changed) const;
-  // How many of the first items the underlay holds for this frame, 0 for none. It holds the
+
+  // The underlay. How many of the first items it holds for this frame, 0 for none. It holds the
   // items below the first that changed, drawn whole over where the frames have drawn since, once
   // that item has been the first to change for a few frames in a row (an animation over still
   // items); the frame then starts from it instead of drawing them again. Let go of when anything
   // in it changes or the frame's region leaves it.
   size_t UnderlayFor(const std::vector<Damage>& changed, bool whole, const cairo_region_t* region, int w, int h);
   void DropUnderlay();
+
+  // Items.
   void DrawItemOn(cairo_t* cr, const Prepared& p);
   void DrawImage(cairo_t* cr, const DrawItem& item, const class Image& image);
   void DrawPlaceholder(cairo_t* cr, const DrawItem& item);
-  // The circle a turned picture's ink stays in, on the screen; false when it is not turned, is
-  // unknown, or has ink near its corners.
-  bool InkCircle(const DrawItem& item, const class Image& image, Vec2& centre, float& radius);
-  // Where a burst drawn from its description lands and what this frame draws of it.
-  struct BurstPlan {
-    const RayBurst* burst;
-    Vec2 centre, xAxis, yAxis;  // its centre, and its picture's right and down (unit vectors)
-    float reach;                // half its larger side, in screen pixels
-    Color colour;
-    PixelRect box;  // of its unturned square, within the clip (empty: nothing to draw)
-  };
-  // For a burst about `centre` whose rect's sides go along `du` (right) and `dv` (up) on the
-  // screen; false when it is not drawn square (the caller draws the picture).
-  bool PlanBurst(cairo_t* cr, const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour, BurstPlan& plan);
-  // False, having drawn nothing, when the target is not one it can write to (the caller draws the
-  // picture).
-  bool DrawBurst(cairo_t* cr, const BurstPlan& plan);
-  // Whether the first item, an opaque plain rect, covers all of the region: it need not be cleared.
-  bool CoveredByFirst(const cairo_region_t* region) const;
   void DrawText(cairo_t* cr, const DrawItem& item, const TextImages::Image& image, float alpha);
+  void DrawLabel(cairo_t* cr, std::string_view text, Color colour, int pixelSize, Vec2 centre);
   void DrawLine(cairo_t* cr, const DrawItem& item, const class LineRenderer& line);
   void DrawParticles(cairo_t* cr, const DrawItem& item, const class ParticleSystem& particles);
   void DrawBox(cairo_t* cr, const DrawItem& item, const class TurningBox& box);
+
+  // Adverts.
   void DrawBanner(cairo_t* cr);
   void DrawInterstitial(cairo_t* cr);
-  void DrawLabel(cairo_t* cr, std::string_view text, Color colour, int pixelSize, Vec2 centre);
-  Vec2 ToScreen(const DrawItem& item, Vec3 local) const;
-  PixelRect ScreenBounds(float x0, float y0, float x1, float y1, const DrawItem* item) const;
 
   std::unique_ptr<SdlFontSet> m_fonts;
   SdlGlyphCache m_glyphs;
   TextImages m_texts;
   PictureCache m_pictures;
+  BurstPainter m_bursts;
   DamageTracker m_damage;
   std::unordered_set<std::string> m_missingLogged;
   DrawListBuilder m_drawList;
@@ -171,8 +163,6 @@ class CairoPainter {
   // The frame is drawn in bands of this many rows (see Draw()); the rects of the one being drawn.
   static constexpr int kBandRows = 64;
   std::vector<PixelRect> m_band;
-  std::vector<uint8_t> m_rayRow;    // scratch: a row of a burst's coverage, 0 between uses
-  std::vector<uint8_t> m_shadeRow;  // scratch: a row of a burst's fade
   const std::vector<PixelRect>* m_drawing = &m_drawn;  // the rects being drawn
   // The still items under an animation, drawn whole once (see UnderlayFor()).
   static constexpr size_t kUnderlayMinItems = 3, kUnderlaySteadyFrames = 3;

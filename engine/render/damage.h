@@ -44,8 +44,6 @@ struct Damage {
 
 class DamageTracker {
  public:
-  // False until the first Compare and after Forget(): there is no last frame to compare with.
-  bool HasLastFrame() const { return m_hasLast; }
   std::vector<Damage> Compare(std::vector<DamageItem> items);
   // Whether the last Compare had the same items in the same order as the frame before it.
   bool SameOrder() const { return m_sameOrder; }

@@ -159,7 +159,7 @@ cairo_surface_t* PictureCache::Tinted(Entry& e, Color tint) {
 
 void PictureCache::Evict() {
   // The ones unused for longest first; whatever this frame used stays.
-  std::vector<std::map<Key, Entry, std::less<>>::iterator> byAge;
+  std::vector<decltype(m_entries)::iterator> byAge;
   for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
     if (it->second.lastUsed != m_frame) byAge.push_back(it);
   std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });

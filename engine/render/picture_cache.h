@@ -66,6 +66,12 @@ class PictureCache {
   using Key = std::tuple<std::string, int, int>;
   // Looked up without copying the path: a lookup happens every frame, an entry is made once.
   using Lookup = std::tuple<std::string_view, int, int>;
+  // Keys and lookups in one order, both compared as lookups (a tuple of strings against one of
+  // string views is not ordered by every standard library).
+  struct Order {
+    using is_transparent = void;
+    bool operator()(const Lookup& a, const Lookup& b) const { return a < b; }
+  };
   // The kept entry for `lookup`, marked used this frame; null when there is none.
   Entry* Find(const Lookup& lookup);
   // Keeps what `canvas` drew under `lookup`.
@@ -74,7 +80,7 @@ class PictureCache {
   void Release(Entry& e);
   static size_t BytesOf(cairo_surface_t* surface);
 
-  std::map<Key, Entry, std::less<>> m_entries;
+  std::map<Key, Entry, Order> m_entries;
   uint64_t m_frame = 0;
   size_t m_maxBytes;
   size_t m_bytes = 0;

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// Mitred corners sharper than about 29 degrees are bevelled: a thin spike would stand far out.
+constexpr double kMiterLimit = 4;
+
 void AddStop(cairo_pattern_t* p, double at, Color c) {
   cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f));
 }
@@ -71,7 +74,7 @@ void PictureCanvas::Stroke(const PicturePath& path, const StrokeStyle& style, co
   static constexpr cairo_line_cap_t kCaps[] = {CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_SQUARE};
   cairo_set_line_join(m_cr, kJoins[static_cast<int>(style.join)]);
   cairo_set_line_cap(m_cr, kCaps[static_cast<int>(style.cap)]);
-  cairo_set_miter_limit(m_cr, std::max(1.0f, style.miterLimit));
+  cairo_set_miter_limit(m_cr, kMiterLimit);
   std::vector<double> dashes;
   bool anyOn = false;
   for (float d : style.dashes) {

@@ -59,7 +59,6 @@ struct StrokeStyle {
   LineCap cap = LineCap::Round;
   std::vector<float> dashes;
   float dashOffset = 0;
-  float miterLimit = 4;
 
   explicit StrokeStyle(float w = 1) : width(w) {}
   StrokeStyle& Join(LineJoin j) {
@@ -73,10 +72,6 @@ struct StrokeStyle {
   StrokeStyle& Dashes(std::vector<float> onOff, float offset = 0) {
     dashes = std::move(onOff);
     dashOffset = offset;
-    return *this;
-  }
-  StrokeStyle& MiterLimit(float limit) {
-    miterLimit = limit;
     return *this;
   }
 };

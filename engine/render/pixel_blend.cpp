@@ -11,156 +11,190 @@
 namespace engine {
 namespace {
 
-// a * b / 255, rounded as cairo rounds (exact for every pair of bytes).
-inline uint32_t Times(uint32_t a, uint32_t b) {
-  const uint32_t t = a * b + 128;
-  return (t + (t >> 8)) >> 8;
+// A colour's share as the 15-bit weight the blend takes (1 gives the colour itself).
+constexpr float kWhole = 32767;
+
+// The rays, then the glow over them, as the shares of the two colours a pixel takes: the rays keep
+// what the glow leaves.
+void PlainShares(const LightRow& l, int x, bool glow, float& ray, float& lit) {
+  const float dx = static_cast<float>(x) + (0.5f - l.centreX);
+  const float distance = std::sqrt(dx * dx + l.dy * l.dy);
+  lit = glow ? std::max(l.glowAlpha - distance * l.glowFall, 0.0f) : 0;
+  ray = l.cover[x] * std::max(l.rayAlpha / 255 - distance * (l.rayFall / 255), 0.0f) * (1 - lit);
 }
 
-// p's channels times `by`, for one pixel.
-inline uint32_t Scaled(uint32_t p, uint32_t by) {
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) out |= Times((p >> shift) & 255, by) << shift;
-  return out;
-}
+// A channel moved towards `to` by a 15-bit weight, rounded (the blend's own arithmetic).
+int Towards(int from, int to, int weight) { return ((to - from) * weight + (1 << 14)) >> 15; }
 
-// s over d, for one pixel.
-inline uint32_t Over(uint32_t s, uint32_t d) {
-  const uint32_t keep = 255 - (s >> 24);
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) out |= (((s >> shift) & 255) + Times((d >> shift) & 255, keep)) << shift;
-  return out;
+void PlainRun(uint32_t* row, const LightRow& l, int x0, int x1, bool glow) {
+  for (int x = x0; x < x1; ++x) {
+    float rayShare, glowShare;
+    PlainShares(l, x, glow, rayShare, glowShare);
+    const int ray = static_cast<int>(std::lrint(rayShare * kWhole)), lit = static_cast<int>(std::lrint(glowShare * kWhole));
+    if (ray == 0 && lit == 0) continue;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int d = (row[x] >> shift) & 255;
+      const int r = shift == 24 ? 255 : (l.rayColour >> shift) & 255, g = shift == 24 ? 255 : (l.glowColour >> shift) & 255;
+      out |= static_cast<uint32_t>(std::clamp(d + Towards(d, r, ray) + Towards(d, g, lit), 0, 255)) << shift;
+    }
+    row[x] = out;
+  }
 }
 
 #if defined(__x86_64__)
-// Two pixels' channels a 16-bit lane each, as in `Times` above.
-inline __m128i Times(__m128i a, __m128i b) {
-  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-inline __m128i Over(__m128i s, __m128i d) {
-  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-  return _mm_add_epi16(s, Times(d, _mm_xor_si128(alpha, _mm_set1_epi16(255))));
-}
-// Four pixels: s (two pixels a half) over the four at `dst`.
-inline void Over4(uint32_t* dst, __m128i sLow, __m128i sHigh) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-  const __m128i low = Over(sLow, _mm_unpacklo_epi8(d, zero)), high = Over(sHigh, _mm_unpackhi_epi8(d, zero));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(low, high));
+#define SANSU4_FAST __attribute__((target("avx2,fma")))
+
+// What every group of eight pixels of a row uses, set up once a row.
+struct Fast {
+  __m256i lanes, rayColour, glowColour;
+  __m256 offset, across, rayAlpha, rayFall, glowAlpha, glowFall;
+};
+
+// A colour's channels as four 16-bit lanes (alpha 255), for two pixels in each half.
+SANSU4_FAST inline __m256i Channels(uint32_t rgb) {
+  const uint64_t b = rgb & 255, g = (rgb >> 8) & 255, r = (rgb >> 16) & 255;
+  return _mm256_set1_epi64x(static_cast<long long>(255ull << 48 | r << 32 | g << 16 | b));
 }
 
-// The same eight pixels at a time where the processor has AVX2 (each 128-bit half as above).
-__attribute__((target("avx2"))) inline __m256i Times8(__m256i a, __m256i b) {
-  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+// Eight pixels (the halves' pixels 0, 1 in `low`, 2, 3 in `high`, as from unpacking) moved towards
+// a colour by per-pixel 15-bit weights (eight 32-bit lanes).
+SANSU4_FAST inline void Towards8(__m256i& low, __m256i& high, __m256i dLow, __m256i dHigh, __m256i colour,
+                                 __m256i weights) {
+  // Each pixel's weight in its four channels' lanes: within each half, pixels 0, 1 then 2, 3.
+  const __m256i first = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                         0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+  const __m256i second = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
+                                          8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+  low = _mm256_add_epi16(low, _mm256_mulhrs_epi16(_mm256_sub_epi16(colour, dLow), _mm256_shuffle_epi8(weights, first)));
+  high = _mm256_add_epi16(high, _mm256_mulhrs_epi16(_mm256_sub_epi16(colour, dHigh), _mm256_shuffle_epi8(weights, second)));
 }
-__attribute__((target("avx2"))) inline __m256i Over8(__m256i s, __m256i d) {
-  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
-  return _mm256_add_epi16(s, Times8(d, _mm256_xor_si256(alpha, _mm256_set1_epi16(255))));
-}
-// Eight pixels: s (pixels 0, 1, 4, 5 in `sLow`, 2, 3, 6, 7 in `sHigh`) over the eight at `dst`.
-__attribute__((target("avx2"))) inline void Over8(uint32_t* dst, __m256i sLow, __m256i sHigh) {
+
+// Eight pixels from x (the first `left` of them, when `Tail`): the rays, then the glow over them
+// when `Glow`, as in PlainShares().
+template <bool Glow, bool Tail>
+SANSU4_FAST inline void Group(uint32_t* row, const Fast& k, const LightRow& l, int x, int left) {
+  uint64_t covered;
+  std::memcpy(&covered, l.cover + x, 8);
+  const __m256i inside = Tail ? _mm256_cmpgt_epi32(_mm256_set1_epi32(left), k.lanes) : _mm256_set1_epi32(-1);
+  if (Tail) covered &= left >= 8 ? ~0ull : (1ull << (8 * left)) - 1;
+  if (!Glow && covered == 0) return;
+  const __m256 dx = _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), k.lanes)), k.offset);
+  const __m256 distance = _mm256_sqrt_ps(_mm256_fmadd_ps(dx, dx, k.across));
+  const __m256 fade = _mm256_max_ps(_mm256_fnmadd_ps(distance, k.rayFall, k.rayAlpha), _mm256_setzero_ps());
+  const __m128i eight = _mm_cvtsi64_si128(static_cast<long long>(covered));
+  __m256 ray = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(eight)), fade);
+  __m256 lit = _mm256_setzero_ps();
+  if (Glow) {
+    lit = _mm256_max_ps(_mm256_fnmadd_ps(distance, k.glowFall, k.glowAlpha), _mm256_setzero_ps());
+    ray = _mm256_fnmadd_ps(ray, lit, ray);
+  }
+  const __m256 whole = _mm256_set1_ps(kWhole);
+  const __m256i rayWeight = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(ray, whole)), inside);
+  int* at = reinterpret_cast<int*>(row + x);
+  const __m256i d = Tail ? _mm256_maskload_epi32(at, inside) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-  const __m256i low = Over8(sLow, _mm256_unpacklo_epi8(d, zero)), high = Over8(sHigh, _mm256_unpackhi_epi8(d, zero));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_packus_epi16(low, high));
-}
-
-// How many pixels from the start the AVX2 kernels did (a multiple of 8).
-__attribute__((target("avx2"))) int OverSolid8(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i c = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    long long eight;
-    std::memcpy(&eight, mask + i, 8);
-    if (eight == 0) continue;
-    __m128i m = _mm_cvtsi64_si128(eight);
-    m = _mm_unpacklo_epi8(m, m);
-    const __m256i each = _mm256_setr_m128i(_mm_unpacklo_epi16(m, m), _mm_unpackhi_epi16(m, m));
-    Over8(dst + i, Times8(c, _mm256_unpacklo_epi8(each, zero)), Times8(c, _mm256_unpackhi_epi8(each, zero)));
+  const __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
+  __m256i low = dLow, high = dHigh;
+  if (covered != 0) Towards8(low, high, dLow, dHigh, k.rayColour, rayWeight);
+  if (Glow) {
+    const __m256i glowWeight = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(lit, whole)), inside);
+    Towards8(low, high, dLow, dHigh, k.glowColour, glowWeight);
   }
-  return i;
+  const __m256i out = _mm256_packus_epi16(low, high);
+  if (Tail) _mm256_maskstore_epi32(at, inside, out);
+  else _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), out);
 }
 
-// FadeRow eight pixels at a time, sixteen a turn so that two run side by side (the last few through
-// the same instructions, into a scratch).
-__attribute__((target("avx2"))) inline __m128i Fade8(__m256 x, __m256 across, __m256 high, __m256 by) {
-  // A square of 0 gives a distance of 0 (its inverse root is infinite: kept finite).
-  const __m256 square = _mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(x, x), across), _mm256_set1_ps(1e-12f));
-  const __m256 distance = _mm256_mul_ps(square, _mm256_rsqrt_ps(square));
-  const __m256 v = _mm256_min_ps(_mm256_max_ps(_mm256_sub_ps(high, _mm256_mul_ps(distance, by)), _mm256_setzero_ps()),
-                                 _mm256_set1_ps(255.5f));
-  const __m256i whole = _mm256_cvttps_epi32(v);
-  return _mm_packus_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
+template <bool Glow>
+SANSU4_FAST inline void Run(uint32_t* row, const Fast& k, const LightRow& l, int x0, int x1) {
+  int x = x0;
+  for (; x + 8 <= x1; x += 8) Group<Glow, false>(row, k, l, x, 8);
+  if (x < x1) Group<Glow, true>(row, k, l, x, x1 - x);
 }
 
-__attribute__((target("avx2"))) void FadeRow8(uint8_t* out, int n, float dx, float dy, float scale, float top) {
-  const __m256 across = _mm256_set1_ps(dy * dy), high = _mm256_set1_ps(top), by = _mm256_set1_ps(scale);
-  const __m256 eight = _mm256_set1_ps(8), sixteen = _mm256_set1_ps(16);
-  __m256 x = _mm256_add_ps(_mm256_set1_ps(dx), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
-  int i = 0;
-  for (; i + 16 <= n; i += 16, x = _mm256_add_ps(x, sixteen)) {
-    const __m128i words = Fade8(x, across, high, by), more = Fade8(_mm256_add_ps(x, eight), across, high, by);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(words, more));
+SANSU4_FAST void FastLight(uint32_t* row, const LightRow& l, const Span* spans, int count, Span glow) {
+  Fast k;
+  k.lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  k.rayColour = Channels(l.rayColour);
+  k.glowColour = Channels(l.glowColour);
+  k.offset = _mm256_set1_ps(0.5f - l.centreX);
+  k.across = _mm256_set1_ps(l.dy * l.dy);
+  k.rayAlpha = _mm256_set1_ps(l.rayAlpha / 255);
+  k.rayFall = _mm256_set1_ps(l.rayFall / 255);
+  k.glowAlpha = _mm256_set1_ps(l.glowAlpha);
+  k.glowFall = _mm256_set1_ps(l.glowFall);
+  for (int i = 0; i < count; ++i) {
+    Run<false>(row, k, l, spans[i].x0, std::min(spans[i].x1, glow.x0));
+    Run<false>(row, k, l, std::max(spans[i].x0, glow.x1), spans[i].x1);
   }
-  for (; i < n; i += 8, x = _mm256_add_ps(x, eight)) {
-    const __m128i words = Fade8(x, across, high, by);
-    uint8_t bytes[16];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(words, words));
-    std::memcpy(out + i, bytes, static_cast<size_t>(std::min(8, n - i)));
+  Run<true>(row, k, l, glow.x0, glow.x1);
+}
+
+// A side's share of eight pixels at x: clamp(at + per * x, 0, 1).
+SANSU4_FAST inline __m256 Share(__m256 per, __m256 x, __m256 at) {
+  return _mm256_min_ps(_mm256_max_ps(_mm256_fmadd_ps(per, x, at), _mm256_setzero_ps()), _mm256_set1_ps(1));
+}
+
+SANSU4_FAST void FastCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at,
+                              const std::array<float, 3>& per) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256 bytes = _mm256_set1_ps(255);
+  const __m256 at0 = _mm256_set1_ps(at[0]), at1 = _mm256_set1_ps(at[1]), at2 = _mm256_set1_ps(at[2]);
+  const __m256 per0 = _mm256_set1_ps(per[0]), per1 = _mm256_set1_ps(per[1]), per2 = _mm256_set1_ps(per[2]);
+  for (int x = x0; x < x1; x += 8) {
+    const __m256 fx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes));
+    const __m256 share = _mm256_mul_ps(_mm256_mul_ps(Share(per0, fx, at0), Share(per1, fx, at1)), Share(per2, fx, at2));
+    __m256i v = _mm256_cvtps_epi32(_mm256_mul_ps(share, bytes));
+    if (x1 - x < 8) v = _mm256_and_si256(v, _mm256_cmpgt_epi32(_mm256_set1_epi32(x1 - x), lanes));
+    // Eight 32-bit lanes to eight bytes, in order.
+    const __m256i words = _mm256_packus_epi32(v, v);
+    const __m256i eight = _mm256_packus_epi16(words, words);
+    const __m128i packed = _mm_unpacklo_epi32(_mm256_castsi256_si128(eight), _mm256_extracti128_si256(eight, 1));
+    auto* p = reinterpret_cast<__m128i*>(cover + x);
+    _mm_storel_epi64(p, _mm_adds_epu8(_mm_loadl_epi64(p), packed));
   }
 }
 
-const bool kAvx2 = __builtin_cpu_supports("avx2");
+const bool kFast = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 #endif
 
 }  // namespace
 
-void OverSolid(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour) {
-  int i = 0;
-#if defined(__x86_64__)
-  if (kAvx2) i = OverSolid8(dst, mask, n, colour);
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(colour)), zero);
-  const __m128i c = _mm_unpacklo_epi64(one, one);
-  for (; i + 4 <= n; i += 4) {
-    int four;
-    std::memcpy(&four, mask + i, 4);
-    if (four == 0) continue;
-    __m128i m = _mm_cvtsi32_si128(four);
-    m = _mm_unpacklo_epi8(m, m);
-    m = _mm_unpacklo_epi16(m, m);  // each pixel's coverage in its four channels
-    Over4(dst + i, Times(c, _mm_unpacklo_epi8(m, zero)), Times(c, _mm_unpackhi_epi8(m, zero)));
+namespace detail {
+
+void PlainBlendLight(uint32_t* row, const LightRow& l, const Span* spans, int count, Span glow) {
+  // The spans' parts beside the glow, then the glow's (an empty run does nothing).
+  for (int i = 0; i < count; ++i) {
+    PlainRun(row, l, spans[i].x0, std::min(spans[i].x1, glow.x0), false);
+    PlainRun(row, l, std::max(spans[i].x0, glow.x1), spans[i].x1, false);
   }
-#endif
-  for (; i < n; ++i)
-    if (mask[i]) dst[i] = Over(Scaled(colour, mask[i]), dst[i]);
+  PlainRun(row, l, glow.x0, glow.x1, true);
 }
 
-void FadeRow(uint8_t* out, int n, float dx, float dy, float reach, float alpha) {
-  // alpha * (1 - distance / reach) in bytes, rounded: top - distance * scale, truncated.
-  const float top = alpha * 255 + 0.5f, scale = alpha * 255 / reach;
+void PlainAddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at, const std::array<float, 3>& per) {
+  for (int x = x0; x < x1; ++x) {
+    const float fx = static_cast<float>(x);
+    float share = 1;
+    for (int i = 0; i < 3; ++i) share *= std::clamp(at[i] + per[i] * fx, 0.0f, 1.0f);
+    cover[x] = static_cast<uint8_t>(std::min(255L, cover[x] + std::lrint(share * 255)));
+  }
+}
+
+}  // namespace detail
+
+void AddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at, const std::array<float, 3>& perPixel) {
 #if defined(__x86_64__)
-  // Every pixel goes through the same instructions, wherever its row starts: a region of a frame
-  // then shows what the whole frame does.
-  if (kAvx2) {
-    FadeRow8(out, n, dx, dy, scale, top);
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    const float x = dx + static_cast<float>(i);
-    const float square = std::max(x * x + dy * dy, 1e-12f);
-    const float distance = square * _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(square)));
-    out[i] = static_cast<uint8_t>(std::min(std::max(top - distance * scale, 0.0f), 255.5f));
-  }
-#else
-  for (int i = 0; i < n; ++i) {
-    const float x = dx + static_cast<float>(i);
-    out[i] = static_cast<uint8_t>(std::min(std::max(top - std::sqrt(x * x + dy * dy) * scale, 0.0f), 255.5f));
-  }
+  if (kFast) return FastCoverage(cover, x0, x1, at, perPixel);
 #endif
+  detail::PlainAddCoverage(cover, x0, x1, at, perPixel);
+}
+
+void BlendLight(uint32_t* row, const LightRow& light, const Span* spans, int count, Span glow) {
+#if defined(__x86_64__)
+  if (kFast) return FastLight(row, light, spans, count, glow);
+#endif
+  detail::PlainBlendLight(row, light, spans, count, glow);
 }
 
 }  // namespace engine

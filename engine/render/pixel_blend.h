@@ -1,19 +1,54 @@
 #pragma once
-// Premultiplied "over" on rows of 32-bit pixels (cairo's ARGB32 and RGB24 alike), several pixels
-// at a time, rounded as cairo's own compositing rounds: for the painter's hottest layers, drawn
-// straight into the target where only some pixels of a large box have anything to add.
+// The per-pixel work of a burst of light (burst_painter.h) on a row of 32-bit pixels (cairo's
+// ARGB32 and RGB24 alike), eight pixels at a time where the processor has AVX2 and FMA: the rays'
+// coverage of the row, then the rays' and the glow's colours laid over its pixels in one pass.
 //
-//   engine::OverSolid(row, coverage, n, colour);   // a premultiplied colour through a coverage
-//   engine::FadeRow(coverage, n, -40.5f, 12.5f, 300, 0.8f);  // a fade out from a centre
+//   engine::AddCoverage(cover, 100, 180, {0.5f + c0, 0.5f + c1, 1 + c2}, {n0, n1, n2});
+//   engine::BlendLight(row, light, spans, count, {glowStart, glowEnd});
+//
+// Rows and coverages are indexed by screen x. Each pixel comes out the same whichever run of
+// pixels it is worked out in (a region of a frame shows what the whole frame does): every one goes
+// through the same instructions, from its own x.
+#include <array>
 #include <cstdint>
 
 namespace engine {
 
-// dst[i] = s + dst[i] * (255 - s.alpha) / 255 with s = colour * mask[i] / 255.
-void OverSolid(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour);
-// A fade from `alpha` (0 to 1) at a centre to 0 at `reach` pixels from it and beyond, as bytes, for
-// n pixels of a row whose first pixel's centre lies (dx, dy) from the centre. The distance is
-// worked out to about 1/4000 of itself, the same way for every pixel of any row.
-void FadeRow(uint8_t* out, int n, float dx, float dy, float reach, float alpha);
+// Past the last pixel asked for, a coverage may be read and written up to this many bytes further
+// (what is written there is left as it was): its buffer must have room for them.
+constexpr int kCoverageSlack = 8;
+
+// Pixels [x0, x1) of a row.
+struct Span {
+  int x0 = 0, x1 = 0;
+};
+
+// Adds to cover[x], for x in [x0, x1), the product of the three sides' shares
+// clamp(at[i] + perPixel[i] * x, 0, 1), as 0..255, saturating at 255.
+void AddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at, const std::array<float, 3>& perPixel);
+
+// What a burst lays over one row: its rays' colour at their coverage times their fade, then its
+// glow's colour at the glow's fade over them. A fade is `alpha - distance * fall` (0 past its
+// edge), from the burst's centre to the pixel's.
+struct LightRow {
+  float centreX = 0;  // the burst's centre on the screen
+  float dy = 0;       // from the centre's height to the row's pixel centres
+  float rayAlpha = 0, rayFall = 0;
+  float glowAlpha = 0, glowFall = 0;
+  uint32_t rayColour = 0, glowColour = 0;  // 0xRRGGBB, not premultiplied
+  const uint8_t* cover = nullptr;          // the rays', 0..255, with kCoverageSlack bytes of room past the row
+};
+
+// Lays the burst over the pixels of `row` in `spans` (in order and apart: where its rays reach)
+// and in `glow` (where its glow reaches; it may overlap the spans): each pixel moves towards the
+// ray colour and the glow colour by their shares.
+void BlendLight(uint32_t* row, const LightRow& light, const Span* spans, int count, Span glow);
+
+namespace detail {
+// The same a pixel at a time, without vector instructions: what a processor without AVX2 runs.
+void PlainAddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at,
+                      const std::array<float, 3>& perPixel);
+void PlainBlendLight(uint32_t* row, const LightRow& light, const Span* spans, int count, Span glow);
+}  // namespace detail
 
 }  // namespace engine

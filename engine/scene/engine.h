@@ -163,10 +163,11 @@ class Engine {
   engine::Input m_input;
   std::unique_ptr<engine::Settings> m_settings;
   std::unique_ptr<DateService> m_dates;
+  // Before the backend: a mixer plays the library's samples in place, so they must outlive it.
+  ClipLibrary m_clips;
   std::unique_ptr<AudioBackend> m_audio;
   Random m_questionRandom;
   Random m_effectRandom;
-  ClipLibrary m_clips;
   engine::Ads m_ads;
   AppServices m_app;
 

@@ -38,13 +38,6 @@ void TurningBox::SetEdgeMark(int edge, Color c) {
   Touch();
 }
 
-void TurningBox::ClearMarks() {
-  m_vertexMarks.fill({0, 0, 0, 0});
-  m_edgeMarks.fill({0, 0, 0, 0});
-  for (FaceLabel& l : m_labels) l.text.clear();
-  Touch();
-}
-
 std::array<int, 2> TurningBox::EdgeVertices(int edge) {
   edge = Clamp(edge, kEdges);
   const int bit = kAxisBit[edge / 4];
@@ -61,8 +54,7 @@ TurningBox::Projection TurningBox::Project(const Affine& world) const {
   Projection out;
   std::array<Vec3, kVertices> w;
   for (int v = 0; v < kVertices; ++v) {
-    const Vec3 local{(v & 1 ? 0.5f : -0.5f) * m_size.x, (v & 2 ? 0.5f : -0.5f) * m_size.y,
-                     (v & 4 ? 0.5f : -0.5f) * m_size.z};
+    const Vec3 local{v & 1 ? 0.5f : -0.5f, v & 2 ? 0.5f : -0.5f, v & 4 ? 0.5f : -0.5f};
     w[v] = world.Apply(local);
     out.vertices[v] = Flat(w[v]);
   }

@@ -8,8 +8,8 @@
 //   box.SetFaceColor(engine::TurningBox::kFront, engine::Color::Bytes(120, 190, 250));
 //   box.SetVertexMark(0, {0, 0, 0, 1});
 //
-// The box spans -Size/2..Size/2 along the object's own axes (Size defaults to 1 each way), and the
-// object's world matrix places, turns and scales it. The viewer looks along +z, so a face shows
+// The box is a unit cube, -0.5..0.5 along the object's own axes, and the object's world matrix
+// places, turns and scales it. The viewer looks along +z, so a face shows
 // when its outward normal points to -z; the unturned box shows its front face (-z) only.
 // Vertices are numbered by bits: 1 for +x, 2 for +y, 4 for +z. Edges 0..3 run along x, 4..7
 // along y, 8..11 along z, each from the vertex without that bit (in increasing order of it).
@@ -48,10 +48,12 @@ class TurningBox final : public Component {
     std::array<bool, kVertices> vertexVisible{};
   };
 
-  TurningBox() { ClearMarks(); }
+  TurningBox() {
+    // No marks until set (a colour's default is opaque white).
+    m_vertexMarks.fill({0, 0, 0, 0});
+    m_edgeMarks.fill({0, 0, 0, 0});
+  }
 
-  Vec3 Size() const { return m_size; }
-  void SetSize(Vec3 size) { m_size = size; Touch(); }
   Color FaceColor(int face) const { return m_faceColors[Clamp(face, kFaces)]; }
   void SetFaceColor(int face, Color c);
   const FaceLabel& Label(int face) const { return m_labels[Clamp(face, kFaces)]; }
@@ -61,14 +63,10 @@ class TurningBox final : public Component {
   void SetVertexMark(int vertex, Color c);
   Color EdgeMark(int edge) const { return m_edgeMarks[Clamp(edge, kEdges)]; }
   void SetEdgeMark(int edge, Color c);
-  void ClearMarks();
-  Color EdgeColor() const { return m_edgeColor; }
-  void SetEdgeColor(Color c) { m_edgeColor = c; Touch(); }
-  float EdgeWidth() const { return m_edgeWidth; }
-  void SetEdgeWidth(float units) { m_edgeWidth = units; Touch(); }
-  float MarkedEdgeWidth() const { return m_edgeWidth * 2.5f; }
-  float VertexMarkRadius() const { return m_vertexRadius; }
-  void SetVertexMarkRadius(float units) { m_vertexRadius = units; Touch(); }
+  Color EdgeColor() const { return Color::Bytes(60, 50, 40); }
+  float EdgeWidth() const { return kEdgeWidth; }
+  float MarkedEdgeWidth() const { return kEdgeWidth * 2.5f; }
+  float VertexMarkRadius() const { return kVertexRadius; }
   // Changes whenever anything drawn changes, other than the object's transform.
   uint64_t Revision() const { return m_revision; }
 
@@ -82,22 +80,20 @@ class TurningBox final : public Component {
   ComponentRole Role() const override { return ComponentRole::Box; }
 
  private:
+  static constexpr float kEdgeWidth = 3, kVertexRadius = 9;  // canvas units
+
   static int Clamp(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
   void Touch() {
     ++m_revision;
     NoteDrawChange();
   }
 
-  Vec3 m_size{1, 1, 1};
   std::array<Color, kFaces> m_faceColors{Color::Bytes(250, 140, 120), Color::Bytes(250, 140, 120),
                                          Color::Bytes(130, 200, 140), Color::Bytes(130, 200, 140),
                                          Color::Bytes(120, 180, 240), Color::Bytes(120, 180, 240)};
   std::array<FaceLabel, kFaces> m_labels;
   std::array<Color, kVertices> m_vertexMarks{};
   std::array<Color, kEdges> m_edgeMarks{};
-  Color m_edgeColor = Color::Bytes(60, 50, 40);
-  float m_edgeWidth = 3;
-  float m_vertexRadius = 9;
   uint64_t m_revision = 0;
 };
 

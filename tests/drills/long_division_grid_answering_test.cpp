@@ -107,6 +107,22 @@ TEST(LongDivisionGridAnswering, Unit8_2KeepsTheSelectionForTheNextQuestionAndUni
   EXPECT_EQ(reset.Mode().SelectNumber(), 0);
 }
 
+TEST(LongDivisionGridAnswering, AQuestionAskedWithoutItsTableLeavesTheShownOneAsItIs) {
+  // 82 / 13 = 6 r 4 with one wrong answer counted and a digit typed; then the table is dropped, as
+  // on the way back to the level menu.
+  GridLevel level(2, 4, {RowIndex(u2::kDifficult1Level, {1, 3, 6, 4})});
+  level.Type("11");
+  level.Tap("KakuninnButton");
+  ASSERT_EQ(level.Mode().m_nFalseCount, 1);
+  level.Type("6");
+  level.Mode().DestoryObject();
+  level.Mode().SetQuestion();
+  EXPECT_TRUE(level.p.h.Log().Contains("a question made without its table"));
+  EXPECT_EQ(level.At({1, 0, 0}), "8 2");
+  EXPECT_EQ(level.Cells(), (std::vector<std::string>{"6", ""}));
+  EXPECT_EQ(level.Mode().m_nFalseCount, 1);
+}
+
 TEST(LongDivisionGridAnswering, UnderTheHintSelectorsRestAndDigitsTypeOnlyWhereTheKeysStay) {
   struct Case {
     int unit, level;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/long_division_grid_mode.h"
+#include "drills/common/long_division_mode.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace tests {
 
 // The index of `row` in the level's table, for a scripted pick of it; -1 when it is not there.
-inline int RowIndex(const drills::LongDivisionGridLevel& level, drills::QuestionRow row) {
+inline int RowIndex(const drills::LongDivisionLevel& level, drills::QuestionRow row) {
   const drills::QuestionTable table(level.table);
   for (std::size_t i = 0; i < table.Size(); ++i)
     if (table.Rows()[i] == row) return static_cast<int>(i);
@@ -25,7 +25,7 @@ class GridLevel : public DrillLevel {
  public:
   GridLevel(int unit, int level, std::vector<int> draws) : DrillLevel(8, unit, level, std::move(draws)) {}
 
-  drills::LongDivisionGridMode& Mode() { return ModeAs<drills::LongDivisionGridMode>(); }
+  drills::LongDivisionMode& Mode() { return ModeAs<drills::LongDivisionMode>(); }
   engine::SceneObject& Object(const std::vector<int>& path) {
     engine::SceneObject* o = p.Panel(m_level);
     for (int i : path) o = o->Child(i);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using drills::GridQuestion;
-using drills::LongDivisionGridLevel;
+using drills::LongDivisionQuestion;
+using drills::LongDivisionLevel;
 using drills::QuestionTable;
 
 // Gives the low or the high end of every range asked for, and records the ranges.
@@ -31,8 +31,8 @@ class EndOfRange final : public drills::DrillRandom {
   bool m_high;
 };
 
-std::vector<GridQuestion> QuestionsAtBothEnds(const LongDivisionGridLevel& level) {
-  std::vector<GridQuestion> out;
+std::vector<LongDivisionQuestion> QuestionsAtBothEnds(const LongDivisionLevel& level) {
+  std::vector<LongDivisionQuestion> out;
   const QuestionTable table(level.table);
   for (const drills::QuestionRow& row : table.Rows())
     for (bool high : {false, true}) {
@@ -48,9 +48,9 @@ struct Span {
 };
 
 template <class F>
-Span SpanOf(const std::vector<GridQuestion>& questions, F value) {
+Span SpanOf(const std::vector<LongDivisionQuestion>& questions, F value) {
   Span s{value(questions.front()), value(questions.front())};
-  for (const GridQuestion& q : questions) s = {std::min(s.min, value(q)), std::max(s.max, value(q))};
+  for (const LongDivisionQuestion& q : questions) s = {std::min(s.min, value(q)), std::max(s.max, value(q))};
   return s;
 }
 
@@ -58,7 +58,7 @@ TEST(LongDivisionGridTables, EachLevelsTableHoldsItsKindOfDivision) {
   namespace u2 = drills::menu08_2;
   namespace u3 = drills::menu08_3;
   struct Case {
-    const LongDivisionGridLevel* level;
+    const LongDivisionLevel* level;
     std::size_t rows;
     std::set<int> divisors;
     Span quotients, dividends, remainders;
@@ -91,34 +91,35 @@ TEST(LongDivisionGridTables, EachLevelsTableHoldsItsKindOfDivision) {
   for (const Case& c : cases) {
     SCOPED_TRACE("case " + std::to_string(&c - cases));
     EXPECT_EQ(QuestionTable(c.level->table).Size(), c.rows);
-    const std::vector<GridQuestion> questions = QuestionsAtBothEnds(*c.level);
+    const std::vector<LongDivisionQuestion> questions = QuestionsAtBothEnds(*c.level);
     std::set<int> divisors;
-    for (const GridQuestion& q : questions) {
+    for (const LongDivisionQuestion& q : questions) {
       divisors.insert(q.divisor);
       ASSERT_LT(q.remainder, q.divisor);
     }
     EXPECT_EQ(divisors, c.divisors);
-    EXPECT_EQ(SpanOf(questions, [](const GridQuestion& q) { return q.quotient; }), c.quotients);
-    EXPECT_EQ(SpanOf(questions, [](const GridQuestion& q) { return q.divisor * q.quotient + q.remainder; }),
+    EXPECT_EQ(SpanOf(questions, [](const LongDivisionQuestion& q) { return q.quotient; }), c.quotients);
+    EXPECT_EQ(SpanOf(questions, [](const LongDivisionQuestion& q) { return q.divisor * q.quotient + q.remainder; }),
               c.dividends);
-    EXPECT_EQ(SpanOf(questions, [](const GridQuestion& q) { return q.remainder; }), c.remainders);
+    EXPECT_EQ(SpanOf(questions, [](const LongDivisionQuestion& q) { return q.remainder; }), c.remainders);
   }
 }
 
 TEST(LongDivisionGridTables, TheRowsKeepTheirLevelsRule) {
-  for (const GridQuestion& q : QuestionsAtBothEnds(drills::menu08_2::kNomalLevel))
+  for (const LongDivisionQuestion& q : QuestionsAtBothEnds(drills::menu08_2::kNomalLevel))
     ASSERT_GE((q.divisor * q.quotient + q.remainder) % 10 - q.divisor * q.quotient % 10, 2) << "a borrow in level 2";
-  for (const GridQuestion& q : QuestionsAtBothEnds(drills::menu08_2::kDifficultLevel))
+  for (const LongDivisionQuestion& q : QuestionsAtBothEnds(drills::menu08_2::kDifficultLevel))
     ASSERT_LE((q.divisor * q.quotient + q.remainder) % 10, q.divisor * q.quotient % 10) << "no borrow in level 3";
-  for (const GridQuestion& q : QuestionsAtBothEnds(drills::menu08_3::kNomalLevel))
+  for (const LongDivisionQuestion& q : QuestionsAtBothEnds(drills::menu08_3::kNomalLevel))
     ASSERT_EQ((q.divisor * q.quotient + q.remainder) % 10, q.divisor * q.quotient % 10 + q.remainder) << "a borrow";
-  for (const GridQuestion& q : QuestionsAtBothEnds(drills::menu08_3::kDifficult1Level))
+  for (const LongDivisionQuestion& q : QuestionsAtBothEnds(drills::menu08_3::kDifficult1Level))
     ASSERT_FALSE((q.divisor == 27 && q.quotient == 37) || (q.divisor == 37 && q.quotient == 27));
-  for (const GridQuestion& q : QuestionsAtBothEnds(drills::menu08_3::kDifficultLevel)) ASSERT_NE(q.quotient % 10, 0);
+  for (const LongDivisionQuestion& q : QuestionsAtBothEnds(drills::menu08_3::kDifficultLevel))
+    ASSERT_NE(q.quotient % 10, 0);
 }
 
 TEST(LongDivisionGridTables, LevelsThatShareATableHaveItRowForRow) {
-  const std::pair<const LongDivisionGridLevel*, const LongDivisionGridLevel*> pairs[] = {
+  const std::pair<const LongDivisionLevel*, const LongDivisionLevel*> pairs[] = {
       {&drills::menu08_2::kDifficult2Level, &drills::menu08_2::kDifficult3Level},
       {&drills::menu08_3::kDifficult2Level, &drills::menu08_3::kDifficult4Level}};
   for (const auto& [a, b] : pairs) {
@@ -129,7 +130,7 @@ TEST(LongDivisionGridTables, LevelsThatShareATableHaveItRowForRow) {
 
 TEST(LongDivisionGridTables, RemaindersAreDrawnOverTheLevelsRange) {
   struct Case {
-    const LongDivisionGridLevel* level;
+    const LongDivisionLevel* level;
     drills::QuestionRow row;
     std::pair<int, int> range;
   };

@@ -23,7 +23,7 @@ std::string Red(const std::string& digit) { return kRed + digit + kEnd; }
 
 struct Case {
   int unit, level;
-  const drills::LongDivisionGridLevel* data;
+  const drills::LongDivisionLevel* data;
   drills::QuestionRow row;
   std::vector<int> laterDraws;  // after the row's pick
   std::vector<std::pair<int, int>> ranges;
@@ -225,7 +225,7 @@ TEST(LongDivisionGridTexts, WritesTheFigureAndTheHintOfAForcedQuestion) {
 TEST(LongDivisionGridTexts, EverySubtractionNoteAgreesWithItsDifferenceRow) {
   struct Level {
     int level;
-    const drills::LongDivisionGridLevel* data;
+    const drills::LongDivisionLevel* data;
   };
   for (const Level l :
        {Level{3, &u3::kDifficultLevel}, Level{4, &u3::kDifficult1Level}, Level{5, &u3::kDifficult2Level},

@@ -25,7 +25,7 @@ std::string Boxes(tests::DrillLevel& level, int count) {
 TEST(Menu01_1, DigitsFillTheBoxesAndTheFrameWrapsToTheFirstBox) {
   tests::DrillLevel level(1, 1, 1, Digits("532467892345"));
   EXPECT_EQ(level.TextAt({1, 0}).substr(0, 3), "五");
-  auto& mode = level.ModeAs<drills::menu01_1::PlaceBoxesMode>();
+  auto& mode = level.ModeAs<drills::KeypadMode>();
   level.Tap("1000Kurai");
   EXPECT_EQ(mode.SelectNumber(), 8);
   level.Type("2345");
@@ -47,7 +47,7 @@ TEST(Menu01_1, DigitsFillTheBoxesAndTheFrameWrapsToTheFirstBox) {
 
 TEST(Menu01_1, AWrongAnswerEmptiesTheBoxesAndTheThirdWritesTheNumber) {
   tests::DrillLevel level(1, 1, 2, Digits("9876543223456789"));
-  auto& mode = level.ModeAs<drills::menu01_1::PlaceBoxesMode>();
+  auto& mode = level.ModeAs<drills::KeypadMode>();
   for (int i = 0; i < 2; ++i) {
     level.Type("9999999999999999");
     level.Tap("KakuninnButton");
@@ -111,7 +111,7 @@ TEST(Menu01_1, Level3ShiftsTheNumberAlongTheBoxesAndJudgesEveryBox) {
 
 TEST(Menu01_1, TheEraserEmptiesOneBoxAndAnEmptyEntryIsALevel3WrongAnswer) {
   tests::DrillLevel level(1, 1, 3, {0, 0, 4, 7});
-  auto& mode = level.ModeAs<drills::menu01_1::PlaceBoxesMode>();
+  auto& mode = level.ModeAs<drills::KeypadMode>();
   level.Type("12");
   level.Tap("100000000000000Kurai");
   level.Tap("EraserButton");
@@ -126,6 +126,20 @@ TEST(Menu01_1, TheEraserEmptiesOneBoxAndAnEmptyEntryIsALevel3WrongAnswer) {
   EXPECT_EQ(level.Mode().m_nFalseCount, 3);
   EXPECT_TRUE(level.Mode().m_bShowHint);
   EXPECT_EQ(Boxes(level, 16), "__47000000000000");
+}
+
+TEST(Menu01_1, AWrongAnswerTakesTheFrameBackToTheFirstBox) {
+  tests::DrillLevel level(1, 1, 3, {0, 0, 4, 7});
+  auto& mode = level.ModeAs<drills::KeypadMode>();
+  level.Tap("1000Kurai");
+  level.Type("47");
+  ASSERT_EQ(mode.SelectNumber(), 14);
+  level.Tap("KakuninnButton");
+  EXPECT_EQ(level.Mode().m_nFalseCount, 1);
+  EXPECT_EQ(mode.SelectNumber(), 0);
+  EXPECT_EQ(Boxes(level, 16), "________________");
+  level.p.h.Wait(0.2);
+  EXPECT_EQ(level.ObjectAt({2, 17})->Position().x, level.ObjectAt({2, 0})->Position().x);
 }
 
 TEST(Menu01_1, TheColumnMultiplicationsHintColoursTheMultiplierUntilTheNextQuestion) {

@@ -13,7 +13,8 @@ namespace {
 using drills::LongDivisionLevel;
 using Question = std::tuple<int, int, int>;  // divisor, quotient, remainder
 
-std::set<Question> AcceptedQuestions(const LongDivisionLevel& level) {
+std::set<Question> AcceptedQuestions(const LongDivisionLevel& row) {
+  const drills::CandidateDraw& level = row.candidates;
   std::set<Question> out;
   for (int d = level.divisorMin; d <= level.divisorMax; ++d)
     for (int t = level.quotientDrawMin; t <= level.quotientDrawMax; ++t) {
@@ -50,7 +51,7 @@ TEST(Menu04_2Questions, EachLevelAcceptsItsSetOfQuestions) {
     }
     EXPECT_EQ(*dividends.begin(), c.smallestDividend);
     EXPECT_EQ(*dividends.rbegin(), c.largestDividend);
-    EXPECT_EQ(static_cast<int>(divisors.size()), c.level->divisorMax - c.level->divisorMin + 1)
+    EXPECT_EQ(static_cast<int>(divisors.size()), c.level->candidates.divisorMax - c.level->candidates.divisorMin + 1)
         << "a divisor without a quotient would redraw for ever";
   }
 }

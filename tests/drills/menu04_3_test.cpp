@@ -14,7 +14,8 @@ using Ranges = std::vector<std::pair<int, int>>;
 using drills::LongDivisionLevel;
 
 // The quotients a level keeps, by divisor, from every candidate it can draw.
-std::map<int, std::set<int>> AcceptedQuotients(const LongDivisionLevel& level) {
+std::map<int, std::set<int>> AcceptedQuotients(const LongDivisionLevel& row) {
+  const drills::CandidateDraw& level = row.candidates;
   std::map<int, std::set<int>> out;
   for (int d = level.divisorMin; d <= level.divisorMax; ++d)
     for (int drawn = level.quotientDrawMin; drawn <= level.quotientDrawMax; ++drawn) {
@@ -39,7 +40,7 @@ TEST(Menu04_3, EachLevelKeepsItsQuotientsForEveryDivisor) {
     const auto accepted = AcceptedQuotients(*level);
     EXPECT_EQ(accepted.size(), 7u) << "a divisor without a quotient would always end in the untested draw";
     for (const auto& [d, quotients] : accepted)
-      for (int q : quotients) EXPECT_LT(d * q + (level->hasRemainder ? d - 1 : 0), 1000) << d << " x " << q;
+      for (int q : quotients) EXPECT_LT(d * q + (level->candidates.hasRemainder ? d - 1 : 0), 1000) << d << " x " << q;
   }
   const auto easy = AcceptedQuotients(kEasyLevel), nomal = AcceptedQuotients(kNomalLevel);
   EXPECT_EQ(easy.at(8), (std::set<int>{122, 123, 124}));  // 976, 984, 992

@@ -1,6 +1,7 @@
 #include "engine/audio/sdl_mixer_audio_backend.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,6 +40,18 @@ TEST_F(SdlMixerAudioBackendTest, PlaysOverlappingOneShotsAndLoopsUntilStopped) {
   audio->Stop(music);
   EXPECT_FALSE(audio->IsPlaying(music));
   EXPECT_TRUE(audio->IsPlaying(first));
+}
+
+// The clips are 16-bit mono at 44.1 kHz: a mixer of another format would play their samples
+// too fast or too slow, or keep a converted copy of each.
+TEST_F(SdlMixerAudioBackendTest, MixesInTheClipsOwnFormat) {
+  ASSERT_NE(dynamic_cast<SdlMixerAudioBackend*>(audio.get()), nullptr);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  EXPECT_EQ(rate, 44100);
+  EXPECT_EQ(format, AUDIO_S16SYS);
+  EXPECT_EQ(channels, 1);
 }
 
 TEST_F(SdlMixerAudioBackendTest, StaleVoiceNeverTouchesTheNewerVoiceOnItsChannel) {

@@ -15,12 +15,10 @@
 
 #include "drills/common/choice_mode.h"
 #include "drills/common/keypad_mode.h"
-#include "drills/common/long_division_grid_mode.h"
 #include "drills/common/long_division_mode.h"
 #include "drills/decimals/menu09_2/larger_number_mode.h"
 #include "drills/geometry/menu03_1/drawing_mode.h"
 #include "drills/geometry/menu15_1/edge_grid_levels.h"
-#include "drills/numbers/menu01_1/place_boxes_mode.h"
 #include "drills/numbers/menu02_1/monthly_means_mode.h"
 #include "drills/numbers/menu14_1/change_table_mode.h"
 #include "engine/ui/text.h"
@@ -94,14 +92,6 @@ inline bool TypeCellAnswers(drills::DrillMode& mode, bool wrong) {
     RetypeAnswers(
         mode, wrong, division->CellCount(), [&](bool empty) { division->SetAnswerData(empty); },
         [&](int i) { return DivisionCell(mode, i); });
-  } else if (auto* grid = dynamic_cast<drills::LongDivisionGridMode*>(&mode)) {
-    RetypeAnswers(
-        mode, wrong, grid->CellCount(), [&](bool empty) { grid->SetAnswerData(empty); },
-        [&](int i) { return DivisionCell(mode, i); });
-  } else if (auto* boxes = dynamic_cast<drills::menu01_1::PlaceBoxesMode*>(&mode)) {
-    RetypeAnswers(
-        mode, wrong, boxes->Level().boxes, [&](bool empty) { boxes->SetText(empty); },
-        [&](int i) { return boxes->BoxText(i); });
   } else {
     return false;
   }

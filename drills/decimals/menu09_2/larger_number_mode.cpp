@@ -4,7 +4,6 @@
 #include "drills/common/decimal.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
-#include "shell/managers/line_list.h"
 
 namespace {
 
@@ -13,11 +12,6 @@ constexpr int kLeftText = 0, kRightText = 1, kSign = 2, kMarker = 3, kMark = 4;
 std::string Shortest(int thousandths) { return drills::Decimal::Ratio(thousandths, 3).Shortest(); }
 
 }  // namespace
-
-void CMenu9_2ContentsSceneDifficultMode::StartMode() {
-  SetQuestion();
-  EnterLevel();
-}
 
 void CMenu9_2ContentsSceneDifficultMode::CrateQuestion() {
   drills::DrillRandom& random = QuestionRandom();
@@ -44,24 +38,20 @@ void CMenu9_2ContentsSceneDifficultMode::CrateQuestion() {
   m_fNumber[7] = addTenth ? B + 100 - t : B - t;
 }
 
-void CMenu9_2ContentsSceneDifficultMode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  CrateQuestion();
-  const engine::SceneObject& panel = Object();
-  for (int pair = 0; pair < 4; ++pair) {
-    engine::SceneObject* group = drills::ChildAt(panel, {1, pair});
-    if (!group) continue;
-    drills::SetTextAt(*group, {kLeftText}, Shortest(m_fNumber[2 * pair]));
-    drills::SetTextAt(*group, {kRightText}, Shortest(m_fNumber[2 * pair + 1]));
-    if (engine::SceneObject* mark = drills::ChildAt(*group, {kMark})) {
-      mark->SetLocalScale({0, 0, 0});
-      if (auto* image = mark->GetComponent<engine::Image>()) image->SetSprite(m_spriteMaru);
+void CMenu9_2ContentsSceneDifficultMode::WriteQuestion() {
+  for (int pair = 0; pair < 4; ++pair)
+    if (engine::SceneObject* group = drills::ChildAt(Object(), {1, pair})) {
+      drills::SetTextAt(*group, {kLeftText}, Shortest(m_fNumber[2 * pair]));
+      drills::SetTextAt(*group, {kRightText}, Shortest(m_fNumber[2 * pair + 1]));
     }
-    Choose(pair, true);
-  }
-  drills::SetTextAt(panel, {2, 0}, "かくにん");
-  m_nFalseCount = 0;
-  m_bShowHint = false;
+}
+
+void CMenu9_2ContentsSceneDifficultMode::StartEntry() {
+  for (int pair = 0; pair < 4; ++pair) Choose(pair, true);
+}
+
+void CMenu9_2ContentsSceneDifficultMode::ShowControls(bool answering) {
+  drills::SetTextAt(Object(), {2, 0}, answering ? "かくにん" : "つぎへ");
 }
 
 void CMenu9_2ContentsSceneDifficultMode::SetSelectNumber(int nNumber) {
@@ -91,13 +81,17 @@ bool CMenu9_2ContentsSceneDifficultMode::CheckAnswer() const {
   return true;
 }
 
-void CMenu9_2ContentsSceneDifficultMode::ShowHint() {
+void CMenu9_2ContentsSceneDifficultMode::SetHintShown(bool shown) {
   for (int pair = 0; pair < 4; ++pair) {
     engine::SceneObject* mark = drills::ChildAt(Object(), {1, pair, kMark});
     if (!mark) continue;
-    if (auto* image = mark->GetComponent<engine::Image>()) image->SetSprite(PairIsRight(pair) ? m_spriteMaru : m_spriteBatu);
+    auto* image = mark->GetComponent<engine::Image>();
+    if (!shown) {
+      mark->SetLocalScale({0, 0, 0});
+      if (image) image->SetSprite(m_spriteMaru);
+      continue;
+    }
+    if (image) image->SetSprite(PairIsRight(pair) ? m_spriteMaru : m_spriteBatu);
     engine::Tween::Scale(*mark, {1, 1, 1}, 0.1f);
   }
-  drills::SetTextAt(Object(), {2, 0}, "つぎへ");
-  m_bShowHint = true;
 }

@@ -22,19 +22,25 @@ class CMenu9_2ContentsSceneDifficultMode final : public drills::DrillMode {
   std::array<int, 8> m_fNumber = {};  // m_fNumber1 .. m_fNumber8: pair k's left and right, in thousandths
   std::array<bool, 4> m_bLeftSelect = {true, true, true, true};  // m_bLeftSelect1 .. 4
 
-  void StartMode() override;
   void DestoryObject() override {}
-  void SetQuestion() override;
-  void CrateQuestion();
+  void CrateQuestion() override;
   // Choice 2k chooses pair k's left number, 2k + 1 its right number.
   void SetSelectNumber(int nNumber) override;
   bool IsEntryComplete() const override { return true; }
   bool CheckAnswer() const override;
   // A wrong answer changes no choice.
   void ResetEntry() override {}
-  void ShowHint() override;
   // The level has no keys to type with.
   void SetAnswerText(const std::string&) override {}
+
+ protected:
+  void WriteQuestion() override;
+  // The marks: hidden, or each pair's ○ or × growing in.
+  void SetHintShown(bool shown) override;
+  // Every pair's left number chosen.
+  void StartEntry() override;
+  // The button's caption: "かくにん" while answering, "つぎへ" at the hint.
+  void ShowControls(bool answering) override;
 
  private:
   bool PairIsRight(int pair) const;

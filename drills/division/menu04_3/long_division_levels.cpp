@@ -27,27 +27,42 @@ constexpr WordProblem kSharingProblems[] = {
 };
 constexpr int kWeekProblem = 5;  // a week has 7 days: the divisor is 7
 
-constexpr CellSelector kQuotientCells[] = {{"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}};
-constexpr CellSelector kQuotientAndRemainderCells[] = {
+constexpr CellSelector kQuotientSelectors[] = {{"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}};
+constexpr CellSelector kRemainderSelectors[] = {
     {"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}, {"AmariAnswer", 3}};
 // The word problems' remainder cell carries this name.
-constexpr CellSelector kProblemQuotientAndRemainderCells[] = {
+constexpr CellSelector kProblemRemainderSelectors[] = {
     {"100KetaAnswer", 0}, {"10KetaAnswer", 1}, {"1KetaAnswer", 2}, {"AnariAnswer", 3}};
+
+// The quotient's hundreds, tens and ones, then the remainder.
+constexpr DivisionCellSpec kQuotientCells[] = {
+    {DivisionCell::QuotientHundreds}, {DivisionCell::QuotientTens}, {DivisionCell::QuotientOnes}};
+constexpr DivisionCellSpec kRemainderCells[] = {{DivisionCell::QuotientHundreds},
+                                                {DivisionCell::QuotientTens},
+                                                {DivisionCell::QuotientOnes},
+                                                {DivisionCell::Remainder}};
+
+// Level 4 draws its template between the divisor and the quotient; the week's template fixes d = 7.
+constexpr LongDivisionWords kSharingWords{.templates = kSharingProblems,
+                                          .tokens = kNumberTokens,
+                                          .avoidsPreviousTemplate = true,
+                                          .unitWords = true,
+                                          .drawnAfterDivisor = true,
+                                          .weekTemplate = kWeekProblem};
+constexpr LongDivisionWords kRemainderWords{.templates = kSharingWithRemainderProblems,
+                                            .tokens = kNumberTokens,
+                                            .avoidsPreviousTemplate = true,
+                                            .unitWords = true};
 
 // A level of divisors 2..8 and quotient candidates from 111..299, at most 10,001 of them tested.
 constexpr LongDivisionLevel Level(bool (*keeps)(int, int), bool hasRemainder, int (*quotientOf)(int),
-                                  std::span<const WordProblem> problems = {}) {
-  return {.quotientDigits = 3,
-          .divisorMin = 2,
-          .divisorMax = 8,
-          .quotientDrawMin = 111,
-          .quotientDrawMax = 299,
-          .quotientOf = quotientOf,
-          .keepsQuotient = keeps,
-          .boundedDraw = true,
-          .hasRemainder = hasRemainder,
-          .coloured = false,
-          .problems = problems};
+                                  const LongDivisionWords* words = nullptr) {
+  return {.dividendDigits = 3,
+          .divisorDigits = 1,
+          .quotientDigits = 3,
+          .candidates = {2, 8, 111, 299, quotientOf, keeps, true, hasRemainder},
+          .cells = hasRemainder ? std::span<const DivisionCellSpec>(kRemainderCells) : kQuotientCells,
+          .words = words};
 }
 
 }  // namespace
@@ -55,30 +70,23 @@ constexpr LongDivisionLevel Level(bool (*keeps)(int, int), bool hasRemainder, in
 const LongDivisionLevel kEasyLevel = Level(&KeepsEasyQuotient, false, nullptr);
 const LongDivisionLevel kNomalLevel = Level(&KeepsNomalQuotient, true, nullptr);
 const LongDivisionLevel kDifficultLevel = Level(&KeepsDifficultQuotient, true, &WithoutTens);
-// Level 4 draws its template between the divisor and the quotient; the week's template fixes d = 7.
-const LongDivisionLevel kDifficult1Level = [] {
-  LongDivisionLevel l = Level(&KeepsEasyQuotient, false, nullptr, kSharingProblems);
-  l.problemBeforeQuotient = true;
-  l.weekProblem = kWeekProblem;
-  return l;
-}();
-const LongDivisionLevel kDifficult2Level = Level(&KeepsNomalQuotient, true, nullptr, kSharingWithRemainderProblems);
-const LongDivisionLevel kDifficult3Level =
-    Level(&KeepsDifficultQuotient, true, &WithoutTens, kSharingWithRemainderProblems);
+const LongDivisionLevel kDifficult1Level = Level(&KeepsEasyQuotient, false, nullptr, &kSharingWords);
+const LongDivisionLevel kDifficult2Level = Level(&KeepsNomalQuotient, true, nullptr, &kRemainderWords);
+const LongDivisionLevel kDifficult3Level = Level(&KeepsDifficultQuotient, true, &WithoutTens, &kRemainderWords);
 
 // The digit keys type while the hint shows: they overwrite the revealed cells.
 
 const DrillButtonSpec kEasyButtons =
-    LevelButtons({4, 3, 1}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+    LevelButtons({4, 3, 1}, {.selectors = kQuotientSelectors, .digitsTypeDuringHint = true});
 const DrillButtonSpec kNomalButtons =
-    LevelButtons({4, 3, 2}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+    LevelButtons({4, 3, 2}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
 const DrillButtonSpec kDifficultButtons =
-    LevelButtons({4, 3, 3}, {.selectors = kQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+    LevelButtons({4, 3, 3}, {.selectors = kRemainderSelectors, .digitsTypeDuringHint = true});
 const DrillButtonSpec kDifficult1Buttons =
-    LevelButtons({4, 3, 4}, {.selectors = kQuotientCells, .digitsTypeDuringHint = true});
+    LevelButtons({4, 3, 4}, {.selectors = kQuotientSelectors, .digitsTypeDuringHint = true});
 const DrillButtonSpec kDifficult2Buttons =
-    LevelButtons({4, 3, 5}, {.selectors = kProblemQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+    LevelButtons({4, 3, 5}, {.selectors = kProblemRemainderSelectors, .digitsTypeDuringHint = true});
 const DrillButtonSpec kDifficult3Buttons =
-    LevelButtons({4, 3, 6}, {.selectors = kProblemQuotientAndRemainderCells, .digitsTypeDuringHint = true});
+    LevelButtons({4, 3, 6}, {.selectors = kProblemRemainderSelectors, .digitsTypeDuringHint = true});
 
 }  // namespace drills::menu04_3

@@ -33,13 +33,14 @@ constexpr LoopRange kRemainderLoops[] = {{1, 5}, {1, 4}, {2, 6}, {1, 9}};
 // The remainder runs 11 .. divisor - 1: to the largest divisor's, the predicate stopping it.
 constexpr LoopRange kTwoDigitRemainderLoops[] = {{1, 4}, {1, 8}, {2, 4}, {11, 47}};
 
-GridQuestion RowQuestion(const QuestionRow& row, DrillRandom&) { return {Divisor(row), row[2], row[3]}; }
+LongDivisionQuestion RowQuestion(const QuestionRow& row, DrillRandom&) { return {Divisor(row), row[2], row[3]}; }
 
 constexpr std::string_view kRed = kAnswerRed;
-constexpr GridCellSpec kQuotientCell[] = {{GridCell::Quotient, kRed}};
-constexpr GridCellSpec kQuotientAndRemainderCells[] = {{GridCell::Quotient, kRed}, {GridCell::Remainder, kRed}};
-constexpr GridCellSpec kTwoDigitRemainderCells[] = {
-    {GridCell::Quotient, kRed}, {GridCell::RemainderTens, kRed}, {GridCell::RemainderOnes, kRed}};
+constexpr DivisionCellSpec kQuotientCell[] = {{DivisionCell::Quotient, kRed}};
+constexpr DivisionCellSpec kQuotientAndRemainderCells[] = {{DivisionCell::Quotient, kRed},
+                                                           {DivisionCell::Remainder, kRed}};
+constexpr DivisionCellSpec kTwoDigitRemainderCells[] = {
+    {DivisionCell::Quotient, kRed}, {DivisionCell::RemainderTens, kRed}, {DivisionCell::RemainderOnes, kRed}};
 
 constexpr WordProblem kTemplates[] = {
     {"1Num1円で1本2Num2円のえん筆は何本買えていくらあまりますか。"},
@@ -51,25 +52,25 @@ constexpr WordProblem kTemplates[] = {
     {"ガムが1Num1こあります。2Num2こずつふくろにつめると何ふくろできて何こあまりますか。"},
     {"チョコレートが1Num1こあります。2Num2こずつふくろにつめると何ふくろできて何こあまりますか。"},
 };
-constexpr GridWordProblems kWordProblems{kTemplates, true};
+constexpr LongDivisionWords kWordProblems{
+    .templates = kTemplates, .tokens = kNumTokens, .avoidsPreviousTemplate = true};
 
 constexpr CellSelector kRemainderSelectors[] = {{"1KetaAnswer", 0}, {"AmariAnswer", 1}};
 constexpr CellSelector kTwoDigitRemainderSelectors[] = {{"1KetaAnswer", 0}, {"Amari1Answer", 1}, {"Amari2Answer", 2}};
 
 // The frame moves in local x and stays on its cell for the next question.
-constexpr LongDivisionGridLevel Level(QuestionTableSpec table, std::span<const GridCellSpec> cells,
-                                      const GridWordProblems* words, bool keysHideWithHint) {
-  return {table,
-          &RowQuestion,
-          2,
-          1,
-          &kPlainNotes,
-          cells,
-          cells.size() > 1 ? FrameMove::LocalX : FrameMove::None,
-          SelectionAtNewQuestion::Kept,
-          {},
-          words,
-          keysHideWithHint};
+constexpr LongDivisionLevel Level(QuestionTableSpec table, std::span<const DivisionCellSpec> cells,
+                                  const LongDivisionWords* words, bool keysHideWithHint) {
+  return {.dividendDigits = 2,
+          .divisorDigits = 2,
+          .quotientDigits = 1,
+          .table = table,
+          .draw = &RowQuestion,
+          .cells = cells,
+          .frame = cells.size() > 1 ? FrameMove::LocalX : FrameMove::None,
+          .selection = SelectionAtNewQuestion::Kept,
+          .words = words,
+          .keysHideWithHint = keysHideWithHint};
 }
 
 // Levels 5 and 6 share it.
@@ -77,15 +78,15 @@ constexpr QuestionTableSpec kTwoDigitRemainderTable{kTwoDigitRemainderLoops, &Ke
 
 }  // namespace
 
-const LongDivisionGridLevel kEasyLevel = Level({kExactLoops, &KeepsEasyRow}, kQuotientCell, nullptr, false);
-const LongDivisionGridLevel kNomalLevel =
+const LongDivisionLevel kEasyLevel = Level({kExactLoops, &KeepsEasyRow}, kQuotientCell, nullptr, false);
+const LongDivisionLevel kNomalLevel =
     Level({kRemainderLoops, &KeepsNomalRow}, kQuotientAndRemainderCells, nullptr, false);
-const LongDivisionGridLevel kDifficultLevel =
+const LongDivisionLevel kDifficultLevel =
     Level({kRemainderLoops, &KeepsDifficultRow}, kQuotientAndRemainderCells, nullptr, false);
-const LongDivisionGridLevel kDifficult1Level =
+const LongDivisionLevel kDifficult1Level =
     Level({kRemainderLoops, &KeepsDifficult1Row}, kQuotientAndRemainderCells, nullptr, true);
-const LongDivisionGridLevel kDifficult2Level = Level(kTwoDigitRemainderTable, kTwoDigitRemainderCells, nullptr, true);
-const LongDivisionGridLevel kDifficult3Level =
+const LongDivisionLevel kDifficult2Level = Level(kTwoDigitRemainderTable, kTwoDigitRemainderCells, nullptr, true);
+const LongDivisionLevel kDifficult3Level =
     Level(kTwoDigitRemainderTable, kTwoDigitRemainderCells, &kWordProblems, false);
 
 // The digit keys type also while the hint shows, in every level.

@@ -9,25 +9,25 @@
 //   world.FindObject("Difficult2Mode")->GetComponent<CMenu8_2ContentsSceneDifficult2Mode>();
 //   framework::UnitPanels{8, 2, drills::menu08_2::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
-#include "drills/common/long_division_grid_mode.h"
-#include "drills/common/long_division_grid_panel.h"
+#include "drills/common/long_division_mode.h"
+#include "drills/common/long_division_panel.h"
 #include "framework/practice_scenes.h"
 
 namespace drills::menu08_2 {
 
-extern const LongDivisionGridLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level,
+extern const LongDivisionLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level,
     kDifficult3Level;
 extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons,
     kDifficult3Buttons;
 
 }  // namespace drills::menu08_2
 
-using CMenu8_2ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_2::kEasyLevel>;
-using CMenu8_2ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_2::kNomalLevel>;
-using CMenu8_2ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_2::kDifficultLevel>;
-using CMenu8_2ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_2::kDifficult1Level>;
-using CMenu8_2ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_2::kDifficult2Level>;
-using CMenu8_2ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_2::kDifficult3Level>;
+using CMenu8_2ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kEasyLevel>;
+using CMenu8_2ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kNomalLevel>;
+using CMenu8_2ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficultLevel>;
+using CMenu8_2ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult1Level>;
+using CMenu8_2ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult2Level>;
+using CMenu8_2ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult3Level>;
 using CMenu8_2ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu08_2::kEasyButtons>;
 using CMenu8_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_2::kNomalButtons>;
 using CMenu8_2ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_2::kDifficultButtons>;
@@ -39,11 +39,11 @@ namespace drills::menu08_2 {
 
 // The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
 inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
-    &BuildLongDivisionGridPanel<kEasyLevel, kEasyButtons>,
-    &BuildLongDivisionGridPanel<kNomalLevel, kNomalButtons>,
-    &BuildLongDivisionGridPanel<kDifficultLevel, kDifficultButtons>,
-    &BuildLongDivisionGridPanel<kDifficult1Level, kDifficult1Buttons>,
-    &BuildLongDivisionGridPanel<kDifficult2Level, kDifficult2Buttons>,
-    &BuildLongDivisionGridPanel<kDifficult3Level, kDifficult3Buttons>};
+    &BuildLongDivisionPanel<kEasyLevel, kEasyButtons>,
+    &BuildLongDivisionPanel<kNomalLevel, kNomalButtons>,
+    &BuildLongDivisionPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildLongDivisionPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildLongDivisionPanel<kDifficult2Level, kDifficult2Buttons>,
+    &BuildLongDivisionPanel<kDifficult3Level, kDifficult3Buttons>};
 
 }  // namespace drills::menu08_2

@@ -34,36 +34,36 @@ constexpr LoopRange kWholeTensLoops[] = {{2, 5}, {1, 9}, {2, 6}};
 // Levels 5 and 7 share it.
 constexpr QuestionTableSpec kTwoDigitRemainderTable{kTwoDigitRemainderLoops, &KeepsTwoDigitRemainderRow};
 
-GridQuestion ExactQuestion(const QuestionRow& row, DrillRandom&) { return {Divisor(row), row[2], 0}; }
+LongDivisionQuestion ExactQuestion(const QuestionRow& row, DrillRandom&) { return {Divisor(row), row[2], 0}; }
 // The remainder keeps the dividend's ones at 9 or below, so the ones take it away without a borrow.
-GridQuestion NoBorrowQuestion(const QuestionRow& row, DrillRandom& random) {
+LongDivisionQuestion NoBorrowQuestion(const QuestionRow& row, DrillRandom& random) {
   return {Divisor(row), row[2], random.Inclusive(1, 9 - Divisor(row) * row[2] % 10)};
 }
-GridQuestion ExactTwoDigitQuestion(const QuestionRow& row, DrillRandom&) {
+LongDivisionQuestion ExactTwoDigitQuestion(const QuestionRow& row, DrillRandom&) {
   return {Divisor(row), TwoDigitQuotient(row), 0};
 }
-GridQuestion OneDigitRemainderQuestion(const QuestionRow& row, DrillRandom& random) {
+LongDivisionQuestion OneDigitRemainderQuestion(const QuestionRow& row, DrillRandom& random) {
   return {Divisor(row), TwoDigitQuotient(row), random.Inclusive(4, 9)};
 }
-GridQuestion TwoDigitRemainderQuestion(const QuestionRow& row, DrillRandom& random) {
+LongDivisionQuestion TwoDigitRemainderQuestion(const QuestionRow& row, DrillRandom& random) {
   return {Divisor(row), TwoDigitQuotient(row), random.Inclusive(11, Divisor(row) - 1)};
 }
-GridQuestion WholeTensQuestion(const QuestionRow& row, DrillRandom& random) {
+LongDivisionQuestion WholeTensQuestion(const QuestionRow& row, DrillRandom& random) {
   return {Divisor(row), 10 * row[2], random.Inclusive(11, Divisor(row) - 1)};
 }
 
 constexpr std::string_view kRed = kAnswerRed;
-constexpr GridCellSpec kEasyCell[] = {{GridCell::Quotient, {}}};
-constexpr GridCellSpec kNomalCells[] = {{GridCell::Quotient, kRed}, {GridCell::Remainder, kRed}};
-constexpr GridCellSpec kDifficultCells[] = {{GridCell::QuotientTens, kQuotientTensGreen},
-                                            {GridCell::QuotientOnes, kQuotientOnesPurple}};
-constexpr GridCellSpec kDifficult1Cells[] = {{GridCell::QuotientTens, kQuotientTensGreen},
-                                             {GridCell::QuotientOnes, kQuotientOnesPurple},
-                                             {GridCell::Remainder, kRed}};
-constexpr GridCellSpec kTwoDigitRemainderCells[] = {{GridCell::QuotientTens, kQuotientTensGreen},
-                                                    {GridCell::QuotientOnes, kQuotientOnesPurple},
-                                                    {GridCell::RemainderTens, kRed},
-                                                    {GridCell::RemainderOnes, kRed}};
+constexpr DivisionCellSpec kEasyCell[] = {{DivisionCell::Quotient, {}}};
+constexpr DivisionCellSpec kNomalCells[] = {{DivisionCell::Quotient, kRed}, {DivisionCell::Remainder, kRed}};
+constexpr DivisionCellSpec kDifficultCells[] = {{DivisionCell::QuotientTens, kQuotientTensGreen},
+                                                {DivisionCell::QuotientOnes, kQuotientOnesPurple}};
+constexpr DivisionCellSpec kDifficult1Cells[] = {{DivisionCell::QuotientTens, kQuotientTensGreen},
+                                                 {DivisionCell::QuotientOnes, kQuotientOnesPurple},
+                                                 {DivisionCell::Remainder, kRed}};
+constexpr DivisionCellSpec kTwoDigitRemainderCells[] = {{DivisionCell::QuotientTens, kQuotientTensGreen},
+                                                        {DivisionCell::QuotientOnes, kQuotientOnesPurple},
+                                                        {DivisionCell::RemainderTens, kRed},
+                                                        {DivisionCell::RemainderOnes, kRed}};
 
 constexpr WordProblem kTemplates[] = {
     {"1Num1まいの色紙を2Num2人で同じ数ずつ分けると、1人分は何まいになって、何まいあまりますか。"},
@@ -72,7 +72,8 @@ constexpr WordProblem kTemplates[] = {
     {"1Num1円を持っています。1こ2Num2円のせんべいを買うと、何こ買えていくらあまりますか。"},
     {"1Num1円を持っています。1こ2Num2円のチョコレートを買うと、何こ買えていくらあまりますか。"},
 };
-constexpr GridWordProblems kWordProblems{kTemplates, false};
+constexpr LongDivisionWords kWordProblems{
+    .templates = kTemplates, .tokens = kNumTokens, .avoidsPreviousTemplate = false};
 
 constexpr CellSelector kNomalSelectors[] = {{"1KetaAnswer", 0}, {"Amari1Answer", 1}};
 constexpr CellSelector kQuotientSelectors[] = {{"10KetaAnswer", 0}, {"1KetaAnswer", 1}};
@@ -82,38 +83,37 @@ constexpr CellSelector kTwoDigitRemainderSelectors[] = {
 
 // The frame moves in world x and goes back to cell 0 at each question; two-step solutions carry
 // the colour code, and their hint turns the divisor blue.
-constexpr LongDivisionGridLevel Level(QuestionTableSpec table, GridQuestion (*draw)(const QuestionRow&, DrillRandom&),
-                                      int quotientDigits, std::span<const GridCellSpec> cells,
-                                      const GridWordProblems* words, bool keysHideWithHint) {
-  const bool twoSteps = quotientDigits == 2;
-  return {table,
-          draw,
-          3,
-          quotientDigits,
-          twoSteps ? &kChapter8Notes : &kPlainNotes,
-          cells,
-          cells.size() > 1 ? FrameMove::WorldX : FrameMove::None,
-          SelectionAtNewQuestion::BackToFirst,
-          twoSteps ? kDivisorBlue : std::string_view(),
-          words,
-          keysHideWithHint};
+constexpr LongDivisionLevel Level(QuestionTableSpec table,
+                                  LongDivisionQuestion (*draw)(const QuestionRow&, DrillRandom&), int quotientDigits,
+                                  std::span<const DivisionCellSpec> cells, const LongDivisionWords* words,
+                                  bool keysHideWithHint) {
+  return {.dividendDigits = 3,
+          .divisorDigits = 2,
+          .quotientDigits = quotientDigits,
+          .table = table,
+          .draw = draw,
+          .cells = cells,
+          .notes = quotientDigits == 2 ? &kChapter8Notes : &kPlainNotes,
+          .frame = cells.size() > 1 ? FrameMove::WorldX : FrameMove::None,
+          .words = words,
+          .keysHideWithHint = keysHideWithHint};
 }
 
 }  // namespace
 
-const LongDivisionGridLevel kEasyLevel =
+const LongDivisionLevel kEasyLevel =
     Level({kOneDigitQuotientLoops, &KeepsEasyRow}, &ExactQuestion, 1, kEasyCell, nullptr, true);
-const LongDivisionGridLevel kNomalLevel =
+const LongDivisionLevel kNomalLevel =
     Level({kOneDigitQuotientLoops, &KeepsNomalRow}, &NoBorrowQuestion, 1, kNomalCells, nullptr, true);
-const LongDivisionGridLevel kDifficultLevel =
+const LongDivisionLevel kDifficultLevel =
     Level({kTwoDigitQuotientLoops, &KeepsDifficultRow}, &ExactTwoDigitQuestion, 2, kDifficultCells, nullptr, true);
-const LongDivisionGridLevel kDifficult1Level = Level({kTwoDigitQuotientLoops, &KeepsDifficult1Row},
-                                                     &OneDigitRemainderQuestion, 2, kDifficult1Cells, nullptr, false);
-const LongDivisionGridLevel kDifficult2Level =
+const LongDivisionLevel kDifficult1Level = Level({kTwoDigitQuotientLoops, &KeepsDifficult1Row},
+                                                 &OneDigitRemainderQuestion, 2, kDifficult1Cells, nullptr, false);
+const LongDivisionLevel kDifficult2Level =
     Level(kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2, kTwoDigitRemainderCells, nullptr, false);
-const LongDivisionGridLevel kDifficult3Level =
+const LongDivisionLevel kDifficult3Level =
     Level({kWholeTensLoops, &KeepsWholeTensRow}, &WholeTensQuestion, 2, kTwoDigitRemainderCells, nullptr, false);
-const LongDivisionGridLevel kDifficult4Level =
+const LongDivisionLevel kDifficult4Level =
     Level(kTwoDigitRemainderTable, &TwoDigitRemainderQuestion, 2, kTwoDigitRemainderCells, &kWordProblems, true);
 
 // The digit keys type also while the hint shows, in every level; where they sit in the answering

@@ -10,26 +10,26 @@
 //   world.FindObject("Difficult4Mode")->GetComponent<CMenu8_3ContentsSceneDifficult4Mode>();
 //   framework::UnitPanels{8, 3, drills::menu08_3::kLevelPanels};   // its row in drills/built_levels.cpp
 #include "drills/common/drill_button.h"
-#include "drills/common/long_division_grid_mode.h"
-#include "drills/common/long_division_grid_panel.h"
+#include "drills/common/long_division_mode.h"
+#include "drills/common/long_division_panel.h"
 #include "framework/practice_scenes.h"
 
 namespace drills::menu08_3 {
 
-extern const LongDivisionGridLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level,
+extern const LongDivisionLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level,
     kDifficult3Level, kDifficult4Level;
 extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons,
     kDifficult3Buttons, kDifficult4Buttons;
 
 }  // namespace drills::menu08_3
 
-using CMenu8_3ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_3::kEasyLevel>;
-using CMenu8_3ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_3::kNomalLevel>;
-using CMenu8_3ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_3::kDifficultLevel>;
-using CMenu8_3ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_3::kDifficult1Level>;
-using CMenu8_3ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_3::kDifficult2Level>;
-using CMenu8_3ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_3::kDifficult3Level>;
-using CMenu8_3ContentsSceneDifficult4Mode = drills::LevelMode<drills::LongDivisionGridMode, drills::menu08_3::kDifficult4Level>;
+using CMenu8_3ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kEasyLevel>;
+using CMenu8_3ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kNomalLevel>;
+using CMenu8_3ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficultLevel>;
+using CMenu8_3ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult1Level>;
+using CMenu8_3ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult2Level>;
+using CMenu8_3ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult3Level>;
+using CMenu8_3ContentsSceneDifficult4Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult4Level>;
 using CMenu8_3ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu08_3::kEasyButtons>;
 using CMenu8_3ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_3::kNomalButtons>;
 using CMenu8_3ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_3::kDifficultButtons>;
@@ -42,12 +42,12 @@ namespace drills::menu08_3 {
 
 // The panels of the unit's levels, level 1 first: the unit's row in drills/built_levels.cpp.
 inline constexpr framework::LevelPanelBuilder kLevelPanels[] = {
-    &BuildLongDivisionGridPanel<kEasyLevel, kEasyButtons>,
-    &BuildLongDivisionGridPanel<kNomalLevel, kNomalButtons>,
-    &BuildLongDivisionGridPanel<kDifficultLevel, kDifficultButtons>,
-    &BuildLongDivisionGridPanel<kDifficult1Level, kDifficult1Buttons>,
-    &BuildLongDivisionGridPanel<kDifficult2Level, kDifficult2Buttons>,
-    &BuildLongDivisionGridPanel<kDifficult3Level, kDifficult3Buttons>,
-    &BuildLongDivisionGridPanel<kDifficult4Level, kDifficult4Buttons>};
+    &BuildLongDivisionPanel<kEasyLevel, kEasyButtons>,
+    &BuildLongDivisionPanel<kNomalLevel, kNomalButtons>,
+    &BuildLongDivisionPanel<kDifficultLevel, kDifficultButtons>,
+    &BuildLongDivisionPanel<kDifficult1Level, kDifficult1Buttons>,
+    &BuildLongDivisionPanel<kDifficult2Level, kDifficult2Buttons>,
+    &BuildLongDivisionPanel<kDifficult3Level, kDifficult3Buttons>,
+    &BuildLongDivisionPanel<kDifficult4Level, kDifficult4Buttons>};
 
 }  // namespace drills::menu08_3

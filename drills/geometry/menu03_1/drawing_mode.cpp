@@ -13,8 +13,6 @@
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "framework/practice_scene_controller.h"
-#include "shell/managers/line_list.h"
-#include "shell/managers/sound_maneger.h"
 #include "shell/ui_kit.h"
 
 namespace {
@@ -37,11 +35,6 @@ void CMenu3_1ContentsSceneDifficultMode::OnStart() {
   m_nSelecterKakudo = 0;
 }
 
-void CMenu3_1ContentsSceneDifficultMode::StartMode() {
-  SetQuestion();
-  EnterLevel();
-}
-
 void CMenu3_1ContentsSceneDifficultMode::CrateQuestion() {
   m_nKakudo = 10 * drills::DrawAvoiding(QuestionRandom(), 3, 15, m_nKakudo / 10);
 }
@@ -57,14 +50,10 @@ void CMenu3_1ContentsSceneDifficultMode::SetDefault() {
   }
 }
 
-void CMenu3_1ContentsSceneDifficultMode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  CrateQuestion();
-  SetDefault();
-  drills::SetTextAt(Object(), {1, 2, 0}, drills::Plain(m_nKakudo));
-  drills::SetTextAt(Object(), {3, 0}, "線を引く");
-  m_nFalseCount = 0;
-  m_bShowHint = false;
+void CMenu3_1ContentsSceneDifficultMode::WriteQuestion() { drills::SetTextAt(Object(), {1, 2, 0}, drills::Plain(m_nKakudo)); }
+
+void CMenu3_1ContentsSceneDifficultMode::ShowControls(bool answering) {
+  drills::SetTextAt(Object(), {3, 0}, answering ? "線を引く" : "つぎへ");
 }
 
 void CMenu3_1ContentsSceneDifficultMode::SetSelecterKakudo(bool bAgeru) {
@@ -96,27 +85,14 @@ void CMenu3_1ContentsSceneDifficultMode::SetSenwohiku() {
   Turn(line, m_nSelecterKakudo);
   engine::Tween::KillTarget(*line);
   line->SetSizeDelta({0, kLineWidth});
-  engine::Tween::Size(*line, {kLineLength, kLineWidth}, 1).OnComplete([this] { Judge(); });
+  engine::Tween::Size(*line, {kLineLength, kLineWidth}, 1).OnComplete([this] {
+    framework::PracticeSceneController* controller = Controller(*this);
+    drills::ConfirmEntry(*this, drills::menu03_1::kDifficultButtons, controller);
+    if (controller) controller->SetIsAnimation(false);
+  });
 }
 
-void CMenu3_1ContentsSceneDifficultMode::Judge() {
-  CSoundManeger* sound = CSoundManeger::Instance();
-  framework::PracticeSceneController* controller = Controller(*this);
-  if (CheckAnswer()) {
-    sound->PlayOk();
-    if (!m_bShowHint && controller) controller->UnlockCheck(drills::kNextLevelOpens);
-    SetQuestion();
-  } else {
-    sound->PlayWrong1();
-    if (++m_nFalseCount < 3)
-      SetDefault();
-    else
-      ShowHint();
-  }
-  if (controller) controller->SetIsAnimation(false);
-}
-
-void CMenu3_1ContentsSceneDifficultMode::ShowHint() {
+void CMenu3_1ContentsSceneDifficultMode::ShowAnswer() {
   m_nSelecterKakudo = m_nKakudo;
   Turn(drills::ChildAt(Object(), {1, 1, 4}), m_nSelecterKakudo);
   if (engine::SceneObject* line = drills::ChildAt(Object(), {1, 1, 1})) {
@@ -124,9 +100,6 @@ void CMenu3_1ContentsSceneDifficultMode::ShowHint() {
     engine::Tween::KillTarget(*line);
     engine::Tween::Size(*line, {kLineLength, kLineWidth}, 0.2f);
   }
-  drills::SetTextAt(Object(), {3, 0}, "つぎへ");
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  m_bShowHint = true;
 }
 
 namespace drills::menu03_1 {

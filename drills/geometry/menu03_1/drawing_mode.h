@@ -10,7 +10,8 @@
 // digits; 2 the direction keys, which shake as the warning; 3 "DifficultNextButton", its caption
 // at 3.0. Drawing with no direction warns and counts nothing. While the line grows the scene's
 // input lock holds the level's keys; it is released after the judgement (also right after a star
-// animation has started). The third wrong line shows the right one, and the key goes on.
+// animation has started), the line judged as a confirm judges an entry (drill_button.h). The third
+// wrong line shows the right one, and the key goes on.
 #include "drills/common/drill_button.h"
 #include "drills/common/drill_mode.h"
 
@@ -18,14 +19,11 @@ class CMenu3_1ContentsSceneDifficultMode final : public drills::DrillMode {
  public:
   void OnStart() override;
 
-  void StartMode() override;
   void DestoryObject() override {}
-  void SetQuestion() override;
-  void CrateQuestion();
+  void CrateQuestion() override;
   void SetDefault();
   void SetSelecterKakudo(bool bAgeru);
   void SetSenwohiku();
-  void ShowHint() override;
   bool CheckAnswer() const override { return m_nSelecterKakudo == m_nKakudo; }
   void LevelKeyPressed(int action) override;
 
@@ -38,8 +36,15 @@ class CMenu3_1ContentsSceneDifficultMode final : public drills::DrillMode {
   int m_nKakudo = 0;
   int m_nSelecterKakudo = 0;
 
- private:
-  void Judge();
+ protected:
+  // The angle to draw.
+  void WriteQuestion() override;
+  void StartEntry() override { SetDefault(); }
+  // The right line drawn in 0.2 s.
+  void ShowAnswer() override;
+  // The drawing key's caption: "線を引く" while answering, "つぎへ" at the hint.
+  void ShowControls(bool answering) override;
+  bool ErasesDrawingAtHint() const override { return true; }
 };
 
 namespace drills::menu03_1 {

@@ -9,7 +9,6 @@
 #include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/managers/line_list.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu15_1 {
@@ -25,28 +24,28 @@ const std::array<EdgeQuestion, 4> kEdgeQuestions = {{
 
 using drills::menu15_1::kEdgeQuestions;
 
-void CMenu15_1ContentsSceneDifficult2Mode::StartMode() {
+void CMenu15_1ContentsSceneDifficult2Mode::BuildLists() {
   m_strMondaiList.clear();
   for (const auto& q : kEdgeQuestions) m_strMondaiList.push_back(q.text);
-  SetQuestion();
-  EnterLevel();
 }
 
 void CMenu15_1ContentsSceneDifficult2Mode::CrateQuestion() {
   m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 3, m_nMondaiNumber);
 }
 
-void CMenu15_1ContentsSceneDifficult2Mode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  CrateQuestion();
+void CMenu15_1ContentsSceneDifficult2Mode::WriteQuestion() {
   drills::SetTextAt(Object(), {0, 0}, kEdgeQuestions[m_nMondaiNumber].text);
+}
+
+void CMenu15_1ContentsSceneDifficult2Mode::StartEntry() {
   for (int i = 0; i < 12; ++i) {
     Colour(i, false);
     m_nSelectLIst[i] = 0;
   }
-  drills::SetTextAt(Object(), {3, 0}, "かくにん");
-  m_nFalseCount = 0;
-  m_bShowHint = false;
+}
+
+void CMenu15_1ContentsSceneDifficult2Mode::ShowControls(bool answering) {
+  drills::SetTextAt(Object(), {3, 0}, answering ? "かくにん" : "つぎへ");
 }
 
 void CMenu15_1ContentsSceneDifficult2Mode::Colour(int button, bool on) {
@@ -72,14 +71,9 @@ bool CMenu15_1ContentsSceneDifficult2Mode::CheckAnswer() const {
   return selected == kEdgeQuestions[m_nMondaiNumber].answer;
 }
 
-void CMenu15_1ContentsSceneDifficult2Mode::ShowHint() {
-  for (int i = 0; i < 12; ++i) {
-    Colour(i, false);
-    m_nSelectLIst[i] = 0;
-  }
+void CMenu15_1ContentsSceneDifficult2Mode::ShowAnswer() {
+  StartEntry();
   for (int i : kEdgeQuestions[m_nMondaiNumber].answer) Colour(i, true);
-  drills::SetTextAt(Object(), {3, 0}, "つぎへ");
-  m_bShowHint = true;
 }
 
 namespace {

@@ -24,13 +24,10 @@
 
 class CMenu15_1ContentsSceneDifficult2Mode final : public drills::DrillMode {
  public:
-  void StartMode() override;
   void DestoryObject() override { m_strMondaiList.clear(); }
-  void SetQuestion() override;
-  void CrateQuestion();
+  void CrateQuestion() override;
   void ChangeButtonColor(int nButtonNumber);
   bool CheckAnswer() const override;
-  void ShowHint() override;
   // Nothing selected is an answer too; a wrong selection stays.
   bool IsEntryComplete() const override { return true; }
   void ResetEntry() override {}
@@ -40,6 +37,16 @@ class CMenu15_1ContentsSceneDifficult2Mode final : public drills::DrillMode {
   std::vector<std::string> m_strMondaiList;
   std::array<int, 12> m_nSelectLIst{};
   int m_nMondaiNumber = 0;
+
+ protected:
+  void BuildLists() override;
+  void WriteQuestion() override;
+  // Every edge off.
+  void StartEntry() override;
+  // Exactly the answer's edges on.
+  void ShowAnswer() override;
+  // The check button's caption: "かくにん" while answering, "つぎへ" at the hint.
+  void ShowControls(bool answering) override;
 
  private:
   void Colour(int button, bool on);

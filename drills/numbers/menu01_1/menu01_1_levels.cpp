@@ -33,8 +33,8 @@ constexpr EditingKey kColumnKeys[] = {{"BackSpace_Button", EditAction::BackSpace
 
 }  // namespace
 
-const LargeNumberLevel kEasyLevel = {{12, true}, &TwelvePlaceWords};
-const LargeNumberLevel kNomalLevel = {{16, true}, &SixteenPlaceWords};
+const LargeNumberLevel kEasyLevel = {12, &TwelvePlaceWords};
+const LargeNumberLevel kNomalLevel = {16, &SixteenPlaceWords};
 const ColumnMultiplicationLevel kDifficult1Level = {&kDifficult1Factors};
 const ColumnMultiplicationLevel kDifficult2Level = {&kDifficult2Factors};
 const ColumnMultiplicationLevel kDifficult3Level = {&kDifficult3Factors};

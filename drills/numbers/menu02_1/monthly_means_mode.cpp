@@ -9,7 +9,6 @@
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
-#include "shell/managers/line_list.h"
 
 namespace drills::menu02_1 {
 namespace {
@@ -61,7 +60,7 @@ void MonthlyMeansMode::OnStart() {
   m_bSelectedTokyo = true;
 }
 
-void MonthlyMeansMode::StartMode() {
+void MonthlyMeansMode::BuildLists() {
   for (int line = 0; line < m_level->lines; ++line)
     if (engine::SceneObject* container = Container(line)) ShowLine(*container, kMonths, true);
   m_nTokyotemp.assign(kTokyo.begin(), kTokyo.end());
@@ -71,8 +70,6 @@ void MonthlyMeansMode::StartMode() {
     m_nSAnswerNumberList.assign(kMonths, 0);
   }
   m_nSelectPostion = 0;
-  SetQuestion();
-  EnterLevel();
 }
 
 void MonthlyMeansMode::StopHold() {
@@ -93,22 +90,21 @@ void MonthlyMeansMode::DestoryObject() {
 
 void MonthlyMeansMode::CrateQuestion() { m_nType = DrawAvoiding(QuestionRandom(), 0, kYears - 1, m_nType); }
 
-void MonthlyMeansMode::SetQuestion() {
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  CrateQuestion();
+void MonthlyMeansMode::WriteQuestion() {
+  SetTextAt(Object(), {0, 0}, Plain(kFirstYear + m_nType) + m_level->question);
+  SetMonthData();
+}
+
+void MonthlyMeansMode::StartEntry() {
   std::fill(m_nTAnswerNumberList.begin(), m_nTAnswerNumberList.end(), 0);
   std::fill(m_nSAnswerNumberList.begin(), m_nSAnswerNumberList.end(), 0);
-  const engine::SceneObject& panel = Object();
-  SetTextAt(panel, {0, 0}, Plain(kFirstYear + m_nType) + m_level->question);
-  SetTextAt(panel, {4, 0}, "かくにん");
   m_nSelectPostion = 0;
   MoveWaku();
-  SetMonthData();
   SetGraph(true);
   if (m_level->lines > 1) SetTosi(true);
-  m_nFalseCount = 0;
-  m_bShowHint = false;
 }
+
+void MonthlyMeansMode::ShowControls(bool answering) { SetTextAt(Object(), {4, 0}, answering ? "かくにん" : "つぎへ"); }
 
 void MonthlyMeansMode::SetMonthData() {
   const engine::SceneObject& panel = Object();
@@ -148,13 +144,6 @@ bool MonthlyMeansMode::CheckAnswer() const {
       if (entries[m] + kLowestDegree != table[m_nType][m]) return false;
   }
   return true;
-}
-
-void MonthlyMeansMode::ShowHint() {
-  SetGraph(false);
-  SetTextAt(Object(), {4, 0}, "つぎへ");
-  if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
-  m_bShowHint = true;
 }
 
 void MonthlyMeansMode::SetTosi(bool bTokyo) {

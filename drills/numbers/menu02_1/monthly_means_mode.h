@@ -42,21 +42,18 @@ class MonthlyMeansMode : public DrillMode {
   explicit MonthlyMeansMode(const MonthlyMeansLevel& level) : m_level(&level) {}
 
   void OnStart() override;
-  void StartMode() override;
   void DestoryObject() override;
-  void SetQuestion() override;
   bool IsEntryComplete() const override { return true; }
   // Every entry plus 5 is its month's value, for each line.
   bool CheckAnswer() const override;
   // A wrong check leaves the points where the child put them.
   void ResetEntry() override {}
-  void ShowHint() override;
   void SetAnswerText(const std::string&) override {}
   void SetSelectNumber(int nNumber) override { SetWakuPostion(nNumber); }
   void LevelKeyPressed(int action) override;
   void LevelKeyReleased(int action, bool beforeItsAction) override;
 
-  void CrateQuestion();
+  void CrateQuestion() override;
   void SetMonthData();
   // True puts every point at entry 0; false at its table value (the hint).
   void SetGraph(bool bInit);
@@ -74,6 +71,18 @@ class MonthlyMeansMode : public DrillMode {
   int m_nSelectPostion = 0;
   bool m_bSelectedTokyo = true;
   bool m_bMouseDown = false;
+
+ protected:
+  // The lines shown, the year tables and the entries made.
+  void BuildLists() override;
+  // The question and the table.
+  void WriteQuestion() override;
+  // Every point at entry 0 on the month frame's first month, Tokyo's line selected.
+  void StartEntry() override;
+  void ShowAnswer() override { SetGraph(false); }
+  // The check button's caption: "かくにん" while answering, "つぎへ" at the hint.
+  void ShowControls(bool answering) override;
+  bool ErasesDrawingAtHint() const override { return true; }
 
  private:
   engine::SceneObject* Container(int line) const;
