@@ -1,6 +1,6 @@
 #include "drills/division/menu04_3/long_division_levels.h"
 
-#include "drills/division/sharing_problems.h"
+#include "drills/common/sharing_problems.h"
 
 namespace drills::menu04_3 {
 namespace {
