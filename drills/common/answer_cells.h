@@ -2,7 +2,7 @@
 // Answer cells under a moving selection frame: the answer group of a drill panel holds cells
 // 0..n-1 from left to right (each with its text at child 0) and the frame as child n.
 //
-//   drills::AnswerCells cells(*ChildAt(panel, {2}), 3);
+//   drills::AnswerCells cells(*panel.GetChildAt({2}), 3);
 //   cells.Select(0);        // the frame slides onto cell 0
 //   cells.TypeDigit("7");   // cell 0 reads "7", the frame slides on to cell 1
 //

@@ -1,6 +1,5 @@
 #include "drills/common/tick_scale.h"
 
-#include "drills/common/child_path.h"
 #include "drills/common/number_forms.h"
 #include "drills/common/panel_pieces.h"
 #include "engine/ui/text.h"
@@ -29,7 +28,7 @@ void RemoveChildrenFrom(engine::SceneObject& parent, int from) {
 
 engine::SceneObject* TickScale::Child(int index) const {
   engine::SceneObject* figure = m_figure.Get();
-  return figure ? ChildAt(*figure, {index}) : nullptr;
+  return figure ? figure->GetChildAt({index}) : nullptr;
 }
 
 void TickScale::ClearTicks() {
@@ -38,7 +37,7 @@ void TickScale::ClearTicks() {
 
 void TickScale::LayTicks(float step, int count, const std::function<void(engine::SceneObject&, int)>& dress) {
   engine::SceneObject* ticks = Child(kTicks);
-  engine::SceneObject* tick = ticks ? ChildAt(*ticks, {0}) : nullptr;
+  engine::SceneObject* tick = ticks ? ticks->GetChildAt({0}) : nullptr;
   if (!tick) return;
   tick->SetLocalPosition({step + kScaleLeft, kTickY, 0});
   for (int k = 2; k <= count; ++k) {
@@ -70,7 +69,7 @@ float TickScale::BarWidth() const {
 void TickScale::LayUnitLabels(float unit, float y, int firstCopy, int lastCopy,
                               const std::function<std::string(int)>& text) {
   engine::SceneObject* group = Child(kLabelGroup);
-  engine::SceneObject* label = group ? ChildAt(*group, {kUnitLabelTemplate}) : nullptr;
+  engine::SceneObject* label = group ? group->GetChildAt({kUnitLabelTemplate}) : nullptr;
   if (!label) return;
   RemoveChildrenFrom(*group, kUnitLabelTemplate + 1);
   auto write = [&](engine::SceneObject& o, int j) {

@@ -3,7 +3,7 @@
 // with a coloured bar from its left end, ticks copied from a template, labels over whole units and,
 // on a number line, a label at the bar's end.
 //
-//   drills::TickScale scale(*ChildAt(panel, {1, 0}));
+//   drills::TickScale scale(*panel.GetChildAt({1, 0}));
 //   scale.ClearTicks();
 //   scale.LayTicks(580 / 5, 4, [](engine::SceneObject& tick, int k) { ... });   // ticks 1..4
 //   scale.SetBarWidth(116 * 3);

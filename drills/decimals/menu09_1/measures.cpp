@@ -1,6 +1,5 @@
 #include "drills/decimals/menu09_1/measures.h"
 
-#include "drills/common/child_path.h"
 #include "drills/common/panel_pieces.h"
 #include "shell/ui_kit.h"
 
@@ -31,7 +30,7 @@ engine::SceneObject& MakeMeasure(engine::Engine& world, engine::SceneObject& par
 }
 
 void SetLiquid(const engine::SceneObject& measure, float f) {
-  if (engine::SceneObject* liquid = ChildAt(measure, {0})) liquid->SetLocalScale({1, f, 1});
+  if (engine::SceneObject* liquid = measure.GetChildAt({0})) liquid->SetLocalScale({1, f, 1});
 }
 
 }  // namespace drills::menu09_1

@@ -88,7 +88,7 @@ void WriteEasy(QuotientMode& m) {
 // (the second product as it comes: 1.4, but 10 when whole).
 void WriteTwoSteps(QuotientMode& m) {
   WriteFrame(m);
-  engine::SceneObject* hint = ChildAt(m.Object(), {1, 1});
+  engine::SceneObject* hint = m.Object().GetChildAt({1, 1});
   if (!hint) return;
   const auto steps = DecimalDivisionSteps(m.m_mLeftNumber, m.m_mRightNumber, m.m_mAnswerNumber, 0);
   WriteWorkedDivision(*hint,

@@ -44,7 +44,7 @@ void HundredthsMode::WriteQuestion() {
   }
   SetTextAt(panel, {1, 0, 0, 0}, d.Plain());
   SetTextAt(panel, {1, 0, 0, 1}, m_mLeftNumber.Fixed(1) + White("0"));
-  engine::SceneObject* hint = ChildAt(panel, {1, 0, 1});
+  engine::SceneObject* hint = panel.GetChildAt({1, 0, 1});
   if (!hint) return;
   // Ones, tenths, hundredths: the third product is what the second step leaves.
   const auto steps = DecimalDivisionSteps(m_mLeftNumber, d, q, 0);
@@ -60,7 +60,7 @@ void HundredthsMode::SetHintShown(bool shown) {
   const engine::SceneObject& panel = Object();
   if (IsWordProblem()) {
     const float s = shown ? kWordProblemSolutionScale : 0.0f;
-    if (engine::SceneObject* solution = ChildAt(panel, {1, 0})) solution->SetLocalScale({s, s, shown ? 1.0f : 0.0f});
+    if (engine::SceneObject* solution = panel.GetChildAt({1, 0})) solution->SetLocalScale({s, s, shown ? 1.0f : 0.0f});
   } else {
     SetScaleAt(panel, {1, 0, 1}, shown ? 1.0f : 0.0f);
   }

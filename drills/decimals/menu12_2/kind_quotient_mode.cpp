@@ -68,12 +68,12 @@ void CMenu12_2ContentsSceneDifficult2Mode::DrawHundredthsOnly(int& divisor, int&
 
 void CMenu12_2ContentsSceneDifficult2Mode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
-  drills::ShowOnlyChild(*drills::ChildAt(panel, {1}), m_nMondaiType, kKinds);
-  engine::SceneObject* group = drills::ChildAt(panel, {1, m_nMondaiType});
+  drills::ShowOnlyChild(*panel.GetChildAt({1}), m_nMondaiType, kKinds);
+  engine::SceneObject* group = panel.GetChildAt({1, m_nMondaiType});
   if (!group) return;
   drills::SetTextAt(*group, {0, 0}, m_mRightNumber.Plain());
   drills::SetTextAt(*group, {0, 1}, m_mLeftNumber.Plain());
-  engine::SceneObject* hint = drills::ChildAt(*group, {1});
+  engine::SceneObject* hint = group->GetChildAt({1});
   if (!hint) return;
   switch (m_nMondaiType) {
     case 0: WriteThreeSteps(*hint); break;

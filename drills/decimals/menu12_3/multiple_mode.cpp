@@ -23,7 +23,7 @@ void MultipleMode::WriteQuestion() {
   SetTextAt(panel, {0, 0}, amount.Fixed(0) + Row().amountUnit + base.Plain() + Row().baseUnit);
   SetTextAt(panel, {1, 0, 0}, base.Plain());
   SetTextAt(panel, {1, 0, 1}, amount.Fixed(1));
-  if (engine::SceneObject* working = ChildAt(panel, {1, 1}))
+  if (engine::SceneObject* working = panel.GetChildAt({1, 1}))
     WriteTenthsDivision(*working, amount, base, m_mAnswerNumber);
 }
 

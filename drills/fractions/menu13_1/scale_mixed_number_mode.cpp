@@ -15,7 +15,7 @@ namespace {
 constexpr drills::CellEntry kCells[] = {{{0}, 2}, {{0}, 0}, {{0}, 1}};
 constexpr int kLabel = 0, kFractionLine = 0, kWholeMark = 1;
 
-drills::TickScale Scale(const engine::SceneObject& panel) { return drills::TickScale(*drills::ChildAt(panel, {1, 0})); }
+drills::TickScale Scale(const engine::SceneObject& panel) { return drills::TickScale(*panel.GetChildAt({1, 0})); }
 
 }  // namespace
 

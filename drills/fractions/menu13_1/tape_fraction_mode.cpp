@@ -14,7 +14,7 @@ namespace {
 // Numerator (0) and denominator (1): the denominator first, then back and forth.
 constexpr drills::CellEntry kCells[] = {{{0}, 1}, {{0}, 0}};
 
-drills::TickScale Tape(const engine::SceneObject& panel) { return drills::TickScale(*drills::ChildAt(panel, {1, 0})); }
+drills::TickScale Tape(const engine::SceneObject& panel) { return drills::TickScale(*panel.GetChildAt({1, 0})); }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ void CMenu13_2ContentsSceneNomalMode::CrateQuestion() {
       drills::DrawBounded([&] { return random.Inclusive(3, 7); }, [&](int d) { return d != first && d != previous; });
   m_nAnswerNumber = m_nBunmo2 < m_nBunmo1 ? 1 : 0;
   m_nBunshi = random.Inclusive(1, std::min(m_nBunmo1, m_nBunmo2) - 1);
-  drills::menu13_2::DrawNumberLines(*drills::ChildAt(Object(), {1}), 0, {m_nBunshi, m_nBunmo1}, {m_nBunshi, m_nBunmo2});
+  drills::menu13_2::DrawNumberLines(*Object().GetChildAt({1}), 0, {m_nBunshi, m_nBunmo1}, {m_nBunshi, m_nBunmo2});
   drills::SetTextAt(Object(), {2, 0, 0}, drills::StackedFraction(m_nBunshi, m_nBunmo1));
   drills::SetTextAt(Object(), {2, 1, 0}, drills::StackedFraction(m_nBunshi, m_nBunmo2));
 }
@@ -34,7 +34,7 @@ void CMenu13_2ContentsSceneNomalMode::SetSelectNumber(int nNumber) {
 }
 
 void CMenu13_2ContentsSceneNomalMode::SetHintShown(bool shown) {
-  if (engine::SceneObject* question = drills::ChildAt(Object(), {1}))
+  if (engine::SceneObject* question = Object().GetChildAt({1}))
     drills::menu13_2::ShowNumberLines(*question, 0, shown);
 }
 

@@ -21,12 +21,12 @@ void CMenu13_2ContentsSceneEasyMode::CrateQuestion() {
   m_nMondaiType = drills::DrawAvoiding(QuestionRandom(), 0, last, m_nMondaiType);
   const auto [a, b, c, d] = m_MondaiList[m_nMondaiType];
   drills::SetTextAt(Object(), {1, 0}, drills::StackedFraction(c, d));
-  drills::menu13_2::DrawNumberLines(*drills::ChildAt(Object(), {1}), 1, {c, d}, {a, b});
+  drills::menu13_2::DrawNumberLines(*Object().GetChildAt({1}), 1, {c, d}, {a, b});
   m_nAnswerNumber = b - 2;
 }
 
 void CMenu13_2ContentsSceneEasyMode::SetHintShown(bool shown) {
-  if (engine::SceneObject* question = drills::ChildAt(Object(), {1}))
+  if (engine::SceneObject* question = Object().GetChildAt({1}))
     drills::menu13_2::ShowNumberLines(*question, 1, shown);
 }
 

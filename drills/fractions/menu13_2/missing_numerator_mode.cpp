@@ -24,7 +24,7 @@ void CMenu13_2ContentsSceneDifficultMode::CrateQuestion() {
 void CMenu13_2ContentsSceneDifficultMode::WriteQuestion() {
   if (m_MondaiList.empty()) return;
   const auto [a, b, c, d] = m_MondaiList[m_nMondaiType];
-  engine::SceneObject* question = drills::ChildAt(Object(), {1});
+  engine::SceneObject* question = Object().GetChildAt({1});
   if (!question) return;
   drills::menu13_2::DrawNumberLines(*question, 0, {c, d}, {a, b});
   drills::SetTextAt(*question, {2}, drills::StackedFraction(a, b));
@@ -32,7 +32,7 @@ void CMenu13_2ContentsSceneDifficultMode::WriteQuestion() {
 }
 
 void CMenu13_2ContentsSceneDifficultMode::SetHintShown(bool shown) {
-  if (engine::SceneObject* question = drills::ChildAt(Object(), {1}))
+  if (engine::SceneObject* question = Object().GetChildAt({1}))
     drills::menu13_2::ShowNumberLines(*question, 0, shown);
 }
 

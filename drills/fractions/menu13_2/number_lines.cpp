@@ -32,7 +32,7 @@ engine::SceneObject& BuildNumberLine(engine::Engine& world, engine::SceneObject&
 void DrawNumberLines(engine::SceneObject& parent, int first, Fraction line1, Fraction line2) {
   const std::pair<Fraction, float> lines[] = {{line1, kLine1LabelY}, {line2, kLine2LabelY}};
   for (int i = 0; i < 2; ++i)
-    if (engine::SceneObject* line = ChildAt(parent, {first + i}))
+    if (engine::SceneObject* line = parent.GetChildAt({first + i}))
       TickScale(*line).DrawNumberLine(lines[i].first.numerator, lines[i].first.denominator, lines[i].second);
 }
 

@@ -24,19 +24,19 @@ drills::KeypadShape AngleShape() {
 std::string Degrees(int angle) { return drills::Plain(angle) + "°"; }
 
 void SetFillAt(const engine::SceneObject& figure, int child, int angle) {
-  if (engine::SceneObject* o = drills::ChildAt(figure, {child}))
+  if (engine::SceneObject* o = figure.GetChildAt({child}))
     if (auto* image = o->GetComponent<engine::Image>()) image->SetFillAmount(angle / 360.0f);
 }
 
 void TurnAt(const engine::SceneObject& figure, int child, int degrees) {
-  if (engine::SceneObject* o = drills::ChildAt(figure, {child}))
+  if (engine::SceneObject* o = figure.GetChildAt({child}))
     o->SetLocalEulerAngles({0, 0, static_cast<float>(degrees)});
 }
 
 // A given angle's text, in the middle of its sector: as far out as the figure's other labels, or
 // further where the sector is too narrow for its letters (a 20° on a line).
 void WriteAngleAt(const engine::SceneObject& figure, int child, int angle, float from) {
-  engine::SceneObject* o = drills::ChildAt(figure, {child});
+  engine::SceneObject* o = figure.GetChildAt({child});
   if (!o) return;
   const std::string text = Degrees(angle);
   drills::SetTextAt(figure, {child}, text);
@@ -62,7 +62,7 @@ void CMenu3_1ContentsSceneDifficult1Mode::CrateQuestion() {
 }
 
 void CMenu3_1ContentsSceneDifficult1Mode::WriteQuestion() {
-  if (engine::SceneObject* pictures = drills::ChildAt(Object(), {1})) drills::ShowOnlyChild(*pictures, m_nQuestionType, 5);
+  if (engine::SceneObject* pictures = Object().GetChildAt({1})) drills::ShowOnlyChild(*pictures, m_nQuestionType, 5);
 }
 
 std::string CMenu3_1ContentsSceneDifficult1Mode::AnswerText(int) const { return drills::Plain(m_nAnswer); }
@@ -92,10 +92,10 @@ void CMenu3_1ContentsSceneDifficult2Mode::CrateQuestion() {
 }
 
 void CMenu3_1ContentsSceneDifficult2Mode::WriteQuestion() {
-  engine::SceneObject* figures = drills::ChildAt(Object(), {1});
+  engine::SceneObject* figures = Object().GetChildAt({1});
   if (!figures) return;
   drills::ShowOnlyChild(*figures, m_nQuestionType, 3);
-  engine::SceneObject* f = drills::ChildAt(*figures, {m_nQuestionType});
+  engine::SceneObject* f = figures->GetChildAt({m_nQuestionType});
   if (!f) return;
   const int x = m_nAnswerKakudo, a = m_nFirst, b = m_nSecond;
   switch (m_nQuestionType) {

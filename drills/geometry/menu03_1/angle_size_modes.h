@@ -5,9 +5,9 @@
 //
 //   drills::menu03_1::BuildDifficult2ModePanel(world, canvas);   // level 5's panel
 //
-// Level 4's panel: 1.0 to 1.4 the pictures; level 5's: 1.0 to 1.2 the figures, each with its
+// Level 4's panel: 1/0 to 1/4 the pictures; level 5's: 1/0 to 1/2 the figures, each with its
 // sectors, rays and texts as the level places them (fills and rotations at once, the given angles
-// followed by "°"). Both: 2.0.0 the answer; 3 the keys; 4 the next button. The figure never
+// followed by "°"). Both: 2/0/0 the answer; 3 the keys; 4 the next button. The figure never
 // repeats the previous question's, also across a restart of the level; it starts at 0, so level
 // 4 never opens on the right angle and level 5 never on two angles on a line. Their hints write
 // the answer plainly.

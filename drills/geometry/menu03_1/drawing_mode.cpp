@@ -41,10 +41,10 @@ void CMenu3_1ContentsSceneDifficultMode::CrateQuestion() {
 
 void CMenu3_1ContentsSceneDifficultMode::SetDefault() {
   m_nSelecterKakudo = 0;
-  if (engine::SceneObject* sector = drills::ChildAt(Object(), {1, 1, 0}))
+  if (engine::SceneObject* sector = Object().GetChildAt({1, 1, 0}))
     if (auto* image = sector->GetComponent<engine::Image>()) image->SetFillAmount(0);
-  Turn(drills::ChildAt(Object(), {1, 1, 4}), 0);
-  if (engine::SceneObject* line = drills::ChildAt(Object(), {1, 1, 1})) {
+  Turn(Object().GetChildAt({1, 1, 4}), 0);
+  if (engine::SceneObject* line = Object().GetChildAt({1, 1, 1})) {
     engine::Tween::KillTarget(*line);
     line->SetSizeDelta({0, kLineWidth});
   }
@@ -60,7 +60,7 @@ void CMenu3_1ContentsSceneDifficultMode::SetSelecterKakudo(bool bAgeru) {
   if (const framework::PracticeSceneController* controller = Controller(*this); controller && controller->IsAnimation())
     return;
   m_nSelecterKakudo = bAgeru ? std::min(m_nSelecterKakudo + 10, 180) : std::max(m_nSelecterKakudo - 10, 0);
-  Turn(drills::ChildAt(Object(), {1, 1, 4}), m_nSelecterKakudo);
+  Turn(Object().GetChildAt({1, 1, 4}), m_nSelecterKakudo);
 }
 
 void CMenu3_1ContentsSceneDifficultMode::LevelKeyPressed(int action) {
@@ -69,7 +69,7 @@ void CMenu3_1ContentsSceneDifficultMode::LevelKeyPressed(int action) {
       if (m_bShowHint)
         SetQuestion();
       else if (m_nSelecterKakudo <= 0)
-        drills::WarnWithShake({drills::ChildAt(Object(), {2})});
+        drills::WarnWithShake({Object().GetChildAt({2})});
       else
         SetSenwohiku();
       return;
@@ -79,7 +79,7 @@ void CMenu3_1ContentsSceneDifficultMode::LevelKeyPressed(int action) {
 }
 
 void CMenu3_1ContentsSceneDifficultMode::SetSenwohiku() {
-  engine::SceneObject* line = drills::ChildAt(Object(), {1, 1, 1});
+  engine::SceneObject* line = Object().GetChildAt({1, 1, 1});
   if (!line) return;
   if (framework::PracticeSceneController* controller = Controller(*this)) controller->SetIsAnimation(true);
   Turn(line, m_nSelecterKakudo);
@@ -94,8 +94,8 @@ void CMenu3_1ContentsSceneDifficultMode::SetSenwohiku() {
 
 void CMenu3_1ContentsSceneDifficultMode::ShowAnswer() {
   m_nSelecterKakudo = m_nKakudo;
-  Turn(drills::ChildAt(Object(), {1, 1, 4}), m_nSelecterKakudo);
-  if (engine::SceneObject* line = drills::ChildAt(Object(), {1, 1, 1})) {
+  Turn(Object().GetChildAt({1, 1, 4}), m_nSelecterKakudo);
+  if (engine::SceneObject* line = Object().GetChildAt({1, 1, 1})) {
     Turn(line, m_nSelecterKakudo);
     engine::Tween::KillTarget(*line);
     engine::Tween::Size(*line, {kLineLength, kLineWidth}, 0.2f);

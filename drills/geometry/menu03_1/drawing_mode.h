@@ -5,10 +5,10 @@
 //
 //   drills::menu03_1::BuildDifficultModePanel(world, canvas);   // level 3's panel
 //
-// Panel by child index: 1.0 the protractor; 1.1 the drawing (1.1.0 an empty sector, 1.1.1 the
-// line, 1.1.2 the base arm, 1.1.3 the vertex, 1.1.4 the direction marker); 1.2.0 the angle's
+// Panel by child index: 1/0 the protractor; 1/1 the drawing (1/1/0 an empty sector, 1/1/1 the
+// line, 1/1/2 the base arm, 1/1/3 the vertex, 1/1/4 the direction marker); 1/2/0 the angle's
 // digits; 2 the direction keys, which shake as the warning; 3 "DifficultNextButton", its caption
-// at 3.0. Drawing with no direction warns and counts nothing. While the line grows the scene's
+// at 3/0. Drawing with no direction warns and counts nothing. While the line grows the scene's
 // input lock holds the level's keys; it is released after the judgement (also right after a star
 // animation has started), the line judged as a confirm judges an entry (drill_button.h). The third
 // wrong line shows the right one, and the key goes on.

@@ -1,6 +1,5 @@
 #include "drills/geometry/menu03_1/protractor_mode.h"
 
-#include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/drill_panel.h"
 #include "drills/common/geometry_keypad.h"
@@ -61,7 +60,7 @@ void ProtractorMode::SetHintShown(bool shown) {
 std::string ProtractorMode::AnswerText(int) const { return Plain(m_nKakudo); }
 
 void ProtractorMode::SetBundokiPosition(bool bInit) {
-  engine::SceneObject* bundoki = ChildAt(Object(), {1, 0});
+  engine::SceneObject* bundoki = Object().GetChildAt({1, 0});
   if (!bundoki) return;
   constexpr float kSeconds = 0.2f;
   if (m_level->turns) {
@@ -80,12 +79,12 @@ void ProtractorMode::SetBundokiPosition(bool bInit) {
 }
 
 void ProtractorMode::SetKakudo() {
-  engine::SceneObject* figure = ChildAt(Object(), {1, 1});
+  engine::SceneObject* figure = Object().GetChildAt({1, 1});
   if (!figure) return;
   const float angle = static_cast<float>(m_nKakudo), side = m_bLeftKaku ? 1.0f : -1.0f;
   figure->SetLocalPosition({side * kVertexOffset, m_level->figureY, 0});
   const engine::Vec3 vertex{-side * kVertexOffset, 0, 0};
-  if (engine::SceneObject* sector = ChildAt(*figure, {0})) {
+  if (engine::SceneObject* sector = figure->GetChildAt({0})) {
     sector->SetLocalPosition(vertex);
     sector->SetLocalEulerAngles({0, 0, m_bLeftKaku ? 0 : 90 - angle});
     if (auto* image = sector->GetComponent<engine::Image>()) {
@@ -95,11 +94,11 @@ void ProtractorMode::SetKakudo() {
       image->SetFillAmount(angle / 360);
     }
   }
-  if (engine::SceneObject* arm = ChildAt(*figure, {1})) {
+  if (engine::SceneObject* arm = figure->GetChildAt({1})) {
     arm->SetLocalPosition(vertex);
     arm->SetLocalEulerAngles({0, 0, m_bLeftKaku ? angle : 180 - angle});
   }
-  if (engine::SceneObject* dot = ChildAt(*figure, {3})) dot->SetLocalPosition(vertex);
+  if (engine::SceneObject* dot = figure->GetChildAt({3})) dot->SetLocalPosition(vertex);
 }
 
 const DrillButtonSpec kEasyButtons =

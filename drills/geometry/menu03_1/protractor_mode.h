@@ -5,8 +5,8 @@
 //
 //   using CMenu3_1ContentsSceneEasyMode = drills::LevelMode<drills::menu03_1::ProtractorMode, kEasyLevel>;
 //
-// Panel by child index: 1.0 the protractor; 1.1 the angle (1.1.0 its sector, 1.1.1 the turning
-// arm, 1.1.2 the fixed arm, 1.1.3 the vertex); 2.0.0 the answer; 3 the keys; 4 the next button.
+// Panel by child index: 1/0 the protractor; 1/1 the angle (1/1/0 its sector, 1/1/1 the turning
+// arm, 1/1/2 the fixed arm, 1/1/3 the vertex); 2/0/0 the answer; 3 the keys; 4 the next button.
 // The angle is drawn in one of two variants: a draw of 0..1 after the angle, 1 for the angle
 // opening to the left of its fixed arm's far end (m_bLeftKaku; the fixed arm runs right of the
 // vertex). The vertex stays at x 0 of child 1 either way. The hint lays the protractor on the

@@ -19,7 +19,7 @@ const engine::Color kRed = engine::Color::Bytes(255, 0, 0);
 const engine::Color kBlue = engine::Color::Bytes(0, 0, 255);
 
 engine::Image* LineAt(const engine::SceneObject& panel, int group, int i) {
-  engine::SceneObject* o = drills::ChildAt(panel, {1, group, i, 0});
+  engine::SceneObject* o = panel.GetChildAt({1, group, i, 0});
   return o ? o->GetComponent<engine::Image>() : nullptr;
 }
 
@@ -28,7 +28,7 @@ void Shuffle(drills::DrillRandom& random, int* list, int count) {
 }
 
 void PlayMark(const engine::SceneObject& panel, bool bMaru) {
-  if (engine::SceneObject* mark = drills::ChildAt(panel, {2, 6})) drills::MaruBatuAnimationStart(*mark, bMaru);
+  if (engine::SceneObject* mark = panel.GetChildAt({2, 6})) drills::MaruBatuAnimationStart(*mark, bMaru);
 }
 
 }  // namespace

@@ -6,16 +6,16 @@
 //
 //   drills::menu05_1::BuildEasyModePanel(world, canvas);   // level 1's panel
 //
-// Level 1's panel: 0.0 the question; 1.0.i the five candidate lines (pictures at 1.0.i.0), 1.1.i
-// the four reference lines "か" to "け" (pictures at 1.1.i.0, their names at 1.1.i.1); 2.0 to 2.4
-// the choices "AButton" to "OButton", 2.5 the frame, 2.6 the mark; 3 "EasyNextButton" (caption
-// 3.0). A question starts with nothing chosen (the frame has no size); checking then warns and
+// Level 1's panel: 0/0 the question; 1/0/i the five candidate lines (pictures at 1/0/i/0), 1/1/i
+// the four reference lines "か" to "け" (pictures at 1/1/i/0, their names at 1/1/i/1); 2/0 to 2/4
+// the choices "AButton" to "OButton", 2/5 the frame, 2/6 the mark; 3 "EasyNextButton" (caption
+// 3/0). A question starts with nothing chosen (the frame has no size); checking then warns and
 // counts nothing. A candidate and a reference line at the same rotation stand at right angles,
 // since candidates stand upright and references lie flat at rotation 0.
 //
-// Level 3's panel: 1.0 the definition; 1.1 to 1.5 the quadrilaterals, 1.(k+1) for definition k;
-// 1.7 the answer's name, shown with the answer; 2.0 to 2.4 the choices "1Answer" to "5Answer"
-// (labels at 2.k.1), 2.5 the frame, 2.6 the mark; 3 "DifficultNextButton". A question starts on
+// Level 3's panel: 1/0 the definition; 1/1 to 1/5 the quadrilaterals, 1/(k+1) for definition k;
+// 1/7 the answer's name, shown with the answer; 2/0 to 2/4 the choices "1Answer" to "5Answer"
+// (labels at 2/k/1), 2/5 the frame, 2/6 the mark; 3 "DifficultNextButton". A question starts on
 // the first choice. The definition never repeats the previous one, also across a restart.
 #include <array>
 

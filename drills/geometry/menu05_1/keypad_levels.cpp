@@ -62,7 +62,7 @@ void CMenu5_1ContentsSceneNomalMode::CrateQuestion() {
 }
 
 void CMenu5_1ContentsSceneNomalMode::WriteQuestion() {
-  if (engine::SceneObject* figures = drills::ChildAt(Object(), {1})) drills::ShowOnlyChild(*figures, m_nQuestionType, 3);
+  if (engine::SceneObject* figures = Object().GetChildAt({1})) drills::ShowOnlyChild(*figures, m_nQuestionType, 3);
   const std::string number =
       m_nQuestionType == 0 ? drills::Plain(m_nAnswerNumber) : drills::menu05_1::kAiueo[m_nSeconeQuestionType];
   drills::SetTextAt(Object(), {0, 0},
@@ -85,7 +85,7 @@ void CMenu5_1ContentsSceneDifficult1Mode::CrateQuestion() {
 }
 
 void CMenu5_1ContentsSceneDifficult1Mode::WriteQuestion() {
-  if (engine::SceneObject* figures = drills::ChildAt(Object(), {1})) drills::ShowOnlyChild(*figures, m_nQuestionType, 7);
+  if (engine::SceneObject* figures = Object().GetChildAt({1})) drills::ShowOnlyChild(*figures, m_nQuestionType, 7);
   drills::SetTextAt(Object(), {0, 0}, drills::menu05_1::kParallelogramQuestions[m_nSecondQuestionType].text);
   drills::SetTextAt(Object(), {2, 2}, m_nSecondQuestionType % 4 >= 2 ? "度" : "cm");
 }

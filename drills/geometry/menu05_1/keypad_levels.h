@@ -5,8 +5,8 @@
 //
 //   drills::menu05_1::BuildDifficult1ModePanel(world, canvas);   // level 4's panel
 //
-// Panel: 0.0 the question; 1.0 to 1.2 (level 2) or 1.0 to 1.6 (level 4) the figures, the drawn
-// one shown; 2.0.0 the answer, 2.2 its unit ("cm" or "度"); 3 the keys and "KakuninnButton"; 4
+// Panel: 0/0 the question; 1/0 to 1/2 (level 2) or 1/0 to 1/6 (level 4) the figures, the drawn
+// one shown; 2/0/0 the answer, 2/2 its unit ("cm" or "度"); 3 the keys and "KakuninnButton"; 4
 // the next button. Entries hold up to 5 digits. The hint writes the answer in red, and from then
 // on neither a confirm nor a digit key that comes after it does anything.
 // Level 2's kind never repeats the previous one; level 4 draws a parallelogram (0..3) or a

@@ -66,7 +66,7 @@ void CMenu10_1ContentsSceneEasyMode::CrateQuestion() {
 }
 
 void CMenu10_1ContentsSceneEasyMode::WriteQuestion() {
-  if (engine::SceneObject* picture = drills::ChildAt(Object(), {1, 0, 0}))
+  if (engine::SceneObject* picture = Object().GetChildAt({1, 0, 0}))
     if (auto* image = picture->GetComponent<engine::Image>())
       image->SetSprite(m_nQuestionNumber < static_cast<int>(m_sprList.size())
                            ? m_sprList[m_nQuestionNumber]
@@ -109,7 +109,7 @@ void CMenu10_1ContentsSceneNomalMode::WriteQuestion() {
 }
 
 void CMenu10_1ContentsSceneNomalMode::SetMondai() {
-  engine::SceneObject* figures = drills::ChildAt(Object(), {1, 0});
+  engine::SceneObject* figures = Object().GetChildAt({1, 0});
   if (!figures) return;
   drills::ShowOnlyChild(*figures, m_nQuestionType, 4);
   engine::SceneObject* figure = figures->Child(m_nQuestionType);
@@ -189,7 +189,7 @@ void CMenu10_1ContentsSceneDifficultMode::CrateQuestion() {
 void CMenu10_1ContentsSceneDifficultMode::WriteQuestion() { SetMondai(); }
 
 void CMenu10_1ContentsSceneDifficultMode::SetMondai() {
-  engine::SceneObject* figures = drills::ChildAt(Object(), {1, 0});
+  engine::SceneObject* figures = Object().GetChildAt({1, 0});
   if (!figures || m_nNumberList.size() != 6) return;
   drills::ShowOnlyChild(*figures, m_nQuestionType, 6);
   engine::SceneObject* figure = figures->Child(m_nQuestionType);

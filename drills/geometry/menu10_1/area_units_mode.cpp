@@ -52,7 +52,7 @@ void CMenu10_1ContentsSceneDifficult1Mode::CrateQuestion() {
 }
 
 void CMenu10_1ContentsSceneDifficult1Mode::SetHintShown(bool shown) {
-  engine::SceneObject* mark = drills::ChildAt(Object(), {1, 1});
+  engine::SceneObject* mark = Object().GetChildAt({1, 1});
   if (!mark) return;
   engine::Tween::KillTarget(*mark);
   if (shown)

@@ -49,7 +49,7 @@ void CMenu15_1ContentsSceneDifficult2Mode::ShowControls(bool answering) {
 }
 
 void CMenu15_1ContentsSceneDifficult2Mode::Colour(int button, bool on) {
-  engine::SceneObject* edge = drills::ChildAt(Object(), {2, button});
+  engine::SceneObject* edge = Object().GetChildAt({2, button});
   if (!edge) return;
   if (auto* image = edge->GetComponent<engine::Image>())
     image->SetColor(on ? engine::Color::Bytes(0, 104, 53) : engine::Color{1, 1, 1, 1});
@@ -99,7 +99,7 @@ void CMenu15_1ContentsSceneDifficult3Mode::CrateQuestion() {
 }
 
 void CMenu15_1ContentsSceneDifficult3Mode::WriteQuestion() {
-  if (engine::SceneObject* marker = drills::ChildAt(Object(), {1, 0, 12}))
+  if (engine::SceneObject* marker = Object().GetChildAt({1, 0, 12}))
     marker->SetLocalPosition({70.0f * m_nYokoPosition - 175, 70.0f * m_nTatePosition - 175, 1});
 }
 

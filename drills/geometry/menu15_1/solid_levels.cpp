@@ -68,7 +68,7 @@ void CMenu15_1ContentsSceneEasyMode::BuildLists() {
 
 void CMenu15_1ContentsSceneEasyMode::DestoryObject() {
   m_strMondaiList.clear();
-  StopBox(drills::ChildAt(Object(), {1, 0}));
+  StopBox(Object().GetChildAt({1, 0}));
 }
 
 void CMenu15_1ContentsSceneEasyMode::CrateQuestion() {
@@ -77,7 +77,7 @@ void CMenu15_1ContentsSceneEasyMode::CrateQuestion() {
   m_nAnswerNumber = q.answer;
   m_nMondaiType = q.shape;
   drills::SetTextAt(Object(), {0, 0}, q.text);
-  if (engine::SceneObject* box = drills::ChildAt(Object(), {1, 0}))
+  if (engine::SceneObject* box = Object().GetChildAt({1, 0}))
     SpinBox(*box, q.shape == 0 ? kCuboidScale : q.shape == 1 ? kTwoSquareScale : kCubeScale);
 }
 
@@ -91,7 +91,7 @@ void CMenu15_1ContentsSceneNomalMode::BuildLists() {
 void CMenu15_1ContentsSceneNomalMode::DestoryObject() {
   m_strMondaiList.clear();
   m_nAnswerList.clear();
-  StopBox(drills::ChildAt(Object(), {1, 0}));
+  StopBox(Object().GetChildAt({1, 0}));
 }
 
 void CMenu15_1ContentsSceneNomalMode::CrateQuestion() {
@@ -102,7 +102,7 @@ void CMenu15_1ContentsSceneNomalMode::CrateQuestion() {
 void CMenu15_1ContentsSceneNomalMode::WriteQuestion() {
   const char* shape = m_bShapeType ? "<color=#ff0000>立方体</color>" : "<color=#ff0000>直方体</color>";
   drills::SetTextAt(Object(), {0, 0}, drills::FillTokens(kFeatureTemplates[m_nMondaiNumber], {{"1Num1", shape}}));
-  if (engine::SceneObject* box = drills::ChildAt(Object(), {1, 0}))
+  if (engine::SceneObject* box = Object().GetChildAt({1, 0}))
     SpinBox(*box, m_bShapeType ? kCubeScale : kCuboidScale);
 }
 
@@ -123,7 +123,7 @@ void CMenu15_1ContentsSceneDifficultMode::BuildLists() {
 void CMenu15_1ContentsSceneDifficultMode::CrateQuestion() {
   m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 4, m_nMondaiNumber);
   m_nAnswerNumber = kNetAnswers[m_nMondaiNumber];
-  if (engine::SceneObject* nets = drills::ChildAt(Object(), {1, 0})) drills::ShowOnlyChild(*nets, m_nMondaiNumber, 5);
+  if (engine::SceneObject* nets = Object().GetChildAt({1, 0})) drills::ShowOnlyChild(*nets, m_nMondaiNumber, 5);
 }
 
 CMenu15_1ContentsSceneDifficult1Mode::CMenu15_1ContentsSceneDifficult1Mode() : KeypadMode(TwoDigits()) {}

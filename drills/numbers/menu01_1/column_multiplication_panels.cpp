@@ -4,7 +4,6 @@
 // the keys with their backspace and eraser in the answering group.
 #include <string>
 
-#include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
 #include "drills/common/question_sheet.h"
 #include "drills/numbers/menu01_1/menu01_1_levels.h"

@@ -2,7 +2,6 @@
 // is right-aligned to end at the blank's left edge and the text after it left-aligned from its
 // right edge, so the equation reads as one line whatever its numbers; unnamed spacers stand before
 // a blank where its child index needs them.
-#include "drills/common/child_path.h"
 #include "drills/common/drill_panel.h"
 #include "drills/common/question_sheet.h"
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
