@@ -4,11 +4,9 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/fraction_panel.h"
 #include "drills/common/fraction_texts.h"
 #include "drills/common/number_forms.h"
 #include "drills/fractions/menu13_2/number_lines.h"
-#include "shell/ui_kit.h"
 
 void CMenu13_2ContentsSceneNomalMode::OnStart() {
   ChoiceMode::OnStart();
@@ -37,38 +35,3 @@ void CMenu13_2ContentsSceneNomalMode::SetHintShown(bool shown) {
   if (engine::SceneObject* question = Object().GetChildAt({1}))
     drills::menu13_2::ShowNumberLines(*question, 0, shown);
 }
-
-namespace drills::menu13_2 {
-namespace {
-
-constexpr CellSelector kChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}};
-constexpr float kFractionsY = 270;
-constexpr engine::Vec2 kChoiceSize{150, 150};
-
-}  // namespace
-
-const DrillButtonSpec kNomalButtons =
-    LevelButtons({13, 2, 2}, {.selectors = kChoices, .choice = {.checks = true, .wrongSound = false}});
-
-void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeFractionPanel(world, canvas, kNomalButtons, "大きいほうの分数をえらびましょう。");
-  engine::SceneObject& question = ui::MakeNode(world, *parts.panel, "Figure");
-  BuildNumberLine(world, question, "Line1", {0, 75});
-  BuildNumberLine(world, question, "Line2", {0, -75});
-  ui::MakeNode(world, question, "Free");
-  MakeLabel(world, question, {"Sign", 72, {100, 120}}, "", {0, kFractionsY});
-
-  engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
-  for (int i = 0; i < 2; ++i) {
-    engine::SceneObject& choice =
-        MakeChoice(world, choices, kChoices[i].name, "", 60, {(i * 2 - 1) * 130.0f, kFractionsY}, kChoiceSize);
-    MakeFractionBar(world, *choice.Child(0), 60, {0, 0});
-    parts.buttons.push_back(&choice);
-  }
-  MakeFrame(world, choices, {-130, kFractionsY}, kChoiceSize);
-
-  BuildCheckButton(world, parts, kNomalButtons);
-  EquipPanel<CMenu13_2ContentsSceneNomalMode, kNomalButtons>(parts);
-}
-
-}  // namespace drills::menu13_2

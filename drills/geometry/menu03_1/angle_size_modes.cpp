@@ -4,11 +4,8 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/drill_panel.h"
 #include "drills/common/figure_sketch.h"
-#include "drills/common/geometry_keypad.h"
 #include "drills/common/number_forms.h"
-#include "drills/common/question_sheet.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
@@ -129,94 +126,3 @@ void CMenu3_1ContentsSceneDifficult2Mode::WriteQuestion() {
 }
 
 std::string CMenu3_1ContentsSceneDifficult2Mode::AnswerText(int) const { return drills::Plain(m_nAnswerKakudo); }
-
-namespace drills::menu03_1 {
-namespace {
-
-constexpr float kSectorRadius = 55, kRayLength = 190, kLineHalf = 210;
-const engine::Color kGivenColour = engine::Color::Bytes(120, 190, 240, 150);
-const engine::Color kUnknownColour = engine::Color::Bytes(255, 170, 60, 170);
-
-void FinishKeypadPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
-  BuildEntryAnswering(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton"},
-                      {.boxWidth = 240, .unit = "°"});
-}
-
-// A straight line through the vertex (x -210 .. 210).
-void MakeStraightLine(engine::Engine& world, engine::SceneObject& figure) {
-  engine::SceneObject& line = MakeArm(world, figure, "Line", 2 * kLineHalf, ArmPoints::Right);
-  ui::Place(line, {-kLineHalf, 0});
-}
-
-void MakeLabels(engine::Engine& world, engine::SceneObject& figure, const AngleLabels& at, bool twoGiven) {
-  MakeAngleText(world, figure, "First", "", at.first);
-  if (twoGiven) MakeAngleText(world, figure, "Second", "", at.second);
-  auto* unknown = MakeAngleText(world, figure, "Unknown", "?", at.unknown).GetComponent<engine::Text>();
-  unknown->SetColor(engine::Color::Bytes(230, 90, 30));
-  unknown->SetFontSize(40);
-}
-
-// A figure of three angles: sectors a (from the left, clockwise), b (from `bOrigin`, counter-
-// clockwise) and x; two rays; then the line or ray the figure stands on, its texts and vertex.
-engine::SceneObject& MakeThreeAngles(engine::Engine& world, engine::SceneObject& figures, const char* name, float y,
-                                     int bOrigin, const AngleLabels& labels) {
-  engine::SceneObject& figure = ui::MakeNode(world, figures, name);
-  ui::Place(figure, {0, y});
-  MakeSector(world, figure, "GivenA", kSectorRadius, kGivenColour, engine::FillOrigin::RadialLeft, true);
-  MakeSector(world, figure, "GivenB", kSectorRadius, engine::Color::Bytes(140, 210, 150, 150), bOrigin);
-  MakeSector(world, figure, "Unknown", kSectorRadius, kUnknownColour, engine::FillOrigin::RadialRight);
-  MakeArm(world, figure, "RayX", kRayLength, ArmPoints::Up);
-  MakeArm(world, figure, "RayB", kRayLength, ArmPoints::Up);
-  if (bOrigin == engine::FillOrigin::RadialRight)
-    MakeStraightLine(world, figure);
-  else
-    MakeArm(world, figure, "FixedRay", kRayLength, ArmPoints::Right).SetLocalEulerAngles({0, 0, 180});
-  MakeLabels(world, figure, labels, true);
-  MakeVertex(world, figure, "Vertex");
-  return figure;
-}
-
-}  // namespace
-
-const DrillButtonSpec kDifficult1Buttons = LevelButtons({3, 1, 4}, {.editingKeys = geometry::kEraserButton});
-const DrillButtonSpec kDifficult2Buttons = LevelButtons({3, 1, 5}, {.editingKeys = geometry::kEraserButton});
-
-void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
-  geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "赤い印の角の大きさは何度ですか。");
-  engine::SceneObject& pictures = ui::MakeNode(world, *parts.panel, "Figures");
-  ui::Place(pictures, {0, 180});
-  for (int i = 0; i < 5; ++i)
-    ui::MakePicture(world, pictures, "Figure" + std::to_string(i), kFixedAngleSize * 1.3f, {1, 1, 1, 1},
-                    FixedAnglePicture(i));
-  FinishKeypadPanel(world, parts, kDifficult1Buttons);
-  EquipPanel<CMenu3_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
-}
-
-void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons);
-  geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "?の角の大きさは何度ですか。");
-  engine::SceneObject& figures = ui::MakeNode(world, *parts.panel, "Figures");
-
-  // 0: two angles on a straight line.
-  engine::SceneObject& line2 = ui::MakeNode(world, figures, "TwoOnALine");
-  ui::Place(line2, {0, 100});
-  MakeSector(world, line2, "Given", kSectorRadius, kGivenColour, engine::FillOrigin::RadialLeft, true);
-  MakeSector(world, line2, "Unknown", kSectorRadius, kUnknownColour, engine::FillOrigin::RadialRight);
-  MakeArm(world, line2, "Ray", kRayLength, ArmPoints::Up);
-  MakeStraightLine(world, line2);
-  MakeLabels(world, line2, kMissingAngleLabels[0], false);
-  MakeVertex(world, line2, "Vertex");
-
-  // 1: three angles on a straight line; 2: three angles around a point, b turning on from the
-  // fixed ray to -x.
-  MakeThreeAngles(world, figures, "ThreeOnALine", 100, engine::FillOrigin::RadialRight, kMissingAngleLabels[1]);
-  MakeThreeAngles(world, figures, "AroundAPoint", 190, engine::FillOrigin::RadialLeft, kMissingAngleLabels[2]);
-
-  FinishKeypadPanel(world, parts, kDifficult2Buttons);
-  EquipPanel<CMenu3_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(parts);
-}
-
-}  // namespace drills::menu03_1
