@@ -63,4 +63,16 @@ void WriteTenthsDivision(const engine::SceneObject& group, const Decimal& divide
   WriteWorkedDivision(group, {WorkedRow(steps[0].product, 0, 1), rest, rest}, quotient.Fixed(1));
 }
 
+engine::SceneObject* ShowKindDivision(const engine::SceneObject& panel, int kind, int kinds,
+                                      const std::string& divisor, const std::string& dividend) {
+  engine::SceneObject* figure = panel.GetChildAt({1});
+  if (!figure) return nullptr;
+  ShowOnlyChild(*figure, kind, kinds);
+  engine::SceneObject* group = panel.GetChildAt({1, kind});
+  if (!group) return nullptr;
+  SetTextAt(*group, {0, 0}, divisor);
+  SetTextAt(*group, {0, 1}, dividend);
+  return group->GetChildAt({1});
+}
+
 }  // namespace drills

@@ -50,5 +50,11 @@ void WriteWorkedDivision(const engine::SceneObject& group, std::initializer_list
 // which takes it all) with its point white, the quotient in tenths.
 void WriteTenthsDivision(const engine::SceneObject& group, const Decimal& dividend, const Decimal& divisor,
                          const Decimal& quotient);
+// A level with kinds of divisions: the panel's figure (child 1) holds one division a kind, each
+// with its frame at child 0 (the divisor at 0/0, the dividend at 0/1) and its worked rows at child
+// 1. Kind `kind` of the first `kinds` alone in view, its frame written; returns its worked rows, or
+// null where the layout lacks them.
+engine::SceneObject* ShowKindDivision(const engine::SceneObject& panel, int kind, int kinds,
+                                      const std::string& divisor, const std::string& dividend);
 
 }  // namespace drills

@@ -67,13 +67,8 @@ void CMenu12_2ContentsSceneDifficult2Mode::DrawHundredthsOnly(int& divisor, int&
 }
 
 void CMenu12_2ContentsSceneDifficult2Mode::WriteQuestion() {
-  const engine::SceneObject& panel = Object();
-  drills::ShowOnlyChild(*panel.GetChildAt({1}), m_nMondaiType, kKinds);
-  engine::SceneObject* group = panel.GetChildAt({1, m_nMondaiType});
-  if (!group) return;
-  drills::SetTextAt(*group, {0, 0}, m_mRightNumber.Plain());
-  drills::SetTextAt(*group, {0, 1}, m_mLeftNumber.Plain());
-  engine::SceneObject* hint = group->GetChildAt({1});
+  engine::SceneObject* hint =
+      drills::ShowKindDivision(Object(), m_nMondaiType, kKinds, m_mRightNumber.Plain(), m_mLeftNumber.Plain());
   if (!hint) return;
   switch (m_nMondaiType) {
     case 0: WriteThreeSteps(*hint); break;

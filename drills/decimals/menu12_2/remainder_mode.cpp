@@ -45,13 +45,8 @@ void CMenu12_2ContentsSceneDifficult3Mode::CrateQuestion() {
 }
 
 void CMenu12_2ContentsSceneDifficult3Mode::WriteQuestion() {
-  const engine::SceneObject& panel = Object();
-  drills::ShowOnlyChild(*panel.GetChildAt({1}), m_nMondaiType, kKinds);
-  engine::SceneObject* group = panel.GetChildAt({1, m_nMondaiType});
-  if (!group) return;
-  drills::SetTextAt(*group, {0, 0}, m_mRightNumber.Plain());
-  drills::SetTextAt(*group, {0, 1}, m_mLeftNumber.Fixed(1));
-  engine::SceneObject* hint = group->GetChildAt({1});
+  engine::SceneObject* hint =
+      drills::ShowKindDivision(Object(), m_nMondaiType, kKinds, m_mRightNumber.Plain(), m_mLeftNumber.Fixed(1));
   if (!hint) return;
   const std::string quotient = drills::WorkedRow(m_mAnswerNumber, 0, 1);
   const Decimal& d = m_mRightNumber;

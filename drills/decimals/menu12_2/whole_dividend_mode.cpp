@@ -31,13 +31,9 @@ void CMenu12_2ContentsSceneDifficult4Mode::CrateQuestion() {
 }
 
 void CMenu12_2ContentsSceneDifficult4Mode::WriteQuestion() {
-  const engine::SceneObject& panel = Object();
-  drills::ShowOnlyChild(*panel.GetChildAt({1}), m_nMondaiType, kKinds);
-  engine::SceneObject* group = panel.GetChildAt({1, m_nMondaiType});
-  if (!group) return;
-  drills::SetTextAt(*group, {0, 0}, m_mRightNumber.Plain());
-  drills::SetTextAt(*group, {0, 1}, drills::WhiteEnding(m_mLeftNumber.Plain(), ZeroPlaces(m_mLeftNumber)));
-  engine::SceneObject* hint = group->GetChildAt({1});
+  const std::string dividend = drills::WhiteEnding(m_mLeftNumber.Plain(), ZeroPlaces(m_mLeftNumber));
+  engine::SceneObject* hint =
+      drills::ShowKindDivision(Object(), m_nMondaiType, kKinds, m_mRightNumber.Plain(), dividend);
   if (!hint) return;
   const Decimal& q = m_mAnswerNumber;
   switch (m_nMondaiType) {

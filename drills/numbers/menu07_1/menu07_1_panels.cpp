@@ -40,8 +40,16 @@ void BuildWordProblem(engine::Engine& world, PanelParts& parts, const PanelWords
             {230, kAnswerY});
 }
 
-// Children 0 to 2 of an expression's panel; the hint takes two lines.
-void BuildExpression(engine::Engine& world, PanelParts& parts) {
+void FinishPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
+  SetScaleAt(*parts.panel, {1, 1}, 0);
+  BuildControls(world, parts, spec,
+                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+}
+
+// Levels 3 to 5: children 0 to 2 of an expression's panel; the hint takes two lines.
+template <class Mode, const DrillButtonSpec& kButtons>
+void BuildExpressionPanel(engine::Engine& world, engine::SceneObject& canvas) {
+  PanelParts parts = MakeModePanel(world, canvas, kButtons);
   engine::SceneObject& panel = *parts.panel;
   MakeQuestionSheet(world, panel, numbers::kSheet, numbers::kCaption, "つぎの計算をしましょう。");
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
@@ -52,12 +60,8 @@ void BuildExpression(engine::Engine& world, PanelParts& parts) {
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {20, kAnswerY}, {260, 110});
   MakeLabel(world, answers, kAnswerCaption, "こたえ", {-220, kAnswerY});
-}
-
-void FinishPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
-  SetScaleAt(*parts.panel, {1, 1}, 0);
-  BuildControls(world, parts, spec,
-                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  FinishPanel(world, parts, kButtons);
+  EquipPanel<Mode, kButtons>(parts);
 }
 
 }  // namespace
@@ -77,24 +81,15 @@ void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
 }
 
 void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
-  BuildExpression(world, parts);
-  FinishPanel(world, parts, kDifficultButtons);
-  EquipPanel<CMenu7_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
+  BuildExpressionPanel<CMenu7_1ContentsSceneDifficultMode, kDifficultButtons>(world, canvas);
 }
 
 void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
-  BuildExpression(world, parts);
-  FinishPanel(world, parts, kDifficult1Buttons);
-  EquipPanel<CMenu7_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
+  BuildExpressionPanel<CMenu7_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(world, canvas);
 }
 
 void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons);
-  BuildExpression(world, parts);
-  FinishPanel(world, parts, kDifficult2Buttons);
-  EquipPanel<CMenu7_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(parts);
+  BuildExpressionPanel<CMenu7_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(world, canvas);
 }
 
 }  // namespace drills::menu07_1
