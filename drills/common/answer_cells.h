@@ -24,8 +24,9 @@
 // keeps the selection where it is.
 //
 // A new question (StartQuestion) empties the cells and puts the selection back on the first cell
-// (cell 0 unless the cycle names another), unless the family keeps it: then the selection and the frame stay where the child left them, across
-// questions and across restarts of the level, for as long as the cells object (the mode) lives.
+// (cell 0 unless the cycle names another), unless the family keeps it: then the selection and the
+// frame stay where the child left them, across questions and across restarts of the level, for as
+// long as the cells object (the mode) lives.
 #include <optional>
 #include <span>
 #include <string>

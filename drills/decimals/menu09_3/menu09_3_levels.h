@@ -14,19 +14,27 @@
 
 namespace drills::menu09_3 {
 
-extern const DecimalColumnLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level, kDifficult3Level, kDifficult4Level, kDifficult5Level;
-extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons, kDifficult3Buttons, kDifficult4Buttons, kDifficult5Buttons;
+extern const DecimalColumnLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level,
+    kDifficult3Level, kDifficult4Level, kDifficult5Level;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons,
+    kDifficult3Buttons, kDifficult4Buttons, kDifficult5Buttons;
 
 }  // namespace drills::menu09_3
 
 using CMenu9_3ContentsSceneEasyMode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kEasyLevel>;
 using CMenu9_3ContentsSceneNomalMode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kNomalLevel>;
-using CMenu9_3ContentsSceneDifficultMode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficultLevel>;
-using CMenu9_3ContentsSceneDifficult1Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult1Level>;
-using CMenu9_3ContentsSceneDifficult2Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult2Level>;
-using CMenu9_3ContentsSceneDifficult3Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult3Level>;
-using CMenu9_3ContentsSceneDifficult4Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult4Level>;
-using CMenu9_3ContentsSceneDifficult5Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult5Level>;
+using CMenu9_3ContentsSceneDifficultMode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficultLevel>;
+using CMenu9_3ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult1Level>;
+using CMenu9_3ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult2Level>;
+using CMenu9_3ContentsSceneDifficult3Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult3Level>;
+using CMenu9_3ContentsSceneDifficult4Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult4Level>;
+using CMenu9_3ContentsSceneDifficult5Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_3::kDifficult5Level>;
 using CMenu9_3ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu09_3::kEasyButtons>;
 using CMenu9_3ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu09_3::kNomalButtons>;
 using CMenu9_3ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu09_3::kDifficultButtons>;

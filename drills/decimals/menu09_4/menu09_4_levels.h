@@ -14,19 +14,27 @@
 
 namespace drills::menu09_4 {
 
-extern const DecimalColumnLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level, kDifficult3Level, kDifficult4Level, kDifficult5Level;
-extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons, kDifficult3Buttons, kDifficult4Buttons, kDifficult5Buttons;
+extern const DecimalColumnLevel kEasyLevel, kNomalLevel, kDifficultLevel, kDifficult1Level, kDifficult2Level,
+    kDifficult3Level, kDifficult4Level, kDifficult5Level;
+extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDifficult1Buttons, kDifficult2Buttons,
+    kDifficult3Buttons, kDifficult4Buttons, kDifficult5Buttons;
 
 }  // namespace drills::menu09_4
 
 using CMenu9_4ContentsSceneEasyMode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kEasyLevel>;
 using CMenu9_4ContentsSceneNomalMode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kNomalLevel>;
-using CMenu9_4ContentsSceneDifficultMode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficultLevel>;
-using CMenu9_4ContentsSceneDifficult1Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult1Level>;
-using CMenu9_4ContentsSceneDifficult2Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult2Level>;
-using CMenu9_4ContentsSceneDifficult3Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult3Level>;
-using CMenu9_4ContentsSceneDifficult4Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult4Level>;
-using CMenu9_4ContentsSceneDifficult5Mode = drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult5Level>;
+using CMenu9_4ContentsSceneDifficultMode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficultLevel>;
+using CMenu9_4ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult1Level>;
+using CMenu9_4ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult2Level>;
+using CMenu9_4ContentsSceneDifficult3Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult3Level>;
+using CMenu9_4ContentsSceneDifficult4Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult4Level>;
+using CMenu9_4ContentsSceneDifficult5Mode =
+    drills::LevelMode<drills::DecimalColumnMode, drills::menu09_4::kDifficult5Level>;
 using CMenu9_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu09_4::kEasyButtons>;
 using CMenu9_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu09_4::kNomalButtons>;
 using CMenu9_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu09_4::kDifficultButtons>;

@@ -33,9 +33,12 @@ void BuildDifficult6ModePanel(engine::Engine& world, engine::SceneObject& canvas
 using CMenu12_2ContentsSceneEasyMode = drills::LevelMode<drills::QuotientMode, drills::menu12_2::kEasyLevel>;
 using CMenu12_2ContentsSceneNomalMode = drills::LevelMode<drills::QuotientMode, drills::menu12_2::kNomalLevel>;
 using CMenu12_2ContentsSceneDifficultMode = drills::LevelMode<drills::QuotientMode, drills::menu12_2::kDifficultLevel>;
-using CMenu12_2ContentsSceneDifficult1Mode = drills::LevelMode<drills::QuotientMode, drills::menu12_2::kDifficult1Level>;
-using CMenu12_2ContentsSceneDifficult5Mode = drills::LevelMode<drills::HundredthsMode, drills::menu12_2::kDifficult5Level>;
-using CMenu12_2ContentsSceneDifficult6Mode = drills::LevelMode<drills::HundredthsMode, drills::menu12_2::kDifficult6Level>;
+using CMenu12_2ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::QuotientMode, drills::menu12_2::kDifficult1Level>;
+using CMenu12_2ContentsSceneDifficult5Mode =
+    drills::LevelMode<drills::HundredthsMode, drills::menu12_2::kDifficult5Level>;
+using CMenu12_2ContentsSceneDifficult6Mode =
+    drills::LevelMode<drills::HundredthsMode, drills::menu12_2::kDifficult6Level>;
 using CMenu12_2ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu12_2::kEasyButtons>;
 using CMenu12_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu12_2::kNomalButtons>;
 using CMenu12_2ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu12_2::kDifficultButtons>;

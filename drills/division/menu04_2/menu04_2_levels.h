@@ -24,10 +24,14 @@ extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDi
 
 using CMenu4_2ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kEasyLevel>;
 using CMenu4_2ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kNomalLevel>;
-using CMenu4_2ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficultLevel>;
-using CMenu4_2ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficult1Level>;
-using CMenu4_2ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficult2Level>;
-using CMenu4_2ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficult3Level>;
+using CMenu4_2ContentsSceneDifficultMode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficultLevel>;
+using CMenu4_2ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficult1Level>;
+using CMenu4_2ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficult2Level>;
+using CMenu4_2ContentsSceneDifficult3Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_2::kDifficult3Level>;
 using CMenu4_2ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu04_2::kEasyButtons>;
 using CMenu4_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu04_2::kNomalButtons>;
 using CMenu4_2ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu04_2::kDifficultButtons>;

@@ -23,10 +23,14 @@ extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDi
 
 using CMenu4_3ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kEasyLevel>;
 using CMenu4_3ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kNomalLevel>;
-using CMenu4_3ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficultLevel>;
-using CMenu4_3ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficult1Level>;
-using CMenu4_3ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficult2Level>;
-using CMenu4_3ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficult3Level>;
+using CMenu4_3ContentsSceneDifficultMode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficultLevel>;
+using CMenu4_3ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficult1Level>;
+using CMenu4_3ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficult2Level>;
+using CMenu4_3ContentsSceneDifficult3Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu04_3::kDifficult3Level>;
 using CMenu4_3ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu04_3::kEasyButtons>;
 using CMenu4_3ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu04_3::kNomalButtons>;
 using CMenu4_3ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu04_3::kDifficultButtons>;

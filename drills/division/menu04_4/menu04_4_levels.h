@@ -21,8 +21,10 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 }  // namespace drills::menu04_4
 
-using CMenu4_4ContentsSceneDifficultMode = drills::LevelMode<drills::MentalDivisionMode, drills::menu04_4::kDifficultLevel>;
-using CMenu4_4ContentsSceneDifficult1Mode = drills::LevelMode<drills::MentalDivisionMode, drills::menu04_4::kDifficult1Level>;
+using CMenu4_4ContentsSceneDifficultMode =
+    drills::LevelMode<drills::MentalDivisionMode, drills::menu04_4::kDifficultLevel>;
+using CMenu4_4ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::MentalDivisionMode, drills::menu04_4::kDifficult1Level>;
 using CMenu4_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu04_4::kEasyButtons>;
 using CMenu4_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu04_4::kNomalButtons>;
 using CMenu4_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu04_4::kDifficultButtons>;

@@ -20,7 +20,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 
 using CMenu8_1ContentsSceneEasyMode = drills::LevelMode<drills::TensDivisorMode, drills::menu08_1::kEasyLevel>;
 using CMenu8_1ContentsSceneNomalMode = drills::LevelMode<drills::TensDivisorMode, drills::menu08_1::kNomalLevel>;
-using CMenu8_1ContentsSceneDifficultMode = drills::LevelMode<drills::TensDivisorMode, drills::menu08_1::kDifficultLevel>;
+using CMenu8_1ContentsSceneDifficultMode =
+    drills::LevelMode<drills::TensDivisorMode, drills::menu08_1::kDifficultLevel>;
 using CMenu8_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu08_1::kEasyButtons>;
 using CMenu8_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_1::kNomalButtons>;
 using CMenu8_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_1::kDifficultButtons>;

@@ -48,7 +48,8 @@ void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   MakeLabel(world, figure, {"Equals", 64, {60, 120}}, "=", {42, 360});
   engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
   MakeAnswerCell(world, answers, "AnswerCell", {182, 360}, {180, 120});
-  BuildControls(world, parts, kEasyButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  BuildControls(world, parts, kEasyButtons,
+                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
   EquipPanel<CMenu8_1ContentsSceneEasyMode, kEasyButtons>(parts);
 }
 

@@ -24,10 +24,14 @@ extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDi
 
 using CMenu8_2ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kEasyLevel>;
 using CMenu8_2ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kNomalLevel>;
-using CMenu8_2ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficultLevel>;
-using CMenu8_2ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult1Level>;
-using CMenu8_2ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult2Level>;
-using CMenu8_2ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult3Level>;
+using CMenu8_2ContentsSceneDifficultMode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficultLevel>;
+using CMenu8_2ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult1Level>;
+using CMenu8_2ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult2Level>;
+using CMenu8_2ContentsSceneDifficult3Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_2::kDifficult3Level>;
 using CMenu8_2ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu08_2::kEasyButtons>;
 using CMenu8_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_2::kNomalButtons>;
 using CMenu8_2ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_2::kDifficultButtons>;

@@ -25,11 +25,16 @@ extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDi
 
 using CMenu8_3ContentsSceneEasyMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kEasyLevel>;
 using CMenu8_3ContentsSceneNomalMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kNomalLevel>;
-using CMenu8_3ContentsSceneDifficultMode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficultLevel>;
-using CMenu8_3ContentsSceneDifficult1Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult1Level>;
-using CMenu8_3ContentsSceneDifficult2Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult2Level>;
-using CMenu8_3ContentsSceneDifficult3Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult3Level>;
-using CMenu8_3ContentsSceneDifficult4Mode = drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult4Level>;
+using CMenu8_3ContentsSceneDifficultMode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficultLevel>;
+using CMenu8_3ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult1Level>;
+using CMenu8_3ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult2Level>;
+using CMenu8_3ContentsSceneDifficult3Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult3Level>;
+using CMenu8_3ContentsSceneDifficult4Mode =
+    drills::LevelMode<drills::LongDivisionMode, drills::menu08_3::kDifficult4Level>;
 using CMenu8_3ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu08_3::kEasyButtons>;
 using CMenu8_3ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_3::kNomalButtons>;
 using CMenu8_3ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_3::kDifficultButtons>;

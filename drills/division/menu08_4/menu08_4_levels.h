@@ -21,8 +21,10 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 using CMenu8_4ContentsSceneEasyMode = drills::LevelMode<drills::RulesOfDivisionMode, drills::menu08_4::kEasyLevel>;
 using CMenu8_4ContentsSceneNomalMode = drills::LevelMode<drills::RulesOfDivisionMode, drills::menu08_4::kNomalLevel>;
-using CMenu8_4ContentsSceneDifficultMode = drills::LevelMode<drills::RulesOfDivisionMode, drills::menu08_4::kDifficultLevel>;
-using CMenu8_4ContentsSceneDifficult1Mode = drills::LevelMode<drills::RulesOfDivisionMode, drills::menu08_4::kDifficult1Level>;
+using CMenu8_4ContentsSceneDifficultMode =
+    drills::LevelMode<drills::RulesOfDivisionMode, drills::menu08_4::kDifficultLevel>;
+using CMenu8_4ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::RulesOfDivisionMode, drills::menu08_4::kDifficult1Level>;
 using CMenu8_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu08_4::kEasyButtons>;
 using CMenu8_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu08_4::kNomalButtons>;
 using CMenu8_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu08_4::kDifficultButtons>;

@@ -51,7 +51,8 @@ void BuildReductionPanel(engine::Engine& world, PanelParts& parts, const DrillBu
   MakeLabel(world, figure, {"Question", 72, {kSheetTextWidth, 110}}, "", {0, 390});
   BuildReduction(world, figure, "Hint", 30, fixedBy);
   BuildCell(world, panel, 265);
-  BuildControls(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  BuildControls(world, parts, spec,
+                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
 }
 
 // Level 3: the division of d00 into a five-digit number, and the long division of the numbers
@@ -92,7 +93,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   MakeQuestionSheet(world, panel, kDrillSheet);
   BuildLongDivisionFigure(world, panel);
   BuildCell(world, panel, -115);
-  BuildControls(world, parts, kDifficultButtons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  BuildControls(world, parts, kDifficultButtons,
+                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
   EquipPanel<CMenu8_4ContentsSceneDifficultMode, kDifficultButtons>(parts);
 }
 
@@ -103,7 +105,8 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   BuildReduction(world, figure, "Hint", -10, nullptr);
   BuildCell(world, panel, 175);
-  BuildControls(world, parts, kDifficult1Buttons, {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
+  BuildControls(world, parts, kDifficult1Buttons,
+                {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = "BackSpaceButton"});
   EquipPanel<CMenu8_4ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
 }
 

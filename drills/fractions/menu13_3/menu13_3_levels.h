@@ -17,9 +17,12 @@ extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDi
 
 using CMenu13_3ContentsSceneEasyMode = drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kEasyLevel>;
 using CMenu13_3ContentsSceneNomalMode = drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kNomalLevel>;
-using CMenu13_3ContentsSceneDifficultMode = drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kDifficultLevel>;
-using CMenu13_3ContentsSceneDifficult1Mode = drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kDifficult1Level>;
-using CMenu13_3ContentsSceneDifficult2Mode = drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kDifficult2Level>;
+using CMenu13_3ContentsSceneDifficultMode =
+    drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kDifficultLevel>;
+using CMenu13_3ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kDifficult1Level>;
+using CMenu13_3ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::FractionSumMode, drills::menu13_3::kDifficult2Level>;
 using CMenu13_3ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu13_3::kEasyButtons>;
 using CMenu13_3ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu13_3::kNomalButtons>;
 using CMenu13_3ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu13_3::kDifficultButtons>;

@@ -18,9 +18,12 @@ extern const DrillButtonSpec kEasyButtons, kNomalButtons, kDifficultButtons, kDi
 
 using CMenu13_4ContentsSceneEasyMode = drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kEasyLevel>;
 using CMenu13_4ContentsSceneNomalMode = drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kNomalLevel>;
-using CMenu13_4ContentsSceneDifficultMode = drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kDifficultLevel>;
-using CMenu13_4ContentsSceneDifficult1Mode = drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kDifficult1Level>;
-using CMenu13_4ContentsSceneDifficult2Mode = drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kDifficult2Level>;
+using CMenu13_4ContentsSceneDifficultMode =
+    drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kDifficultLevel>;
+using CMenu13_4ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kDifficult1Level>;
+using CMenu13_4ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::FractionSumMode, drills::menu13_4::kDifficult2Level>;
 using CMenu13_4ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu13_4::kEasyButtons>;
 using CMenu13_4ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu13_4::kNomalButtons>;
 using CMenu13_4ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu13_4::kDifficultButtons>;

@@ -48,7 +48,9 @@ void CMenu3_1ContentsSceneDifficultMode::SetDefault() {
   }
 }
 
-void CMenu3_1ContentsSceneDifficultMode::WriteQuestion() { drills::SetTextAt(Object(), {1, 2, 0}, drills::Plain(m_nKakudo)); }
+void CMenu3_1ContentsSceneDifficultMode::WriteQuestion() {
+  drills::SetTextAt(Object(), {1, 2, 0}, drills::Plain(m_nKakudo));
+}
 
 void CMenu3_1ContentsSceneDifficultMode::ShowControls(bool answering) {
   drills::SetTextAt(Object(), {3, 0}, answering ? "線を引く" : "つぎへ");

@@ -197,6 +197,8 @@ void CMenu10_1ContentsSceneDifficultMode::SetMondai() {
   drills::SetTextAt(Object(), {1, 1, 0}, drills::menu10_1::CompositeHint(m_nQuestionType, sides));
 }
 
-void CMenu10_1ContentsSceneDifficultMode::SetHintShown(bool shown) { drills::SetScaleAt(Object(), {1, 1}, shown ? 1 : 0); }
+void CMenu10_1ContentsSceneDifficultMode::SetHintShown(bool shown) {
+  drills::SetScaleAt(Object(), {1, 1}, shown ? 1 : 0);
+}
 
 std::string CMenu10_1ContentsSceneDifficultMode::AnswerText(int) const { return drills::Plain(m_nAnswerNumber); }

@@ -51,7 +51,8 @@ void CMenu15_1ContentsSceneDifficult2Mode::Colour(int button, bool on) {
   if (auto* image = edge->GetComponent<engine::Image>())
     image->SetColor(on ? engine::Color::Bytes(0, 104, 53) : engine::Color{1, 1, 1, 1});
   if (engine::SceneObject* label = edge->Child(0))
-    if (auto* text = label->GetComponent<engine::Text>()) text->SetColor(on ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1});
+    if (auto* text = label->GetComponent<engine::Text>())
+      text->SetColor(on ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1});
 }
 
 void CMenu15_1ContentsSceneDifficult2Mode::ChangeButtonColor(int nButtonNumber) {

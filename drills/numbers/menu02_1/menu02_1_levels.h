@@ -20,8 +20,10 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 
 }  // namespace drills::menu02_1
 
-using CMenu2_1ContentsSceneNomalMode = drills::LevelMode<drills::menu02_1::MonthlyMeansMode, drills::menu02_1::kNomalLevel>;
-using CMenu2_1ContentsSceneDifficultMode = drills::LevelMode<drills::menu02_1::MonthlyMeansMode, drills::menu02_1::kDifficultLevel>;
+using CMenu2_1ContentsSceneNomalMode =
+    drills::LevelMode<drills::menu02_1::MonthlyMeansMode, drills::menu02_1::kNomalLevel>;
+using CMenu2_1ContentsSceneDifficultMode =
+    drills::LevelMode<drills::menu02_1::MonthlyMeansMode, drills::menu02_1::kDifficultLevel>;
 using CMenu2_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu02_1::kEasyButtons>;
 using CMenu2_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu02_1::kNomalButtons>;
 using CMenu2_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu02_1::kDifficultButtons>;

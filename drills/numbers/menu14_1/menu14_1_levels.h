@@ -19,9 +19,12 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
 
 }  // namespace drills::menu14_1
 
-using CMenu14_1ContentsSceneEasyMode = drills::LevelMode<drills::menu14_1::ChangeTableMode, drills::menu14_1::kEasyLevel>;
-using CMenu14_1ContentsSceneNomalMode = drills::LevelMode<drills::menu14_1::ChangeTableMode, drills::menu14_1::kNomalLevel>;
-using CMenu14_1ContentsSceneDifficultMode = drills::LevelMode<drills::menu14_1::ChangeTableMode, drills::menu14_1::kDifficultLevel>;
+using CMenu14_1ContentsSceneEasyMode =
+    drills::LevelMode<drills::menu14_1::ChangeTableMode, drills::menu14_1::kEasyLevel>;
+using CMenu14_1ContentsSceneNomalMode =
+    drills::LevelMode<drills::menu14_1::ChangeTableMode, drills::menu14_1::kNomalLevel>;
+using CMenu14_1ContentsSceneDifficultMode =
+    drills::LevelMode<drills::menu14_1::ChangeTableMode, drills::menu14_1::kDifficultLevel>;
 using CMenu14_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu14_1::kEasyButtons>;
 using CMenu14_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu14_1::kNomalButtons>;
 using CMenu14_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu14_1::kDifficultButtons>;
