@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/system_registry.h"
-#include "drills/division/menu08_2/long_division_levels.h"
-#include "drills/division/menu08_3/long_division_levels.h"
+#include "drills/division/menu08_2/menu08_2_levels.h"
+#include "drills/division/menu08_3/menu08_3_levels.h"
 #include "engine/testing/harness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Answer cells under a moving selection frame: the answer group of a drill panel holds cells
 // 0..n-1 from left to right (each with its text at child 0) and the frame as child n.
 //
-//   drills::AnswerCells cells(*ChildAt(panel, {2}), 3);
+//   drills::AnswerCells cells(*panel.GetChildAt({2}), 3);
 //   cells.Select(0);        // the frame slides onto cell 0
 //   cells.TypeDigit("7");   // cell 0 reads "7", the frame slides on to cell 1
 //
@@ -24,8 +24,9 @@
 // keeps the selection where it is.
 //
 // A new question (StartQuestion) empties the cells and puts the selection back on the first cell
-// (cell 0 unless the cycle names another), unless the family keeps it: then the selection and the frame stay where the child left them, across
-// questions and across restarts of the level, for as long as the cells object (the mode) lives.
+// (cell 0 unless the cycle names another), unless the family keeps it: then the selection and the
+// frame stay where the child left them, across questions and across restarts of the level, for as
+// long as the cells object (the mode) lives.
 #include <optional>
 #include <span>
 #include <string>

@@ -2,7 +2,7 @@
 // The circle or cross that marks a judged choice: it rises over the choices and fades, and the
 // scene's input lock holds the level's buttons while it plays.
 //
-//   drills::MaruBatuAnimationStart(*drills::ChildAt(panel, {2, 6}), true);        // a right choice
+//   drills::MaruBatuAnimationStart(*panel.GetChildAt({2, 6}), true);               // a right choice
 //   drills::MaruBatuAnimationStart(mark, false, [this] { ShowHint(); });           // the hint after it
 //
 // The mark's image shows kMaruPicture (right) or kBatuPicture (wrong). At once the scene

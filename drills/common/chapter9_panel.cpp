@@ -4,7 +4,7 @@ namespace drills {
 
 PanelParts MakeChapterNinePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
   PanelParts parts = MakeModePanel(world, canvas, spec);
-  MakeSheet(world, *parts.panel, "Sheet", {600, 650}, {0, kChapterNineSheetY});
+  MakeQuestionSheet(world, *parts.panel, kChapterNineSheet);
   return parts;
 }
 

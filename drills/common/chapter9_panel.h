@@ -10,10 +10,9 @@
 
 namespace drills {
 
-// The sheet behind a chapter-9 question, as panel child 0 (where the level keeps the wording the
-// code does not write), spanning the panel down to the entry box; centred at kChapterNineSheetY and
-// 600 wide, so that it fits the narrowest canvas (ui::kNarrowestCanvasWidth).
-inline constexpr float kChapterNineSheetY = 143;
+// The sheet behind a chapter-9 question (kChapterNineSheet), as panel child 0, where the level
+// keeps the wording the code does not write; kChapterNineSheetY is its centre.
+inline constexpr float kChapterNineSheetY = kChapterNineSheet.y;
 PanelParts MakeChapterNinePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec);
 
 // With `point` false the keypad has no point key (levels that ask for a count).

@@ -8,7 +8,7 @@ namespace drills {
 namespace {
 
 engine::Text* TextComponentAt(const engine::SceneObject& root, std::initializer_list<int> path) {
-  engine::SceneObject* o = ChildAt(root, path);
+  engine::SceneObject* o = root.GetChildAt(path);
   if (!o) return nullptr;
   auto* text = o->GetComponent<engine::Text>();
   if (!text) engine::LogError(root.Name() + ": no text at " + engine::IndexPath(path));
@@ -16,10 +16,6 @@ engine::Text* TextComponentAt(const engine::SceneObject& root, std::initializer_
 }
 
 }  // namespace
-
-engine::SceneObject* ChildAt(const engine::SceneObject& root, std::initializer_list<int> path) {
-  return root.GetChildAt(path);
-}
 
 void SetTextAt(const engine::SceneObject& root, std::initializer_list<int> path, const std::string& text) {
   if (engine::Text* t = TextComponentAt(root, path)) t->SetText(text);
@@ -31,13 +27,13 @@ std::string TextAt(const engine::SceneObject& root, std::initializer_list<int> p
 }
 
 void SetScaleAt(const engine::SceneObject& root, std::initializer_list<int> path, float s) {
-  if (engine::SceneObject* o = ChildAt(root, path)) o->SetLocalScale({s, s, s});
+  if (engine::SceneObject* o = root.GetChildAt(path)) o->SetLocalScale({s, s, s});
 }
 
 void ShowOnlyChild(const engine::SceneObject& parent, int shown, int count) {
   for (int i = 0; i < count; ++i) {
     const float s = i == shown ? 1.0f : 0.0f;
-    if (engine::SceneObject* child = ChildAt(parent, {i})) child->SetLocalScale({s, s, s});
+    if (engine::SceneObject* child = parent.GetChildAt({i})) child->SetLocalScale({s, s, s});
   }
 }
 

@@ -13,7 +13,6 @@
 
 namespace drills {
 
-engine::SceneObject* ChildAt(const engine::SceneObject& root, std::initializer_list<int> path);
 void SetTextAt(const engine::SceneObject& root, std::initializer_list<int> path, const std::string& text);
 std::string TextAt(const engine::SceneObject& root, std::initializer_list<int> path);
 // Sets the local scale of the child at `path` to (s, s, s) at once.

@@ -7,7 +7,7 @@ namespace drills {
 
 AnswerCells& ChoiceMode::Choices() {
   if (!m_choices) {
-    engine::SceneObject* area = ChildAt(Object(), {2});
+    engine::SceneObject* area = Object().GetChildAt({2});
     m_choices = std::make_unique<AnswerCells>(area ? *area : Object(), m_shape.choices, m_shape.frame);
   }
   return *m_choices;
@@ -15,7 +15,7 @@ AnswerCells& ChoiceMode::Choices() {
 
 void ChoiceMode::SetSelectNumber(int nNumber) {
   m_nSelectNumber = nNumber;
-  engine::SceneObject* frame = ChildAt(Object(), {2, m_shape.choices});
+  engine::SceneObject* frame = Object().GetChildAt({2, m_shape.choices});
   const bool hides = m_shape.noChoice == NoChoiceFrame::Hidden;
   if (nNumber < 0) {
     if (!frame) return;

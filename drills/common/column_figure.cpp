@@ -1,28 +1,22 @@
 #include "drills/common/column_figure.h"
 
-#include "shell/ui_kit.h"
+#include "drills/common/panel_pieces.h"
 
 namespace drills {
 namespace {
 
-const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 constexpr int kRowColumns = 12;  // room for the widest row; texts are right-aligned in it
 constexpr float kRuleThickness = 5;
 
-engine::SceneObject& MakeLine(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at,
-                              engine::Vec2 size) {
-  engine::SceneObject& line = ui::MakePicture(world, parent, std::move(name), size, kRuleColour, {});
-  ui::Place(line, at);
-  return line;
+engine::SceneObject& MakeRightText(engine::Engine& world, engine::SceneObject& parent, std::string name,
+                                   float right, float y, float width, const ColumnGrid& grid, std::string text = {}) {
+  return MakeLabel(world, parent, {name, grid.fontSize, {width, grid.pitch}, engine::TextAlign::MiddleRight},
+                   std::move(text), {right - width / 2, y});
 }
 
-engine::SceneObject& MakeRightText(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                                   float right, float y, float width, const ColumnGrid& grid) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, std::move(name), "", grid.fontSize, {width, grid.pitch}, engine::TextAlign::MiddleRight);
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, {right - width / 2, y});
-  return t;
+// The fixed final "0" of a division that comes out even, in the row's place.
+void MakeFinalZero(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int row) {
+  MakeRightText(world, parent, "Zero", grid.right, grid.RowY(row), grid.Width(kRowColumns), grid, "0");
 }
 
 // The bracket stands a little left of the dividend's `columns` characters.
@@ -38,7 +32,7 @@ engine::SceneObject& MakeColumnRow(engine::Engine& world, engine::SceneObject& p
 engine::SceneObject& MakeColumnRule(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
                                     int row, int columns) {
   const float margin = grid.fontSize * 0.15f, width = grid.Width(columns) + 2 * margin;
-  return MakeLine(world, parent, "Rule", {grid.right + margin - width / 2, grid.RowY(row) - grid.pitch / 2},
+  return MakeRule(world, parent, "Rule", {grid.right + margin - width / 2, grid.RowY(row) - grid.pitch / 2},
                   {width, kRuleThickness});
 }
 
@@ -47,19 +41,15 @@ void MakeFigurePieces(engine::Engine& world, engine::SceneObject& parent, const 
   for (const FigurePiece& piece : pieces) switch (piece.kind) {
       case Piece::Row: MakeColumnRow(world, parent, "Text", grid, piece.row); break;
       case Piece::Rule: MakeColumnRule(world, parent, grid, piece.row, ruleColumns); break;
-      case Piece::FinalZero:
-        MakeColumnRow(world, parent, "Zero", grid, piece.row).GetComponent<engine::Text>()->SetText("0");
-        break;
+      case Piece::FinalZero: MakeFinalZero(world, parent, grid, piece.row); break;
       case Piece::Blank: ui::MakeNode(world, parent, "Blank"); break;
     }
 }
 
 engine::SceneObject& MakeTimesSign(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
                                    int row, int columns) {
-  engine::SceneObject& sign = MakeRightText(world, parent, "Times", grid.right - grid.Width(columns) - grid.fontSize * 0.3f,
-                                            grid.RowY(row), grid.fontSize, grid);
-  sign.GetComponent<engine::Text>()->SetText("×");
-  return sign;
+  return MakeRightText(world, parent, "Times", grid.right - grid.Width(columns) - grid.fontSize * 0.3f, grid.RowY(row),
+                       grid.fontSize, grid, "×");
 }
 
 engine::SceneObject& MakeDivisorRow(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
@@ -71,8 +61,8 @@ engine::SceneObject& MakeDivisorRow(engine::Engine& world, engine::SceneObject& 
 void MakeDivisionBracket(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int columns) {
   const float margin = grid.fontSize * 0.15f, bracketX = BracketX(grid, columns);
   const float top = grid.RowY(1) + grid.pitch / 2, barWidth = grid.right + margin - bracketX;
-  MakeLine(world, parent, "Bar", {bracketX + barWidth / 2, top}, {barWidth, kRuleThickness});
-  MakeLine(world, parent, "Bracket", {bracketX, top - grid.pitch / 2}, {kRuleThickness, grid.pitch});
+  MakeRule(world, parent, "Bar", {bracketX + barWidth / 2, top}, {barWidth, kRuleThickness});
+  MakeRule(world, parent, "Bracket", {bracketX, top - grid.pitch / 2}, {kRuleThickness, grid.pitch});
 }
 
 engine::SceneObject& MakeDivisionFrame(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,

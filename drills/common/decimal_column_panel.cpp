@@ -9,22 +9,18 @@ namespace {
 constexpr int kColumnFont = 84;
 constexpr float kColumnsRight = 190;  // the right edge of every column row
 constexpr float kRowWidth = 560;
-const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kLentColour = engine::Color::Bytes(40, 90, 200);
 
 engine::SceneObject& Row(engine::Engine& world, engine::SceneObject& parent, const char* name, float y,
                          int font = kColumnFont) {
-  return MakeFigureText(world, parent, name, font, {kRowWidth, 100}, {kColumnsRight - kRowWidth / 2, y},
-                        engine::TextAlign::MiddleRight);
+  return MakeLabel(world, parent, {name, font, {kRowWidth, 100}, engine::TextAlign::MiddleRight}, "",
+                   {kColumnsRight - kRowWidth / 2, y});
 }
 
 // The sign left of the second row and the rule under it.
 void SignAndRule(engine::Engine& world, engine::SceneObject& parent, bool subtraction, float secondY, int font) {
-  engine::SceneObject& sign =
-      MakeFigureText(world, parent, "Sign", font, {100, 100}, {kColumnsRight - 440, secondY});
-  sign.GetComponent<engine::Text>()->SetText(subtraction ? "－" : "＋");
-  engine::SceneObject& rule = ui::MakePicture(world, parent, "Rule", {470, 6}, kRuleColour, "");
-  ui::Place(rule, {kColumnsRight - 235, secondY - font * 0.62f});
+  MakeLabel(world, parent, {"Sign", font, {100, 100}}, subtraction ? "－" : "＋", {kColumnsRight - 440, secondY});
+  MakeRule(world, parent, "Rule", {kColumnsRight - 235, secondY - font * 0.62f}, {470, 6});
 }
 
 // 1/0 the question column, 1/1 the answer row (with the lowered ones digit as its child).
@@ -38,11 +34,10 @@ void BuildColumns(engine::Engine& world, engine::SceneObject& figure, const Deci
   if (level.lowersOnes) {
     // Small, over the first number's ones digit: right of it stand the point and two places
     // (about 2.4 em in this font).
-    engine::SceneObject& lent = MakeFigureText(world, row, "LoweredOnes", 40, {60, 50},
-                                               {kRowWidth / 2 - kColumnFont * 2.9f, top - answer + 58});
-    lent.GetComponent<engine::Text>()->SetColor(kLentColour);
+    MakeLabel(world, row, {"LoweredOnes", 40, {60, 50}}, "", {kRowWidth / 2 - kColumnFont * 2.9f, top - answer + 58},
+              kLentColour);
   }
-  row.SetLocalScale({0, 0, 0});
+  Hidden(row);
 }
 
 // The worked column: first number, second number, answer, with sign and rule.
@@ -51,7 +46,7 @@ void BuildWorkedColumn(engine::Engine& world, engine::SceneObject& parent, float
   Row(world, worked, "FirstNumber", firstY, font);
   Row(world, worked, "SecondNumber", firstY - pitch, font);
   Row(world, worked, "Answer", firstY - 2.2f * pitch, font);
-  worked.SetLocalScale({0, 0, 0});
+  Hidden(worked);
 }
 
 }  // namespace
@@ -68,13 +63,13 @@ PanelParts BuildDecimalColumnObjects(engine::Engine& world, engine::SceneObject&
       BuildColumns(world, figure, level);
       break;
     case ColumnLayout::Expression: {
-      MakeFigureText(world, figure, "Expression", 64, {580, 100}, {0, 390});
+      MakeLabel(world, figure, {"Expression", 64, {580, 100}}, "", {0, 390});
       BuildWorkedColumn(world, figure, 270, 92, 72);
       SignAndRule(world, *figure.Child(1), level.subtraction, 270 - 92, 72);
       break;
     }
     case ColumnLayout::WordProblem:
-      MakeFigureText(world, sheet, "Question", 40, {560, 230}, {0, 170}, engine::TextAlign::UpperLeft, true);
+      MakeLabel(world, sheet, {"Question", 40, {560, 230}, engine::TextAlign::UpperLeft, true}, "", {0, 170});
       BuildWorkedColumn(world, figure, 190, 84, 64);
       SignAndRule(world, *figure.Child(0), level.subtraction, 190 - 84, 64);
       break;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "drills/common/child_path.h"
 #include "drills/common/warning_shake.h"
 
 #include "engine/platform/log.h"
@@ -196,7 +195,7 @@ void DrillButton::CheckChoice(DrillMode& mode) {
   if (mode.ConfirmRefused()) return;
   if (!mode.IsEntryComplete()) {
     if (m_spec->choice.warningShake > 0)
-      WarnWithShake({ChildAt(mode.Object(), {2})}, {.strength = m_spec->choice.warningShake});
+      WarnWithShake({mode.Object().GetChildAt({2})}, {.strength = m_spec->choice.warningShake});
     return;
   }
   if (mode.CheckAnswer()) {

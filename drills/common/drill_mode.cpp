@@ -1,6 +1,5 @@
 #include "drills/common/drill_mode.h"
 
-#include "drills/common/child_path.h"
 #include "engine/scene/engine.h"
 #include "engine/time/tween.h"
 #include "shell/managers/line_list.h"
@@ -79,7 +78,7 @@ void DrillMode::SwapControls(bool answering, const ControlSwap& swap) {
 }
 
 void DrillMode::ScaleChild(int child, float scale, float seconds, float delay) {
-  engine::SceneObject* o = ChildAt(Object(), {child});
+  engine::SceneObject* o = Object().GetChildAt({child});
   if (!o) return;
   // A press bounce or an earlier show still running would otherwise undo this one.
   engine::Tween::KillTarget(*o);

@@ -8,7 +8,6 @@ namespace {
 const engine::Color kCellColour = engine::Color::Bytes(232, 241, 255);
 const engine::Color kKeyColour = engine::Color::Bytes(255, 255, 255);
 const engine::Color kKeyTextColour = engine::Color::Bytes(40, 90, 160);
-const engine::Color kRuleColour = engine::Color::Bytes(60, 50, 40);
 const engine::Color kEditKeyColour = engine::Color::Bytes(255, 236, 200);
 // The wide buttons keep clear of the banner, which on a small phone stands 108 units over the
 // canvas's bottom edge (at -532).
@@ -67,36 +66,6 @@ PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, con
   return {&panel, {}};
 }
 
-engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                               engine::Vec2 size, engine::Vec2 at) {
-  engine::SceneObject& sheet = ui::MakeImage(world, parent, std::move(name), size, ui::kPanelColour, "Object/rounded_rect");
-  sheet.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(sheet, at);
-  return sheet;
-}
-
-static_assert(kDrillSheetWidth + 20 <= ui::kNarrowestCanvasWidth);
-
-engine::SceneObject& MakeDrillSheet(engine::Engine& world, engine::SceneObject& panel) {
-  return MakeSheet(world, panel, "Sheet", {kDrillSheetWidth, kDrillSheetTop - kDrillSheetBottom},
-                   {0, (kDrillSheetTop + kDrillSheetBottom) / 2});
-}
-
-engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                                    int fontSize, engine::Vec2 size, engine::Vec2 at, engine::TextAlign align,
-                                    bool wrap) {
-  engine::SceneObject& t = ui::MakeText(world, parent, std::move(name), "", fontSize, size, align);
-  t.GetComponent<engine::Text>()->SetWrap(wrap);
-  ui::Place(t, at);
-  return t;
-}
-
-void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
-  engine::SceneObject& line = ui::MakeImage(world, parent, std::move(name), size, kRuleColour);
-  line.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  ui::Place(line, at);
-}
-
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
                                     engine::Vec2 at, engine::Vec2 size, int fontSize) {
   engine::SceneObject& cell = ui::MakeImage(world, group, std::move(name), size, kCellColour, "Object/rounded_rect");
@@ -148,16 +117,12 @@ engine::SceneObject& BuildEntryAnswering(engine::Engine& world, PanelParts& part
   // behind the red answer) stay on one line in the box, set smaller.
   entry.SetShrinkToFit(true);
   const auto unit = [&] {
-    if (!row.unit) return;
-    MakeFigureText(world, answers, "UnitText", 40, {80, 80}, {kBoxLeft + row.boxWidth + 50, kRowY},
-                   engine::TextAlign::MiddleLeft)
-        .GetComponent<engine::Text>()
-        ->SetText(row.unit);
+    if (row.unit)
+      MakeLabel(world, answers, {"UnitText", 40, {80, 80}, engine::TextAlign::MiddleLeft}, row.unit,
+                {kBoxLeft + row.boxWidth + 50, kRowY});
   };
   if (row.unitChild == 1) unit();
-  engine::SceneObject& label =
-      MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-230, kRowY}, engine::TextAlign::MiddleCenter);
-  label.GetComponent<engine::Text>()->SetText("こたえ");
+  MakeLabel(world, answers, {"AnswerLabel", 36, {120, 80}}, "こたえ", {-230, kRowY});
   if (row.unitChild != 1) unit();
   BuildControls(world, parts, spec, keys);
   return box;

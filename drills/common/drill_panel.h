@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "drills/common/drill_button.h"
+#include "drills/common/question_sheet.h"
 #include "engine/scene/engine.h"
-#include "engine/ui/text.h"
 #include "framework/press_latch.h"
 
 namespace drills {
@@ -29,21 +29,6 @@ struct PanelParts {
 
 // The level's mode object as the last child of `canvas`, stretched over it.
 PanelParts MakeModePanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec);
-// A white sheet behind a figure or a question; it takes no presses.
-engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                               engine::Vec2 size, engine::Vec2 at);
-// The white sheet (panel child 0) behind the question and the figure of a level whose keys stand
-// below them: narrower than the narrowest canvas (ui::kNarrowestCanvasWidth) by a margin, so
-// neither it nor what stands on it is cut at the sides of a 9:21 screen.
-inline constexpr float kDrillSheetWidth = 600;
-inline constexpr float kDrillSheetTop = 460.5f, kDrillSheetBottom = -184.5f;
-engine::SceneObject& MakeDrillSheet(engine::Engine& world, engine::SceneObject& panel);
-// A text that wraps in its rect (a question sentence) or stays on one line.
-engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                                    int fontSize, engine::Vec2 size, engine::Vec2 at,
-                                    engine::TextAlign align = engine::TextAlign::MiddleCenter, bool wrap = false);
-// A line of a figure (a division bracket, the rule under a subtraction); it takes no presses.
-void MakeRule(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size);
 // An answer cell with its text as child 0; a selector cell is also one of the panel's buttons.
 engine::SceneObject& MakeAnswerCell(engine::Engine& world, engine::SceneObject& group, std::string name,
                                     engine::Vec2 at, engine::Vec2 size = {96, 112}, int fontSize = 80);

@@ -31,7 +31,7 @@ void FixedQuestionMode::WriteQuestion() {
   if (!built) engine::LogError(std::string(TypeName()) + ": a question made without its lists");
   SetTextAt(Object(), {1, 0}, built ? m_strQuestionList[i] : "");
   m_nAnswerNumber = built ? m_nAnswerList[i] : 0;
-  engine::SceneObject* pictures = ChildAt(Object(), {1, 1});
+  engine::SceneObject* pictures = Object().GetChildAt({1, 1});
   if (!pictures) return;
   for (int p = 0; p < pictures->ChildCount(); ++p) SetScaleAt(*pictures, {p}, 0);
 }

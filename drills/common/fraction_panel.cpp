@@ -7,11 +7,7 @@ namespace drills {
 PanelParts MakeFractionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
                              const std::string& sentence) {
   PanelParts parts = MakeModePanel(world, canvas, spec);
-  engine::SceneObject& sheet = MakeDrillSheet(world, *parts.panel);
-  MakeFigureText(world, sheet, "Question", kFractionSentenceFont, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
-                 true)
-      .GetComponent<engine::Text>()
-      ->SetText(sentence);
+  MakeQuestionSheet(world, *parts.panel, kDrillSheet, kFractionSentence, sentence);
   return parts;
 }
 
@@ -24,9 +20,7 @@ engine::SceneObject& MakeSelectorCell(engine::Engine& world, engine::SceneObject
 
 engine::SceneObject& MakeUnitText(engine::Engine& world, engine::SceneObject& parent, const std::string& text,
                                   engine::Vec2 at, int fontSize) {
-  engine::SceneObject& t = MakeFigureText(world, parent, "Unit", fontSize, {fontSize * 1.6f, fontSize * 1.6f}, at);
-  t.GetComponent<engine::Text>()->SetText(text);
-  return t;
+  return MakeLabel(world, parent, {"Unit", fontSize, {fontSize * 1.6f, fontSize * 1.6f}}, text, at);
 }
 
 void BuildFractionControls(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {

@@ -18,10 +18,10 @@
 namespace drills {
 
 inline constexpr engine::Vec2 kFractionCellSize{84, 96};
-// The question sentence's rect on the drill sheet (MakeDrillSheet), at its top, and its font, in
+// The question sentence's rect on the drill sheet (kDrillSheet), at its top, and its font, in
 // which a sentence of 17 characters keeps to one line.
-inline constexpr engine::Vec2 kFractionSentenceSize{kDrillSheetWidth - 40, 100}, kFractionSentenceAt{0, 250};
-inline constexpr int kFractionSentenceFont = 32;
+inline constexpr engine::Vec2 kFractionSentenceSize{kSheetTextWidth, 100}, kFractionSentenceAt{0, 250};
+inline constexpr QuestionText kFractionSentence{Sentence("Question", 32, kFractionSentenceSize), kFractionSentenceAt};
 inline constexpr float kFractionCellRise = 60;  // a numerator cell above the row, a denominator cell below
 
 // The mode object with its child 0, the sheet carrying the question sentence.

@@ -27,16 +27,14 @@ float FractionCentre(OperandForm form, float left) { return left + OperandWidth(
 
 engine::SceneObject& Sign(engine::Engine& world, engine::SceneObject& parent, const char* name, const char* text,
                           float x) {
-  engine::SceneObject& sign = MakeFigureText(world, parent, name, kSignFont, {kSignWidth, 100}, {x, kRowY});
-  sign.GetComponent<engine::Text>()->SetText(text);
-  return sign;
+  return MakeLabel(world, parent, {name, kSignFont, {kSignWidth, 100}}, text, {x, kRowY});
 }
 
 // A text the hint shows below what it equals.
 void HintForm(engine::Engine& world, engine::SceneObject& parent, const char* name, float x) {
   engine::SceneObject& form = MakeFractionText(world, parent, name, kFont, {x, kHintY});
   MakeUprightEquals(world, form, {0, kEqualsRise});
-  form.SetLocalScale({0, 0, 0});
+  Hidden(form);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "drills/common/keypad_mode.h"
 
-#include "drills/common/child_path.h"
 #include "drills/common/number_forms.h"
 
 namespace drills {
 
 AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
-    engine::SceneObject* group = ChildAt(Object(), {m_shape.answerGroup});
+    engine::SceneObject* group = Object().GetChildAt({m_shape.answerGroup});
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
                                             m_shape.selection, m_shape.frameChild, m_shape.entry, m_shape.layout);
   }

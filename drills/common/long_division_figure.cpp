@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "drills/common/drill_panel.h"
-#include "shell/ui_kit.h"
+#include "drills/common/panel_pieces.h"
 
 namespace drills {
 namespace {
@@ -19,15 +18,15 @@ float LongDivisionFigure::BracketX() const { return m_g.right - (m_shape.columns
 engine::SceneObject& LongDivisionFigure::Row(engine::Engine& world, engine::SceneObject& parent, const char* name,
                                              float y, float right) const {
   const float width = (m_shape.columns + 0.5f) * m_g.font;
-  return MakeFigureText(world, parent, name, static_cast<int>(m_g.font), {width, 1.1f * m_g.font},
-                        {right - width / 2, y}, engine::TextAlign::MiddleRight);
+  const TextStyle row{name, static_cast<int>(m_g.font), {width, 1.1f * m_g.font}, engine::TextAlign::MiddleRight};
+  return MakeLabel(world, parent, row, "", {right - width / 2, y});
 }
 
 void LongDivisionFigure::Note(engine::Engine& world, engine::SceneObject& parent, const char* name, float y) const {
   if (!m_shape.notes) return;
   const float left = SolutionRight() + 0.3f * m_g.font;
-  MakeFigureText(world, parent, name, m_g.noteFont, {m_g.noteWidth, 0.9f * m_g.font}, {left + m_g.noteWidth / 2, y},
-                 engine::TextAlign::MiddleLeft);
+  MakeLabel(world, parent, {name, m_g.noteFont, {m_g.noteWidth, 0.9f * m_g.font}, engine::TextAlign::MiddleLeft}, "",
+            {left + m_g.noteWidth / 2, y});
 }
 
 // The line under a product, from the bracket across the worked rows' columns.
@@ -44,8 +43,9 @@ engine::SceneObject& LongDivisionFigure::Build(engine::Engine& world, engine::Sc
   engine::SceneObject& box = ui::MakeNode(world, figure, "DivisionBox");
   Row(world, box, "Dividend", m_g.dividendY, m_g.right);
   const float divisorWidth = (0.5f * m_shape.divisorDigits + 0.9f) * m_g.font, divisorRight = DivisorRight();
-  MakeFigureText(world, box, "Divisor", static_cast<int>(m_g.font), {divisorWidth, 1.1f * m_g.font},
-                 {divisorRight - divisorWidth / 2, m_g.dividendY}, engine::TextAlign::MiddleRight);
+  const TextStyle divisor{"Divisor", static_cast<int>(m_g.font), {divisorWidth, 1.1f * m_g.font},
+                          engine::TextAlign::MiddleRight};
+  MakeLabel(world, box, divisor, "", {divisorRight - divisorWidth / 2, m_g.dividendY});
   const float left = BracketX(), right = m_g.right + 0.12f * m_g.font;
   const float top = m_g.dividendY + 0.64f * m_g.font, thickness = std::max(3.0f, 0.06f * m_g.font);
   MakeRule(world, box, "Bar", {(left + right) / 2, top}, {right - left, thickness});
@@ -53,7 +53,7 @@ engine::SceneObject& LongDivisionFigure::Build(engine::Engine& world, engine::Sc
 
   // 1: the worked solution. Step i's product stands in row 2i + 1, the difference before it in row 2i.
   engine::SceneObject& solution = ui::MakeNode(world, figure, "Solution");
-  solution.SetLocalScale({0, 0, 0});
+  Hidden(solution);
   for (int i = 0; i < m_shape.steps; ++i) {
     engine::SceneObject& step = ui::MakeNode(world, solution, kStepNames[i]);
     const float differenceY = RowY(2 * i), productY = RowY(2 * i + 1);

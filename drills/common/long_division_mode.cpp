@@ -71,7 +71,7 @@ void LongDivisionMode::OnStart() {
 
 AnswerCells& LongDivisionMode::Cells() const {
   if (!m_cells) {
-    engine::SceneObject* group = ChildAt(Object(), {2});
+    engine::SceneObject* group = Object().GetChildAt({2});
     m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), CellCount(), m_level->frame, m_level->selection);
   }
   return *m_cells;
@@ -171,7 +171,7 @@ void LongDivisionMode::WriteWorkedSolution() {
   const std::vector<LongDivisionStep> steps =
       LongDivisionSteps(m_nWarerusuuNumber, m_nWarusuuNumber, k, *m_level->notes);
   if (static_cast<int>(steps.size()) != k) return;
-  engine::SceneObject* solution = ChildAt(Object(), {1, 1});
+  engine::SceneObject* solution = Object().GetChildAt({1, 1});
   if (!solution) return;
   SetTextAt(*solution, {0, 0}, steps[0].productText);
   SetTextAt(*solution, {0, 1}, steps[0].productNote);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drills/common/drill_draws.h"
 #include "engine/platform/log.h"
 
 namespace drills {
@@ -47,6 +48,13 @@ const QuestionRow* QuestionTable::Pick(DrillRandom& random) const {
     return nullptr;
   }
   return &m_rows[static_cast<std::size_t>(random.Inclusive(0, static_cast<int>(m_rows.size()) - 1))];
+}
+
+const QuestionRow* PickAvoiding(std::span<const QuestionRow> rows, DrillRandom& random, int previous) {
+  if (rows.empty()) return nullptr;
+  const int last = static_cast<int>(rows.size()) - 1;
+  const int row = DrawUntil([&] { return random.Inclusive(0, last); }, [&](int r) { return rows[r][0] != previous; });
+  return &rows[static_cast<std::size_t>(row)];
 }
 
 }  // namespace drills

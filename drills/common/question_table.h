@@ -7,6 +7,7 @@
 //   constexpr drills::QuestionTableSpec kSpec{kLoops, &Borrows};
 //   const drills::QuestionTable table(kSpec);        // 31 rows
 //   const drills::QuestionRow* row = table.Pick(random);
+//   row = drills::PickAvoiding(table.Rows(), random, (*row)[0]);   // a row of another first value
 //
 // A question whose rows depend on a number drawn just before builds its table afresh, with a
 // predicate that holds that number:
@@ -53,5 +54,9 @@ class QuestionTable {
 
   std::vector<QuestionRow> m_rows;
 };
+
+// A row drawn as Pick draws and drawn again while its first value is `previous` (a divisor that
+// must not repeat; drill_draws.h's DrawUntil), or null for no rows.
+const QuestionRow* PickAvoiding(std::span<const QuestionRow> rows, DrillRandom& random, int previous);
 
 }  // namespace drills

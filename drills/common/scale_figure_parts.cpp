@@ -1,5 +1,6 @@
 #include "drills/common/scale_figure_parts.h"
 
+#include "drills/common/panel_pieces.h"
 #include "drills/common/tick_scale.h"
 #include "shell/ui_kit.h"
 
@@ -9,9 +10,7 @@ engine::SceneObject& MakeScaleFigure(engine::Engine& world, engine::SceneObject&
                                      engine::Vec2 at) {
   engine::SceneObject& figure = ui::MakeNode(world, parent, std::move(name));
   ui::Place(figure, at);
-  engine::SceneObject& bar = ui::MakePicture(world, figure, "Bar", {0, kBarHeight}, kScaleBarColour, "");
-  bar.SetPivot({0, 0.5f});
-  ui::Place(bar, {kScaleLeft, 0});
+  MakeRule(world, figure, "Bar", {kScaleLeft, 0}, {0, kBarHeight}, kScaleBarColour).SetPivot({0, 0.5f});
   return figure;
 }
 
@@ -27,11 +26,7 @@ engine::SceneObject& MakeTickMark(engine::Engine& world, engine::SceneObject& pa
 
 engine::SceneObject& MakeScaleText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                    std::string text, int fontSize, engine::Vec2 at) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, std::move(name), std::move(text), fontSize, {fontSize * 2.0f, fontSize * 2.6f});
-  t.GetComponent<engine::Text>()->SetWrap(false);
-  ui::Place(t, at);
-  return t;
+  return MakeLabel(world, parent, {name, fontSize, {fontSize * 2.0f, fontSize * 2.6f}}, std::move(text), at);
 }
 
 engine::SceneObject& MakeTapeOutline(engine::Engine& world, engine::SceneObject& figure) {
@@ -39,8 +34,7 @@ engine::SceneObject& MakeTapeOutline(engine::Engine& world, engine::SceneObject&
 }
 
 engine::SceneObject& MakeScaleLine(engine::Engine& world, engine::SceneObject& figure) {
-  engine::SceneObject& line = ui::MakePicture(world, figure, "Line", {kScaleLength, 4}, ui::kTextColour, "");
-  ui::Place(line, {0, -kBarHeight / 2});
+  engine::SceneObject& line = MakeRule(world, figure, "Line", {0, -kBarHeight / 2}, {kScaleLength, 4});
   for (float x : {kScaleLeft, -kScaleLeft}) ui::Place(MakeTickMark(world, line, "End", 40), {x, 0});
   return line;
 }

@@ -1,8 +1,7 @@
 #include "drills/common/tick_scale.h"
 
-#include "drills/common/child_path.h"
 #include "drills/common/number_forms.h"
-#include "engine/scene/engine.h"
+#include "drills/common/panel_pieces.h"
 #include "engine/ui/text.h"
 
 namespace drills {
@@ -13,13 +12,23 @@ constexpr int kUnitLabelTemplate = 4;
 
 }  // namespace
 
+void MakeTickedLine(engine::Engine& world, engine::SceneObject& parent, const TickedLine& line) {
+  MakeRule(world, parent, "Line", {0, line.y}, {line.length, line.thickness});
+  for (int i = 0; i < line.marks; ++i) {
+    const bool end = i == 0 || i == line.marks - 1, middle = line.marks % 2 == 1 && 2 * i == line.marks - 1;
+    const float height = end ? line.heights.ends : middle ? line.heights.middle : line.heights.others;
+    MakeRule(world, parent, line.markName, {line.first + line.pitch * i, line.y + (line.standing ? height / 2 : 0)},
+             {line.markWidth, height});
+  }
+}
+
 void RemoveChildrenFrom(engine::SceneObject& parent, int from) {
   for (int i = parent.ChildCount() - 1; i >= from; --i) parent.World().DestroyDetached(*parent.Child(i));
 }
 
 engine::SceneObject* TickScale::Child(int index) const {
   engine::SceneObject* figure = m_figure.Get();
-  return figure ? ChildAt(*figure, {index}) : nullptr;
+  return figure ? figure->GetChildAt({index}) : nullptr;
 }
 
 void TickScale::ClearTicks() {
@@ -28,7 +37,7 @@ void TickScale::ClearTicks() {
 
 void TickScale::LayTicks(float step, int count, const std::function<void(engine::SceneObject&, int)>& dress) {
   engine::SceneObject* ticks = Child(kTicks);
-  engine::SceneObject* tick = ticks ? ChildAt(*ticks, {0}) : nullptr;
+  engine::SceneObject* tick = ticks ? ticks->GetChildAt({0}) : nullptr;
   if (!tick) return;
   tick->SetLocalPosition({step + kScaleLeft, kTickY, 0});
   for (int k = 2; k <= count; ++k) {
@@ -60,7 +69,7 @@ float TickScale::BarWidth() const {
 void TickScale::LayUnitLabels(float unit, float y, int firstCopy, int lastCopy,
                               const std::function<std::string(int)>& text) {
   engine::SceneObject* group = Child(kLabelGroup);
-  engine::SceneObject* label = group ? ChildAt(*group, {kUnitLabelTemplate}) : nullptr;
+  engine::SceneObject* label = group ? group->GetChildAt({kUnitLabelTemplate}) : nullptr;
   if (!label) return;
   RemoveChildrenFrom(*group, kUnitLabelTemplate + 1);
   auto write = [&](engine::SceneObject& o, int j) {

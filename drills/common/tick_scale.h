@@ -3,7 +3,7 @@
 // with a coloured bar from its left end, ticks copied from a template, labels over whole units and,
 // on a number line, a label at the bar's end.
 //
-//   drills::TickScale scale(*ChildAt(panel, {1, 0}));
+//   drills::TickScale scale(*panel.GetChildAt({1, 0}));
 //   scale.ClearTicks();
 //   scale.LayTicks(580 / 5, 4, [](engine::SceneObject& tick, int k) { ... });   // ticks 1..4
 //   scale.SetBarWidth(116 * 3);
@@ -15,15 +15,41 @@
 // (the right end), the ticks at y 151.77. Copies are made from the template as it is when they
 // are made; removed copies leave their parent at once, so a redraw never keeps a stale tick and
 // child counts are right at once.
+//
+// A number line that never changes is drawn once instead (MakeTickedLine): its line, then its
+// marks at even steps, the end marks, the middle one and the others each of their own height.
+//
+//   drills::MakeTickedLine(world, line, {.y = 20, .length = 460, .first = -200, .pitch = 40, .marks = 11,
+//                                        .heights = {40, 20, 20}});
 #include <functional>
 #include <string>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 
 namespace drills {
 
 inline constexpr float kScaleLeft = -290, kScaleLength = 580, kTickY = 151.77f, kBarHeight = 60;
+
+struct MarkHeights {
+  float ends, middle, others;
+};
+
+struct TickedLine {
+  float y;  // the line's centre; the line is centred on x 0
+  float length;
+  float thickness = 4;
+  float first, pitch;  // mark i stands at x first + pitch * i
+  int marks;           // an odd count has a middle mark
+  float markWidth = 3;
+  MarkHeights heights;
+  const char* markName = "Tick";
+  bool standing = false;  // the marks rise from the line's centre instead of being centred on it
+};
+
+// The line ("Line") and its marks after it, in the figures' ink.
+void MakeTickedLine(engine::Engine& world, engine::SceneObject& parent, const TickedLine& line);
 
 // Removes the children of `parent` from index `from` on.
 void RemoveChildrenFrom(engine::SceneObject& parent, int from);

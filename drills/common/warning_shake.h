@@ -3,7 +3,7 @@
 // warning sound, and the targets shake their scale, unless the first target is still animating, so
 // a second press during the shake only sounds. Nothing is counted.
 //
-//   drills::WarnWithShake({drills::ChildAt(panel, {2})});                      // 0.2 s, strength 0.1
+//   drills::WarnWithShake({panel.GetChildAt({2})});                           // 0.2 s, strength 0.1
 //   drills::WarnWithShake({row}, {.strength = 0.5f});
 //   drills::WarnWithShake({left, right}, {.seconds = 0.5f});                  // both, watched by the left
 //

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drills/common/choice_mode.h"
+#include "drills/common/drill_button.h"
 #include "drills/fractions/menu13_1/kinds_of_fractions_mode.h"
 #include "shell/ui_kit.h"
 #include "tests/drills/drill_level_fixture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/numbers/menu02_1/line_graph_levels.h"
+#include "drills/numbers/menu02_1/menu02_1_levels.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/ui_kit.h"

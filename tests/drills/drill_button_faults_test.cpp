@@ -2,7 +2,7 @@
 // nothing. Presses completing after the child went back to the level menu: late_press_test.cpp.
 #include <gtest/gtest.h>
 
-#include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu04_2/menu04_2_levels.h"
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 #include "shell/ui_kit.h"
 #include "tests/drills/drill_level_fixture.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "drills/fractions/menu13_3/fraction_addition_levels.h"
-#include "drills/fractions/menu13_4/fraction_subtraction_levels.h"
+#include "drills/fractions/menu13_3/menu13_3_levels.h"
+#include "drills/fractions/menu13_4/menu13_4_levels.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "drills/common/drill_mode.h"
-#include "drills/division/menu08_3/long_division_levels.h"
-#include "drills/numbers/menu02_1/line_graph_levels.h"
+#include "drills/division/menu08_3/menu08_3_levels.h"
+#include "drills/numbers/menu02_1/menu02_1_levels.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/turning_box.h"

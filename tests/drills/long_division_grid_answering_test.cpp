@@ -3,8 +3,8 @@
 // templates across restarts.
 #include <gtest/gtest.h>
 
-#include "drills/division/menu08_2/long_division_levels.h"
-#include "drills/division/menu08_3/long_division_levels.h"
+#include "drills/division/menu08_2/menu08_2_levels.h"
+#include "drills/division/menu08_3/menu08_3_levels.h"
 #include "tests/drills/long_division_grid_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // figure.
 #include <gtest/gtest.h>
 
-#include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu04_2/menu04_2_levels.h"
 #include "tests/drills/long_division_fixture.h"
 
 namespace {

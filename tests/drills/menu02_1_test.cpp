@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "drills/numbers/menu02_1/line_graph_levels.h"
+#include "drills/numbers/menu02_1/menu02_1_levels.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"

@@ -2,7 +2,7 @@
 // sharing, through their panels.
 #include <gtest/gtest.h>
 
-#include "drills/division/menu04_1/tens_division_levels.h"
+#include "drills/division/menu04_1/menu04_1_levels.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "drills/division/menu04_2/long_division_levels.h"
+#include "drills/division/menu04_2/menu04_2_levels.h"
 #include "tests/drills/long_division_fixture.h"
 
 namespace {

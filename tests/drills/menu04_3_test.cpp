@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "drills/division/menu04_3/long_division_levels.h"
+#include "drills/division/menu04_3/menu04_3_levels.h"
 #include "tests/drills/long_division_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "drills/division/menu04_4/times_levels.h"
+#include "drills/division/menu04_4/menu04_4_levels.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace {

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "drills/geometry/menu05_1/choice_levels.h"
-#include "drills/geometry/menu05_1/keypad_levels.h"
 #include "drills/geometry/menu05_1/line_figures.h"
+#include "drills/geometry/menu05_1/menu05_1_levels.h"
 #include "tests/drills/drill_level_fixture.h"
 #include "tests/drills/geometry_figure_probe.h"
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/geometry/menu05_1/choice_levels.h"
-#include "drills/geometry/menu05_1/keypad_levels.h"
+#include "drills/geometry/menu05_1/menu05_1_levels.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "tests/drills/drill_level_fixture.h"

@@ -2,7 +2,7 @@
 // editing keys and the hints.
 #include <gtest/gtest.h>
 
-#include "drills/division/menu08_1/tens_divisor_levels.h"
+#include "drills/division/menu08_1/menu08_1_levels.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // row of level 3 written out, and the entry.
 #include <gtest/gtest.h>
 
-#include "drills/division/menu08_4/rules_of_division_levels.h"
+#include "drills/division/menu08_4/menu08_4_levels.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace {

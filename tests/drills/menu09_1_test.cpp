@@ -78,6 +78,26 @@ TEST(Menu09_1, LevelThreeReadsTheNumberLine) {
   EXPECT_EQ(level.Stars(), 1);
 }
 
+// The line runs from -250 to 250 with a mark every 50; the whole numbers at its ends and the
+// half-way mark stand out, and every mark rises from the line.
+TEST(Menu09_1, LevelThreesLineHasAMarkEveryHundredthTheEndsAndTheMiddleLonger) {
+  tests::DrillLevel level(9, 1, 3, {3, 9, 5});
+  engine::SceneObject& line = *level.ObjectAt({1, 0});
+  const engine::SceneObject& rule = *line.Child(3);
+  ASSERT_EQ(rule.Name(), "Line");
+  ASSERT_EQ(line.ChildCount(), 4 + 11);
+  for (int i = 0; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    const engine::SceneObject& mark = *line.Child(4 + i);
+    EXPECT_FLOAT_EQ(mark.LocalPosition().x, -250.0f + 50 * i);
+    EXPECT_FLOAT_EQ(mark.LocalPosition().y - mark.SizeDelta().y / 2, rule.LocalPosition().y);
+    const float height = mark.SizeDelta().y, end = line.Child(4)->SizeDelta().y, middle = line.Child(9)->SizeDelta().y;
+    if (i == 0 || i == 10) EXPECT_EQ(height, end);
+    else if (i == 5) EXPECT_LT(height, end);
+    else EXPECT_LT(height, middle);
+  }
+}
+
 TEST(Menu09_1, LevelFourWritesTheCountsAndTheirColumn) {
   tests::DrillLevel level(9, 1, 4, {3, 5, 7, 2, 9});
   EXPECT_EQ(level.TextAt({0, 0}), "10ｍを3こ、1ｍを5こ、0.1ｍを7こ、 0.01ｍを2こ、0.001ｍを9こあわせた数を求めましょう。");

@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
-#include "drills/decimals/menu09_3/addition_levels.h"
-#include "drills/decimals/menu09_4/subtraction_levels.h"
+#include "drills/decimals/menu09_3/menu09_3_levels.h"
+#include "drills/decimals/menu09_4/menu09_4_levels.h"
 #include "engine/platform/log.h"
 
 namespace {

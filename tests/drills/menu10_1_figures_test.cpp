@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "drills/geometry/menu10_1/area_figures.h"
-#include "drills/geometry/menu10_1/area_levels.h"
+#include "drills/geometry/menu10_1/menu10_1_levels.h"
 #include "tests/drills/drill_level_fixture.h"
 #include "tests/drills/figure_ink.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "drills/geometry/menu10_1/area_levels.h"
 #include "drills/geometry/menu10_1/area_units_mode.h"
+#include "drills/geometry/menu10_1/menu10_1_levels.h"
 #include "engine/ui/image.h"
 #include "tests/drills/drill_level_fixture.h"
 #include "tests/drills/mode_field.h"

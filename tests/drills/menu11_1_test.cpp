@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "drills/numbers/menu11_1/data_table_levels.h"
+#include "drills/numbers/menu11_1/menu11_1_levels.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/drills/drill_level_fixture.h"

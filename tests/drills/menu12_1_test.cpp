@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/decimals/menu12_1/product_levels.h"
+#include "drills/decimals/menu12_1/menu12_1_levels.h"
 #include "tests/drills/drill_level_fixture.h"
 
 namespace {

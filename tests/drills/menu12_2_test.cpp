@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/decimals/menu12_2/division_levels.h"
+#include "drills/decimals/menu12_2/menu12_2_levels.h"
 #include "drills/decimals/menu12_2/question_tables.h"
 #include "tests/drills/drill_level_fixture.h"
 

@@ -2,7 +2,7 @@
 // repeats.
 #include <gtest/gtest.h>
 
-#include "drills/decimals/menu12_3/multiple_levels.h"
+#include "drills/decimals/menu12_3/menu12_3_levels.h"
 #include "drills/decimals/menu12_3/multiple_table.h"
 #include "tests/drills/drill_level_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "drills/numbers/menu14_1/change_table_levels.h"
+#include "drills/numbers/menu14_1/menu14_1_levels.h"
 #include "engine/time/tween.h"
 #include "tests/drills/drill_level_fixture.h"
 

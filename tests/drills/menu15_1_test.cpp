@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "drills/geometry/menu15_1/edge_grid_levels.h"
+#include "drills/geometry/menu15_1/menu15_1_levels.h"
 #include "drills/geometry/menu15_1/solid_figures.h"
-#include "drills/geometry/menu15_1/solid_levels.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -18,7 +18,7 @@
 #include "drills/common/long_division_mode.h"
 #include "drills/decimals/menu09_2/larger_number_mode.h"
 #include "drills/geometry/menu03_1/drawing_mode.h"
-#include "drills/geometry/menu15_1/edge_grid_levels.h"
+#include "drills/geometry/menu15_1/menu15_1_levels.h"
 #include "drills/numbers/menu02_1/monthly_means_mode.h"
 #include "drills/numbers/menu14_1/change_table_mode.h"
 #include "engine/ui/text.h"

@@ -5,7 +5,6 @@
 #include "drills/decimals/menu09_1/measures.h"
 #include "engine/time/tween.h"
 
-using drills::ChildAt;
 using drills::SetScaleAt;
 
 namespace {
@@ -27,8 +26,8 @@ void CMenu9_1ContentsSceneNomalMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
   const int n = m_nAnswerNumber;
   drills::SetTextAt(panel, {1, 0}, (n < 10 ? "0.0" : "0.") + std::to_string(n) + "L");
-  engine::SceneObject* first = ChildAt(panel, {1, 1, 0});
-  engine::SceneObject* second = ChildAt(panel, {1, 1, 1});
+  engine::SceneObject* first = panel.GetChildAt({1, 1, 0});
+  engine::SceneObject* second = panel.GetChildAt({1, 1, 1});
   if (!first || !second) return;
   first->SetLocalScale({1, 1, 1});
   engine::Tween::LocalMoveX(*first, n < 10 ? 0 : kPairedX, 0.01f);

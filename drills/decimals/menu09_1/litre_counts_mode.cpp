@@ -4,7 +4,6 @@
 #include "drills/common/child_path.h"
 #include "drills/decimals/menu09_1/measures.h"
 
-using drills::ChildAt;
 using drills::SetScaleAt;
 
 CMenu9_1ContentsSceneEasyMode::CMenu9_1ContentsSceneEasyMode()
@@ -32,11 +31,11 @@ void CMenu9_1ContentsSceneEasyMode::WriteQuestion() {
   SetScaleAt(panel, {1, 1, 0}, two ? 0 : 1);
   SetScaleAt(panel, {1, 1, 1}, two ? 1 : 0);
   if (!two) {
-    if (engine::SceneObject* single = ChildAt(panel, {1, 1, 0})) drills::menu09_1::SetLiquid(*single, a / 10.0f);
+    if (engine::SceneObject* single = panel.GetChildAt({1, 1, 0})) drills::menu09_1::SetLiquid(*single, a / 10.0f);
     return;
   }
-  if (engine::SceneObject* litre = ChildAt(panel, {1, 1, 1, 0})) drills::menu09_1::SetLiquid(*litre, a / 10.0f);
-  if (engine::SceneObject* tenth = ChildAt(panel, {1, 1, 1, 1})) drills::menu09_1::SetLiquid(*tenth, b / 10.0f);
+  if (engine::SceneObject* litre = panel.GetChildAt({1, 1, 1, 0})) drills::menu09_1::SetLiquid(*litre, a / 10.0f);
+  if (engine::SceneObject* tenth = panel.GetChildAt({1, 1, 1, 1})) drills::menu09_1::SetLiquid(*tenth, b / 10.0f);
 }
 
 void CMenu9_1ContentsSceneEasyMode::SetHintShown(bool shown) { SetScaleAt(Object(), {1, 1}, shown ? 1 : 0); }

@@ -1,6 +1,6 @@
 #include "drills/decimals/menu09_1/measures.h"
 
-#include "drills/common/child_path.h"
+#include "drills/common/panel_pieces.h"
 #include "shell/ui_kit.h"
 
 namespace drills::menu09_1 {
@@ -17,22 +17,20 @@ engine::SceneObject& MakeMeasure(engine::Engine& world, engine::SceneObject& par
   engine::SceneObject& measure = ui::MakeNode(world, parent, std::move(name), kGlassSize);
   ui::Place(measure, at);
   // 0: the liquid, pivoted on the glass's bottom edge so that its scale fills it from below.
-  engine::SceneObject& liquid = ui::MakePicture(world, measure, "Liquid", kGlassSize, kLiquidColour, "");
-  liquid.SetPivot({0.5f, 0});
-  ui::Place(liquid, {0, -kGlassSize.y / 2});
+  MakeRule(world, measure, "Liquid", {0, -kGlassSize.y / 2}, kGlassSize, kLiquidColour).SetPivot({0.5f, 0});
   ui::MakeOutline(world, measure, "Glass", kGlassSize, kGlassColour, 5);
   for (int i = 1; i < 10; ++i) {
     const float width = i == 5 ? 50 : 28;
-    engine::SceneObject& mark = ui::MakePicture(world, measure, "Mark", {width, 3}, kGlassColour, "");
-    ui::Place(mark, {-kGlassSize.x / 2 + width / 2, -kGlassSize.y / 2 + kGlassSize.y * i / 10});
+    MakeRule(world, measure, "Mark", {-kGlassSize.x / 2 + width / 2, -kGlassSize.y / 2 + kGlassSize.y * i / 10},
+             {width, 3}, kGlassColour);
   }
-  engine::SceneObject& caption = ui::MakeText(world, measure, "Label", label, 36, {160, 50});
-  ui::Place(caption, {0, -kGlassSize.y / 2 - 34});
+  MakeLabel(world, measure, {"Label", 36, {160, 50}, engine::TextAlign::MiddleCenter, true}, label,
+            {0, -kGlassSize.y / 2 - 34});
   return measure;
 }
 
 void SetLiquid(const engine::SceneObject& measure, float f) {
-  if (engine::SceneObject* liquid = ChildAt(measure, {0})) liquid->SetLocalScale({1, f, 1});
+  if (engine::SceneObject* liquid = measure.GetChildAt({0})) liquid->SetLocalScale({1, f, 1});
 }
 
 }  // namespace drills::menu09_1

@@ -22,7 +22,7 @@ void CMenu9_1ContentsSceneDifficultMode::WriteQuestion() {
   // The next tenth after a.9 is the next whole number, written with its ".0".
   drills::SetTextAt(panel, {1, 0, 1},
                     b < 9 ? std::to_string(a) + "." + std::to_string(b + 1) : std::to_string(a + 1) + ".0");
-  if (engine::SceneObject* pointer = drills::ChildAt(panel, {1, 0, 2}))
+  if (engine::SceneObject* pointer = panel.GetChildAt({1, 0, 2}))
     engine::Tween::LocalMoveX(*pointer, 50.0f * m_n1Number - 250, 0.1f);
 }
 

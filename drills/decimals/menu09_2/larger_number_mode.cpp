@@ -40,7 +40,7 @@ void CMenu9_2ContentsSceneDifficultMode::CrateQuestion() {
 
 void CMenu9_2ContentsSceneDifficultMode::WriteQuestion() {
   for (int pair = 0; pair < 4; ++pair)
-    if (engine::SceneObject* group = drills::ChildAt(Object(), {1, pair})) {
+    if (engine::SceneObject* group = Object().GetChildAt({1, pair})) {
       drills::SetTextAt(*group, {kLeftText}, Shortest(m_fNumber[2 * pair]));
       drills::SetTextAt(*group, {kRightText}, Shortest(m_fNumber[2 * pair + 1]));
     }
@@ -61,11 +61,11 @@ void CMenu9_2ContentsSceneDifficultMode::SetSelectNumber(int nNumber) {
 
 void CMenu9_2ContentsSceneDifficultMode::Choose(int pair, bool left) {
   m_bLeftSelect[pair] = left;
-  engine::SceneObject* group = drills::ChildAt(Object(), {1, pair});
+  engine::SceneObject* group = Object().GetChildAt({1, pair});
   if (!group) return;
   drills::SetTextAt(*group, {kSign}, left ? ">" : "<");
-  engine::SceneObject* marker = drills::ChildAt(*group, {kMarker});
-  engine::SceneObject* chosen = drills::ChildAt(*group, {left ? kLeftText : kRightText});
+  engine::SceneObject* marker = group->GetChildAt({kMarker});
+  engine::SceneObject* chosen = group->GetChildAt({left ? kLeftText : kRightText});
   if (!marker || !chosen) return;
   engine::Tween::KillTarget(*marker);
   engine::Tween::MoveX(*marker, chosen->Position().x, 0.2f);
@@ -83,7 +83,7 @@ bool CMenu9_2ContentsSceneDifficultMode::CheckAnswer() const {
 
 void CMenu9_2ContentsSceneDifficultMode::SetHintShown(bool shown) {
   for (int pair = 0; pair < 4; ++pair) {
-    engine::SceneObject* mark = drills::ChildAt(Object(), {1, pair, kMark});
+    engine::SceneObject* mark = Object().GetChildAt({1, pair, kMark});
     if (!mark) continue;
     auto* image = mark->GetComponent<engine::Image>();
     if (!shown) {

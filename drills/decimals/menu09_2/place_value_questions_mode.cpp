@@ -20,7 +20,7 @@ void CMenu9_2ContentsSceneEasyMode::CrateQuestion() {
 }
 
 void CMenu9_2ContentsSceneEasyMode::WriteQuestion() {
-  engine::SceneObject* questions = drills::ChildAt(Object(), {1, 0});
+  engine::SceneObject* questions = Object().GetChildAt({1, 0});
   if (!questions) return;
   for (int k = 0; k < questions->ChildCount(); ++k) drills::SetScaleAt(*questions, {k}, k == m_nQuesetionType ? 1 : 0);
 }

@@ -37,7 +37,7 @@ void CMenu9_2ContentsSceneDifficult1Mode::WriteQuestion() {
   drills::SetTextAt(panel, {0, 0}, m_fMondaiNumber.Fixed(1) + "の");
   // The captions are counted by their own group, so a caption more or less than the table's rows
   // can never leave one showing.
-  if (engine::SceneObject* captions = drills::ChildAt(panel, {0, 1}))
+  if (engine::SceneObject* captions = panel.GetChildAt({0, 1}))
     for (int i = 0; i < captions->ChildCount(); ++i)
       drills::SetScaleAt(*captions, {i}, i == m_nMondaiTypeNumber ? 1 : 0);
   for (int i = 0; i < static_cast<int>(m_fMondaiTypeList.size()); ++i)

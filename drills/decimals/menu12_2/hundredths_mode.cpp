@@ -1,15 +1,13 @@
 #include "drills/decimals/menu12_2/hundredths_mode.h"
 
 #include "drills/common/child_path.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/white_covers.h"
 #include "drills/decimals/menu12_2/question_tables.h"
 
 namespace drills {
 namespace {
-
-// One place with its point white, and a white zero holding the hundredths' column.
-std::string CoveredTenths(const Decimal& value) { return WhitePoint(value.Fixed(1)) + White("0"); }
 
 constexpr float kWordProblemSolutionScale = 0.8f;
 
@@ -28,11 +26,9 @@ void HundredthsMode::DestoryObject() {
 void HundredthsMode::CrateQuestion() {
   if (m_MondaiList.empty()) return;
   DrillRandom& random = QuestionRandom();
-  const int last = static_cast<int>(m_MondaiList.size()) - 1;
-  const int row = DrawUntil([&] { return random.Inclusive(0, last); },
-                            [&](int r) { return Decimal(m_MondaiList[r][0]) != m_mRightNumber; });
-  m_mRightNumber = Decimal(m_MondaiList[row][0]);
-  m_mAnswerNumber = Decimal::Ratio(m_MondaiList[row][1], 2);
+  const QuestionRow& row = *PickAvoiding(m_MondaiList, random, static_cast<int>(m_mRightNumber.Whole()));
+  m_mRightNumber = Decimal(row[0]);
+  m_mAnswerNumber = Decimal::Ratio(row[1], 2);
   m_mLeftNumber = m_mRightNumber * m_mAnswerNumber;
   if (IsWordProblem()) m_nMondaiType = DrawAvoiding(random, 0, m_lists.Count() - 1, m_nMondaiType);
 }
@@ -48,27 +44,23 @@ void HundredthsMode::WriteQuestion() {
   }
   SetTextAt(panel, {1, 0, 0, 0}, d.Plain());
   SetTextAt(panel, {1, 0, 0, 1}, m_mLeftNumber.Fixed(1) + White("0"));
-  const Decimal firstProduct = d * Decimal(q.Digit(0));
-  const Decimal firstDifference = m_mLeftNumber - firstProduct;
-  const Decimal secondProduct = Decimal::Ratio(d.Whole() * q.Digit(-1), 1);
-  const Decimal secondDifference = firstDifference - secondProduct;
-  const std::string last = secondDifference > Decimal::Ratio(9, 1) ? WhitePoint(secondDifference.Fixed(2))
-                                                                   : WhiteLeading(secondDifference.Fixed(2), "0.");
-  engine::SceneObject* steps = ChildAt(panel, {1, 0, 1});
-  if (!steps) return;
-  SetTextAt(*steps, {0}, firstProduct.Plain() + White(".00"));
-  SetTextAt(*steps, {2}, CoveredTenths(firstDifference));
-  SetTextAt(*steps, {3}, CoveredTenths(secondProduct));
-  SetTextAt(*steps, {5}, last);
-  SetTextAt(*steps, {6}, last);
-  SetTextAt(*steps, {9}, q.Fixed(2));
+  engine::SceneObject* hint = panel.GetChildAt({1, 0, 1});
+  if (!hint) return;
+  // Ones, tenths, hundredths: the third product is what the second step leaves.
+  const auto steps = DecimalDivisionSteps(m_mLeftNumber, d, q, 0);
+  const Decimal& rest = steps[1].difference;
+  const std::string last = WorkedRow(rest, 2, 2, rest > Decimal::Ratio(9, 1) ? Lead::Shown : Lead::White);
+  WriteWorkedDivision(*hint,
+                      {WorkedRow(steps[0].product, 0, 2), WorkedRow(steps[0].difference, 1, 2),
+                       WorkedRow(steps[1].product, 1, 2), last, last},
+                      q.Fixed(2));
 }
 
 void HundredthsMode::SetHintShown(bool shown) {
   const engine::SceneObject& panel = Object();
   if (IsWordProblem()) {
     const float s = shown ? kWordProblemSolutionScale : 0.0f;
-    if (engine::SceneObject* solution = ChildAt(panel, {1, 0})) solution->SetLocalScale({s, s, shown ? 1.0f : 0.0f});
+    if (engine::SceneObject* solution = panel.GetChildAt({1, 0})) solution->SetLocalScale({s, s, shown ? 1.0f : 0.0f});
   } else {
     SetScaleAt(panel, {1, 0, 1}, shown ? 1.0f : 0.0f);
   }

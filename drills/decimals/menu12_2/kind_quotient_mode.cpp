@@ -1,6 +1,7 @@
 #include "drills/decimals/menu12_2/kind_quotient_mode.h"
 
 #include "drills/common/child_path.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/number_forms.h"
 #include "drills/common/white_covers.h"
@@ -14,9 +15,6 @@ constexpr int kKinds = 3;
 bool ThreeDigitDividend(int divisor, int hundredths) {
   return divisor * hundredths >= 100 && divisor * hundredths <= 999;
 }
-
-// A digit followed by the white zero that holds the hundredths' column.
-std::string TenthsDigitAndWhiteZero(const Decimal& value) { return drills::Plain(value.Digit(-1)) + drills::White("0"); }
 
 }  // namespace
 
@@ -69,57 +67,39 @@ void CMenu12_2ContentsSceneDifficult2Mode::DrawHundredthsOnly(int& divisor, int&
 }
 
 void CMenu12_2ContentsSceneDifficult2Mode::WriteQuestion() {
-  const engine::SceneObject& panel = Object();
-  drills::ShowOnlyChild(*drills::ChildAt(panel, {1}), m_nMondaiType, kKinds);
-  engine::SceneObject* group = drills::ChildAt(panel, {1, m_nMondaiType});
-  if (!group) return;
-  drills::SetTextAt(*group, {0, 0}, m_mRightNumber.Plain());
-  drills::SetTextAt(*group, {0, 1}, m_mLeftNumber.Plain());
-  engine::SceneObject* hint = drills::ChildAt(*group, {1});
+  engine::SceneObject* hint =
+      drills::ShowKindDivision(Object(), m_nMondaiType, kKinds, m_mRightNumber.Plain(), m_mLeftNumber.Plain());
   if (!hint) return;
   switch (m_nMondaiType) {
     case 0: WriteThreeSteps(*hint); break;
     case 1: WriteTwoSteps(*hint); break;
-    default:
-      drills::SetTextAt(*hint, {0}, m_mLeftNumber.Fixed(2));
-      drills::SetTextAt(*hint, {3}, m_mAnswerNumber.Fixed(2));
-      break;
+    default: drills::WriteWorkedDivision(*hint, {m_mLeftNumber.Fixed(2)}, m_mAnswerNumber.Fixed(2)); break;
   }
 }
 
+// Ones, tenths, hundredths; below 1 a difference or product writes its tenths digit alone.
 void CMenu12_2ContentsSceneDifficult2Mode::WriteThreeSteps(const engine::SceneObject& hint) {
-  const Decimal& d = m_mRightNumber;
-  const Decimal& q = m_mAnswerNumber;
-  const Decimal firstProduct = d * Decimal(q.Digit(0));
-  const Decimal firstDifference = m_mLeftNumber - firstProduct;
-  const Decimal secondProduct = Decimal::Ratio(d.Whole() * q.Digit(-1), 1);
-  const Decimal secondDifference = firstDifference - secondProduct;
-  const Decimal thirdProduct = Decimal::Ratio(d.Whole() * q.Digit(-2), 2);
-  drills::SetTextAt(hint, {0}, firstProduct.Plain() + drills::White(".00"));
-  drills::SetTextAt(hint, {2}, firstDifference < Decimal(1)
-                                   ? TenthsDigitAndWhiteZero(firstDifference)
-                                   : drills::Plain(firstDifference.Digit(0)) + drills::White(".") +
-                                         TenthsDigitAndWhiteZero(firstDifference));
-  drills::SetTextAt(hint, {3}, secondProduct < Decimal(1)
-                                   ? TenthsDigitAndWhiteZero(secondProduct)
-                                   : drills::WhitePoint(secondProduct.Fixed(1)) + drills::White("0"));
+  const auto steps = drills::DecimalDivisionSteps(m_mLeftNumber, m_mRightNumber, m_mAnswerNumber, 0);
+  const Decimal& rest = steps[1].difference;
   // Below 0.1 the last difference's "0.0" is covered, else its "0."; the third product (in the
   // fewest places: 0.1 for ten hundredths) is covered the same way.
-  const std::string_view cover = secondDifference < Decimal::Ratio(1, 1) ? "0.0" : "0.";
-  drills::SetTextAt(hint, {5}, drills::WhiteLeading(secondDifference.Plain(), cover));
-  drills::SetTextAt(hint, {6}, drills::WhiteLeading(thirdProduct.Plain(), cover));
-  drills::SetTextAt(hint, {9}, q.Fixed(2));
+  const std::string_view cover = rest < Decimal::Ratio(1, 1) ? "0.0" : "0.";
+  drills::WriteWorkedDivision(hint,
+                              {drills::WorkedRow(steps[0].product, 0, 2),
+                               drills::WorkedRow(steps[0].difference, 1, 2, drills::Lead::Left),
+                               drills::WorkedRow(steps[1].product, 1, 2, drills::Lead::Left),
+                               drills::WhiteLeading(rest.Plain(), cover),
+                               drills::WhiteLeading(steps[2].product.Plain(), cover)},
+                              m_mAnswerNumber.Fixed(2));
 }
 
+// Tenths and hundredths; the first product is written as it comes (0.8, but 2 when whole).
 void CMenu12_2ContentsSceneDifficult2Mode::WriteTwoSteps(const engine::SceneObject& hint) {
-  const Decimal firstProduct = Decimal::Ratio(m_mRightNumber.Whole() * m_mAnswerNumber.Digit(-1), 1);
-  const Decimal difference = m_mLeftNumber - firstProduct;
-  const std::string differenceText = difference < Decimal(1) ? drills::WhiteLeading(difference.Fixed(2), "0.")
-                                                             : drills::WhitePoint(difference.Fixed(2));
-  drills::SetTextAt(hint, {0}, drills::WhitePoint(firstProduct.Plain()) + drills::White("0"));
-  drills::SetTextAt(hint, {2}, differenceText);
-  drills::SetTextAt(hint, {3}, differenceText);
-  drills::SetTextAt(hint, {6}, m_mAnswerNumber.Fixed(2));
+  const auto steps = drills::DecimalDivisionSteps(m_mLeftNumber, m_mRightNumber, m_mAnswerNumber, -1);
+  const std::string difference = drills::WorkedRow(steps[0].difference, 2, 2, drills::Lead::White);
+  drills::WriteWorkedDivision(
+      hint, {drills::WhitePoint(steps[0].product.Plain()) + drills::White("0"), difference, difference},
+      m_mAnswerNumber.Fixed(2));
 }
 
 void CMenu12_2ContentsSceneDifficult2Mode::SetHintShown(bool shown) {

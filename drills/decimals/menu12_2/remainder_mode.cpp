@@ -1,8 +1,8 @@
 #include "drills/decimals/menu12_2/remainder_mode.h"
 
 #include "drills/common/child_path.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/number_forms.h"
 #include "drills/common/white_covers.h"
 
 using drills::Decimal;
@@ -45,28 +45,25 @@ void CMenu12_2ContentsSceneDifficult3Mode::CrateQuestion() {
 }
 
 void CMenu12_2ContentsSceneDifficult3Mode::WriteQuestion() {
-  const engine::SceneObject& panel = Object();
-  drills::ShowOnlyChild(*drills::ChildAt(panel, {1}), m_nMondaiType, kKinds);
-  engine::SceneObject* group = drills::ChildAt(panel, {1, m_nMondaiType});
-  if (!group) return;
-  drills::SetTextAt(*group, {0, 0}, m_mRightNumber.Plain());
-  drills::SetTextAt(*group, {0, 1}, m_mLeftNumber.Fixed(1));
-  const engine::SceneObject& hint = *group;
-  const std::string quotient = m_mAnswerNumber.Plain() + drills::White(".0");
+  engine::SceneObject* hint =
+      drills::ShowKindDivision(Object(), m_nMondaiType, kKinds, m_mRightNumber.Plain(), m_mLeftNumber.Fixed(1));
+  if (!hint) return;
+  const std::string quotient = drills::WorkedRow(m_mAnswerNumber, 0, 1);
   const Decimal& d = m_mRightNumber;
   if (m_nMondaiType == 1) {
-    drills::SetTextAt(hint, {1, 0}, (d * m_mAnswerNumber).Plain() + drills::White(".0"));
-    drills::SetTextAt(hint, {1, 2}, m_mAmariNumber.Fixed(1));
-    drills::SetTextAt(hint, {1, 3}, quotient);
+    drills::WriteWorkedDivision(*hint, {drills::WorkedRow(d * m_mAnswerNumber, 0, 1), m_mAmariNumber.Fixed(1)},
+                                quotient);
     return;
   }
-  const Decimal tens(m_mAnswerNumber.Digit(1)), ones(m_mAnswerNumber.Digit(0));
-  const Decimal firstDifference = m_mLeftNumber - Decimal(10) * tens * d;
-  drills::SetTextAt(hint, {1, 6}, quotient);
-  drills::SetTextAt(hint, {1, 0}, (tens * d).Plain() + drills::White("0.0"));
-  drills::SetTextAt(hint, {1, 2}, drills::Plain(static_cast<int>(firstDifference.Whole())) + drills::White(".0"));
-  drills::SetTextAt(hint, {1, 3}, (ones * d).Plain() + drills::White(".0"));
-  drills::SetTextAt(hint, {1, 5}, m_mAmariNumber.Fixed(1));
+  // Tens, then ones: the tens' product in the tens column, its zero white; what the tens leave
+  // without its tenths (the next digit comes down later).
+  const auto steps = drills::DecimalDivisionSteps(m_mLeftNumber, d, m_mAnswerNumber, 1);
+  const Decimal tensTimesDivisor = Decimal(m_mAnswerNumber.Digit(1)) * d;
+  drills::WriteWorkedDivision(*hint,
+                              {tensTimesDivisor.Plain() + drills::White("0.0"),
+                               drills::WorkedRow(Decimal(steps[0].difference.Whole()), 0, 1),
+                               drills::WorkedRow(steps[1].product, 0, 1), m_mAmariNumber.Fixed(1)},
+                              quotient);
 }
 
 void CMenu12_2ContentsSceneDifficult3Mode::SetHintShown(bool shown) {

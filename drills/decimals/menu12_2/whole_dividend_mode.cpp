@@ -1,6 +1,7 @@
 #include "drills/decimals/menu12_2/whole_dividend_mode.h"
 
 #include "drills/common/child_path.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/common/drill_draws.h"
 #include "drills/common/number_forms.h"
 #include "drills/common/white_covers.h"
@@ -17,68 +18,41 @@ int QuotientPlaces(int kind) { return kind == 1 ? 1 : 2; }
 // The point and zeros of a whole dividend carried with places.
 std::string_view ZeroPlaces(const Decimal& dividend) { return dividend.Places() == 1 ? ".0" : ".00"; }
 
-// One place, the leading "0." covered below 1 and the point otherwise, and a white zero after it.
-std::string CoveredTenths(const Decimal& value) {
-  const std::string tenths = value.Fixed(1);
-  return (value < Decimal(1) ? drills::WhiteLeading(tenths, "0.") : drills::WhitePoint(tenths)) + drills::White("0");
-}
-
 }  // namespace
 
 void CMenu12_2ContentsSceneDifficult4Mode::CrateQuestion() {
   drills::DrillRandom& random = QuestionRandom();
   m_nMondaiType = drills::DrawAvoiding(random, 0, kKinds - 1, m_nMondaiType);
-  const std::span<const drills::QuestionRow> rows = drills::menu12_2::WholeDividendTable(m_nMondaiType);
-  const int last = static_cast<int>(rows.size()) - 1;
-  const int row = drills::DrawUntil([&] { return random.Inclusive(0, last); },
-                                    [&](int r) { return Decimal(rows[r][0]) != m_mRightNumber; });
-  m_mRightNumber = Decimal(rows[row][0]);
-  m_mAnswerNumber = Decimal::Ratio(rows[row][1], QuotientPlaces(m_nMondaiType));
+  const drills::QuestionRow& row = *drills::PickAvoiding(drills::menu12_2::WholeDividendTable(m_nMondaiType), random,
+                                                         static_cast<int>(m_mRightNumber.Whole()));
+  m_mRightNumber = Decimal(row[0]);
+  m_mAnswerNumber = Decimal::Ratio(row[1], QuotientPlaces(m_nMondaiType));
   m_mLeftNumber = m_mRightNumber * m_mAnswerNumber;
 }
 
 void CMenu12_2ContentsSceneDifficult4Mode::WriteQuestion() {
-  const engine::SceneObject& panel = Object();
-  drills::ShowOnlyChild(*drills::ChildAt(panel, {1}), m_nMondaiType, kKinds);
-  engine::SceneObject* group = drills::ChildAt(panel, {1, m_nMondaiType});
-  if (!group) return;
-  drills::SetTextAt(*group, {0, 0}, m_mRightNumber.Plain());
-  drills::SetTextAt(*group, {0, 1}, drills::WhiteEnding(m_mLeftNumber.Plain(), ZeroPlaces(m_mLeftNumber)));
-  engine::SceneObject* hint = drills::ChildAt(*group, {1});
+  const std::string dividend = drills::WhiteEnding(m_mLeftNumber.Plain(), ZeroPlaces(m_mLeftNumber));
+  engine::SceneObject* hint =
+      drills::ShowKindDivision(Object(), m_nMondaiType, kKinds, m_mRightNumber.Plain(), dividend);
   if (!hint) return;
   const Decimal& q = m_mAnswerNumber;
   switch (m_nMondaiType) {
     case 0: WriteThreeSteps(*hint); break;
-    case 1: {
-      const Decimal firstProduct = m_mRightNumber * Decimal(q.Digit(0));
-      const std::string difference = drills::WhitePoint((m_mLeftNumber - firstProduct).Fixed(1));
-      drills::SetTextAt(*hint, {0}, firstProduct.Plain() + drills::White(".0"));
-      drills::SetTextAt(*hint, {2}, difference);
-      drills::SetTextAt(*hint, {3}, difference);
-      drills::SetTextAt(*hint, {6}, q.Fixed(1));
-      break;
-    }
-    default:
-      drills::SetTextAt(*hint, {0}, m_mLeftNumber.Fixed(2));
-      drills::SetTextAt(*hint, {3}, q.Fixed(2));
-      break;
+    case 1: drills::WriteTenthsDivision(*hint, m_mLeftNumber, m_mRightNumber, q); break;
+    default: drills::WriteWorkedDivision(*hint, {m_mLeftNumber.Fixed(2)}, q.Fixed(2)); break;
   }
 }
 
+// Ones, tenths, hundredths; below 1 a difference or product has its "0." white.
 void CMenu12_2ContentsSceneDifficult4Mode::WriteThreeSteps(const engine::SceneObject& hint) {
-  const Decimal& d = m_mRightNumber;
-  const Decimal& q = m_mAnswerNumber;
-  const Decimal firstProduct = d * Decimal(q.Digit(0));
-  const Decimal firstDifference = m_mLeftNumber - firstProduct;
-  const Decimal secondProduct = Decimal::Ratio(d.Whole() * q.Digit(-1), 1);
+  const auto steps = drills::DecimalDivisionSteps(m_mLeftNumber, m_mRightNumber, m_mAnswerNumber, 0);
   // The last difference and the third product, in hundredths: its tenths digit and a zero.
-  const std::string last = drills::Plain((firstDifference - secondProduct).Digit(-1)) + "0";
-  drills::SetTextAt(hint, {0}, firstProduct.Plain() + drills::White(".00"));
-  drills::SetTextAt(hint, {2}, CoveredTenths(firstDifference));
-  drills::SetTextAt(hint, {3}, CoveredTenths(secondProduct));
-  drills::SetTextAt(hint, {5}, last);
-  drills::SetTextAt(hint, {6}, last);
-  drills::SetTextAt(hint, {9}, q.Fixed(2));
+  const std::string last = drills::Plain(steps[1].difference.Digit(-1)) + "0";
+  drills::WriteWorkedDivision(hint,
+                              {drills::WorkedRow(steps[0].product, 0, 2),
+                               drills::WorkedRow(steps[0].difference, 1, 2, drills::Lead::White),
+                               drills::WorkedRow(steps[1].product, 1, 2, drills::Lead::White), last, last},
+                              m_mAnswerNumber.Fixed(2));
 }
 
 void CMenu12_2ContentsSceneDifficult4Mode::SetHintShown(bool shown) {

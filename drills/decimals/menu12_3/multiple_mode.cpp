@@ -1,8 +1,7 @@
 #include "drills/decimals/menu12_3/multiple_mode.h"
 
 #include "drills/common/child_path.h"
-#include "drills/common/drill_draws.h"
-#include "drills/common/white_covers.h"
+#include "drills/common/decimal_division_steps.h"
 #include "drills/decimals/menu12_3/multiple_table.h"
 
 namespace drills {
@@ -11,12 +10,9 @@ void MultipleMode::BuildLists() { m_nMondaiList = menu12_3::MultipleTable().Rows
 
 void MultipleMode::CrateQuestion() {
   if (m_nMondaiList.empty()) return;
-  DrillRandom& random = QuestionRandom();
-  const int last = static_cast<int>(m_nMondaiList.size()) - 1;
-  const int row = DrawUntil([&] { return random.Inclusive(0, last); },
-                            [&](int r) { return Decimal(m_nMondaiList[r][0]) != m_mRightNumber; });
-  m_mRightNumber = Decimal(m_nMondaiList[row][0]);
-  m_mAnswerNumber = Decimal::Ratio(m_nMondaiList[row][1], 1);
+  const QuestionRow& row = *PickAvoiding(m_nMondaiList, QuestionRandom(), static_cast<int>(m_mRightNumber.Whole()));
+  m_mRightNumber = Decimal(row[0]);
+  m_mAnswerNumber = Decimal::Ratio(row[1], 1);
   m_mLeftNumber = m_mRightNumber * m_mAnswerNumber;
 }
 
@@ -25,14 +21,10 @@ void MultipleMode::WriteQuestion() {
   const Decimal& amount = m_mLeftNumber;
   const Decimal& base = m_mRightNumber;
   SetTextAt(panel, {0, 0}, amount.Fixed(0) + Row().amountUnit + base.Plain() + Row().baseUnit);
-  const Decimal wholeTimesBase = base * Decimal(m_mAnswerNumber.Digit(0));
-  const Decimal rest = amount - wholeTimesBase;
   SetTextAt(panel, {1, 0, 0}, base.Plain());
   SetTextAt(panel, {1, 0, 1}, amount.Fixed(1));
-  SetTextAt(panel, {1, 1, 0}, wholeTimesBase.Plain() + White(".0"));
-  SetTextAt(panel, {1, 1, 2}, WhitePoint(rest.Fixed(1)));
-  SetTextAt(panel, {1, 1, 3}, WhitePoint(rest.Fixed(1)));
-  SetTextAt(panel, {1, 1, 6}, m_mAnswerNumber.Fixed(1));
+  if (engine::SceneObject* working = panel.GetChildAt({1, 1}))
+    WriteTenthsDivision(*working, amount, base, m_mAnswerNumber);
 }
 
 void MultipleMode::SetHintShown(bool shown) {

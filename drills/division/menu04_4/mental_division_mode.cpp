@@ -28,7 +28,7 @@ void MentalDivisionMode::WriteQuestion() {
   // Level 3 splits into tens and ones, level 4 into hundreds and tens.
   const int place = 10 * m_level->quotientScale;
   const int upper = q / place * place * d, lower = q % place * d;
-  engine::SceneObject* hint = ChildAt(panel, {1, 1});
+  engine::SceneObject* hint = panel.GetChildAt({1, 1});
   if (!hint) return;
   SetTextAt(*hint, {0, 0}, Plain(upper));
   SetTextAt(*hint, {0, 1}, Plain(lower));

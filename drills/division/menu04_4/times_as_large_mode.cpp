@@ -52,13 +52,14 @@ void TimesAsLargeMode::WriteQuestion() {
   SetTextAt(panel, {0, 0}, Fill(m_lists.Question(t), kNumTokens, m_nLeftNumber, given));
   const std::string unit = m_lists.Unit(t);
   if (!unit.empty()) SetTextAt(panel, {2, 3}, unit);
-  engine::SceneObject* diagram = ChildAt(panel, {1, 0, 0});
+  engine::SceneObject* diagram = panel.GetChildAt({1, 0, 0});
   if (!diagram) return;
   SetTextAt(*diagram, {0, 0}, Plain(m_nLeftNumber));
   const float width = kTapeWidth / static_cast<float>(Multiple());
-  if (engine::SceneObject* segment = ChildAt(*diagram, {1})) segment->SetSizeDelta({width, 50});
+  if (engine::SceneObject* segment = diagram->GetChildAt({1})) segment->SetSizeDelta({width, 50});
   SetTextAt(*diagram, {1, 0}, Plain(Base()));
-  if (engine::SceneObject* marker = ChildAt(*diagram, {3})) marker->SetLocalPosition({width + kTapeLeft, kMarkerY, 0});
+  if (engine::SceneObject* marker = diagram->GetChildAt({3}))
+    marker->SetLocalPosition({width + kTapeLeft, kMarkerY, 0});
   SetTextAt(*diagram, {4}, Plain(m_nLeftNumber) + " ÷ " + Plain(given) + " ＝ " + Plain(m_nAnswerNumber));
 }
 

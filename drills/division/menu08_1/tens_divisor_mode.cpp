@@ -27,7 +27,7 @@ void TensDivisorMode::WriteQuestion() {
   SetTextAt(panel, {1, 0}, division);
   if (m_level->hasRemainder) return;
   // The picture: the dividend's tens as tiles, in groups of the divisor's tens.
-  engine::SceneObject* groups = ChildAt(panel, {1, 1, 0});
+  engine::SceneObject* groups = panel.GetChildAt({1, 1, 0});
   if (!groups) return;
   const int tens = m_nRightNumber / 10;
   const float firstX = -kTensGroupPitch * (m_nAnswerNumber - 1) / 2;

@@ -63,7 +63,7 @@ void RulesOfDivisionMode::CrateQuestion() {
 
 void RulesOfDivisionMode::WriteReduction(std::initializer_list<int> group, int dividend, int divisor, int factor,
                                          const std::string& by) {
-  engine::SceneObject* hint = ChildAt(Object(), group);
+  engine::SceneObject* hint = Object().GetChildAt(group);
   if (!hint) return;
   SetTextAt(*hint, {0}, Plain(dividend * factor));
   SetTextAt(*hint, {1}, Plain(divisor * factor));

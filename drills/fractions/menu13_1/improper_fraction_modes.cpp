@@ -62,7 +62,7 @@ void ImproperFractionMode::WriteQuestion() {
 }
 
 void ImproperFractionMode::DrawFigure() {
-  engine::SceneObject* figure = ChildAt(Object(), {1, 0});
+  engine::SceneObject* figure = Object().GetChildAt({1, 0});
   if (!figure) return;
   TickScale scale(*figure);
   const bool whole = m_level->task == ImproperTask::WholeNumber;
@@ -97,10 +97,10 @@ std::string ImproperFractionMode::AnswerText(int cell) const {
 
 void ImproperFractionMode::DestoryObject() {
   if (m_level->task != ImproperTask::WholeNumber) return;
-  engine::SceneObject* figure = ChildAt(Object(), {1, 0});
+  engine::SceneObject* figure = Object().GetChildAt({1, 0});
   if (!figure) return;
   TickScale(*figure).ClearTicks();
-  if (engine::SceneObject* labels = ChildAt(*figure, {1})) RemoveChildrenFrom(*labels, 5);
+  if (engine::SceneObject* labels = figure->GetChildAt({1})) RemoveChildrenFrom(*labels, 5);
 }
 
 }  // namespace drills

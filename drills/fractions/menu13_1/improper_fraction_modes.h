@@ -17,9 +17,7 @@
 // The bar of levels 5 and 6 is as long as the fraction on the drawn scale, step x m_nKabunsi /
 // m_nBunmo: a part width truncated on its own would end it short of its place (44/9 at 528 where
 // the scale puts 567).
-#include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
-#include "engine/scene/engine.h"
 
 namespace drills {
 
@@ -53,21 +51,4 @@ class ImproperFractionMode : public KeypadMode {
   const ImproperFractionLevel* m_level;  // not owned: each level's row is static
 };
 
-namespace menu13_1 {
-
-extern const ImproperFractionLevel kDifficult1Level, kDifficult2Level, kDifficult3Level;
-extern const DrillButtonSpec kDifficult1Buttons, kDifficult2Buttons, kDifficult3Buttons;
-
-void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas);
-void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas);
-void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
-}  // namespace menu13_1
 }  // namespace drills
-
-using CMenu13_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::ImproperFractionMode, drills::menu13_1::kDifficult1Level>;
-using CMenu13_1ContentsSceneDifficult2Mode = drills::LevelMode<drills::ImproperFractionMode, drills::menu13_1::kDifficult2Level>;
-using CMenu13_1ContentsSceneDifficult3Mode = drills::LevelMode<drills::ImproperFractionMode, drills::menu13_1::kDifficult3Level>;
-using CMenu13_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu13_1::kDifficult1Buttons>;
-using CMenu13_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu13_1::kDifficult2Buttons>;
-using CMenu13_1ContentsSceneDifficult3ModeButton = drills::DrillLevelButton<drills::menu13_1::kDifficult3Buttons>;

@@ -2,11 +2,8 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/drill_panel.h"
-#include "drills/common/fraction_panel.h"
 #include "drills/common/fraction_texts.h"
 #include "drills/common/number_forms.h"
-#include "shell/ui_kit.h"
 
 namespace {
 
@@ -33,43 +30,3 @@ void CMenu13_1ContentsSceneDifficultMode::CrateQuestion() {
   drills::SetTextAt(Object(), {1, 1, 0}, drills::StackedFraction(n, d));
   drills::SetTextAt(Object(), {1, 1, 1}, drills::Plain(random.Inclusive(1, d - 1)));
 }
-
-namespace drills::menu13_1 {
-namespace {
-
-constexpr CellSelector kKinds[] = {{"AnswerText1", 0}, {"AnswerText2", 1}, {"AnswerText3", 2}};
-constexpr float kNumberY = 240, kChoicesY = -60, kChoicePitch = 196;
-constexpr engine::Vec2 kChoiceSize{180, 110};
-
-}  // namespace
-
-const DrillButtonSpec kDifficultButtons = LevelButtons({13, 1, 3}, {.selectors = kKinds, .choice = {.checks = true}});
-
-void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
-  engine::SceneObject& panel = *parts.panel;
-  engine::SceneObject& sheet = MakeDrillSheet(world, panel);
-  MakeFigureText(world, sheet, "Question", 38, kFractionSentenceSize, kFractionSentenceAt, engine::TextAlign::MiddleLeft,
-                 true)
-      .GetComponent<engine::Text>()
-      ->SetText("この数は、どの分数ですか。");
-
-  engine::SceneObject& question = ui::MakeNode(world, panel, "Figure");
-  engine::SceneObject& fraction = ui::MakeNode(world, question, "FractionDisplay");
-  MakeFractionText(world, fraction, "Fraction", 80, {0, kNumberY});
-  engine::SceneObject& mixed = ui::MakeNode(world, question, "MixedDisplay");
-  MakeFractionText(world, mixed, "Fraction", 80, {40, kNumberY});
-  MakeFigureText(world, mixed, "Whole", 96, {100, 140}, {-75, kNumberY}, engine::TextAlign::MiddleRight);
-
-  engine::SceneObject& choices = ui::MakeNode(world, panel, "Choices");
-  const char* captions[] = {"真分数", "仮分数", "帯分数"};
-  for (int i = 0; i < 3; ++i)
-    parts.buttons.push_back(
-        &MakeChoice(world, choices, kKinds[i].name, captions[i], 44, {(i - 1) * kChoicePitch, kChoicesY}, kChoiceSize));
-  MakeFrame(world, choices, {-kChoicePitch, kChoicesY}, kChoiceSize);
-
-  BuildCheckButton(world, parts, kDifficultButtons);
-  EquipPanel<CMenu13_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
-}
-
-}  // namespace drills::menu13_1

@@ -2,12 +2,9 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/fraction_panel.h"
 #include "drills/common/fraction_texts.h"
 #include "drills/common/number_forms.h"
-#include "drills/common/scale_figure_parts.h"
 #include "drills/common/tick_scale.h"
-#include "shell/ui_kit.h"
 
 namespace {
 
@@ -15,7 +12,7 @@ namespace {
 constexpr drills::CellEntry kCells[] = {{{0}, 2}, {{0}, 0}, {{0}, 1}};
 constexpr int kLabel = 0, kFractionLine = 0, kWholeMark = 1;
 
-drills::TickScale Scale(const engine::SceneObject& panel) { return drills::TickScale(*drills::ChildAt(panel, {1, 0})); }
+drills::TickScale Scale(const engine::SceneObject& panel) { return drills::TickScale(*panel.GetChildAt({1, 0})); }
 
 }  // namespace
 
@@ -74,65 +71,3 @@ std::string CMenu13_1ContentsSceneNomalMode::AnswerText(int cell) const {
   const int parts[] = {m_nBunsi, m_nBunmo, m_nDa};
   return drills::Plain(parts[cell]);
 }
-
-namespace drills::menu13_1 {
-namespace {
-
-constexpr CellSelector kSelectors[] = {{"Bunshi", 0}, {"Bunmo", 1}, {"Da", 2}};
-constexpr float kScaleY = 250, kRowY = -30;
-constexpr int kLabelFont = 26;
-
-// The template tick: a mark, its label with a fraction line, and the whole-unit mark.
-void BuildTemplateTick(engine::Engine& world, engine::SceneObject& ticks) {
-  engine::SceneObject& tick = MakeTickMark(world, ticks, "Tick", 76);
-  engine::SceneObject& label = MakeScaleText(world, tick, "Label", "", kLabelFont, {0, -78});
-  MakeFractionBar(world, label, 26, {0, 0}).SetSizeDelta({26, 3});
-  ui::Place(ui::MakePicture(world, tick, "WholeMark", {8, 76}, ui::kTextColour, ""), {0, 0});
-}
-
-}  // namespace
-
-const DrillButtonSpec kNomalButtons =
-    LevelButtons({13, 1, 2}, {.selectors = kSelectors, .editingKeys = kEraser_Button, .confirmRestsUnderHint = true});
-
-void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts =
-      MakeFractionPanel(world, canvas, kNomalButtons, "色をぬった部分の長さは何mですか。\n帯分数で書きましょう。");
-  engine::SceneObject& panel = *parts.panel;
-
-  // 1/0: the scale, its labels (0/0 "0", 3 "1 が □ こ", 4 the "1m" over a whole unit) and its ticks.
-  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  engine::SceneObject& scale = MakeScaleFigure(world, figure, "Scale", {0, kScaleY});
-  engine::SceneObject& labels = MakeScaleLayer(world, scale, "Labels");
-  MakeScaleText(world, ui::MakeNode(world, labels, "Start"), "Text", "0", 30, {kScaleLeft, kTickY - 78});
-  ui::MakeNode(world, labels, "Free");
-  ui::MakeNode(world, labels, "Free");
-  engine::SceneObject& count = ui::MakeNode(world, labels, "WholeUnits");
-  ui::Place(count, {-190, kTickY - 150});
-  // The words around the count show with it, at the hint.
-  engine::SceneObject& number = MakeScaleText(world, count, "Text", "", 34, {0, 0});
-  MakeScaleText(world, number, "Head", "1 が", 30, {-60, 0});
-  MakeScaleText(world, number, "Tail", "こ", 30, {45, 0});
-  MakeScaleText(world, labels, "UnitLabel", "1m", 28, {0, 210.7f});
-  engine::SceneObject& ticks = MakeScaleLayer(world, scale, "Ticks");
-  BuildTemplateTick(world, ticks);
-  MakeTapeOutline(world, scale);
-
-  // 2: the cells, the frame on the whole number, the fraction bar, and at 2/5 the bar's length.
-  engine::SceneObject& answers = ui::MakeNode(world, panel, "Answers");
-  constexpr float kFractionX = 150, kWholeX = kFractionX - 96;
-  MakeSelectorCell(world, answers, parts, "Bunshi", {kFractionX, kRowY + kFractionCellRise});
-  MakeSelectorCell(world, answers, parts, "Bunmo", {kFractionX, kRowY - kFractionCellRise});
-  MakeSelectorCell(world, answers, parts, "Da", {kWholeX, kRowY});
-  MakeFrame(world, answers, {kWholeX, kRowY}, kFractionCellSize);
-  MakeFractionBar(world, answers, kFractionCellSize.x + 10, {kFractionX, kRowY});
-  MakeFractionText(world, answers, "Kabunsuu", 56, {-200, kRowY});
-  MakeUnitText(world, answers, "m", {-135, kRowY});
-  MakeUnitText(world, answers, "＝", {-40, kRowY});
-  MakeUnitText(world, answers, "m", {kFractionX + 80, kRowY});
-
-  BuildFractionControls(world, parts, kNomalButtons);
-  EquipPanel<CMenu13_1ContentsSceneNomalMode, kNomalButtons>(parts);
-}
-
-}  // namespace drills::menu13_1

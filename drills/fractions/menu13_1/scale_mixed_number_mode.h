@@ -4,7 +4,7 @@
 // writes the bar's length as a mixed number, the whole number first. The hint labels the ticks up
 // to the bar's end: fractions, and whole numbers at whole units.
 //
-//   drills::menu13_1::BuildNomalModePanel(world, canvas);   // level 2's panel
+//   drills::menu13_1::BuildNomalModePanel(world, canvas);   // level 2's panel, in menu13_1_panels.cpp
 //
 // Panel by child index: 1/0 the scale (tick_scale.h): its label group holds at 0/0 the "0" under
 // the left end and at 3/0 the number of whole units of the bar, both shown with the hint, and the
@@ -12,9 +12,7 @@
 // line at its own child 0) and its whole-unit mark at 1. 2 the answer: numerator, denominator and
 // whole-number cells ("Bunshi", "Bunmo", "Da"), the frame, the fraction bar, and at 2/5 the bar's
 // length as an improper fraction. The denominator never repeats the previous question's.
-#include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
-#include "engine/scene/engine.h"
 
 class CMenu13_1ContentsSceneNomalMode final : public drills::KeypadMode {
  public:
@@ -30,13 +28,3 @@ class CMenu13_1ContentsSceneNomalMode final : public drills::KeypadMode {
   void SetHintShown(bool shown) override;
   std::string AnswerText(int cell) const override;
 };
-
-namespace drills::menu13_1 {
-
-extern const DrillButtonSpec kNomalButtons;
-
-void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
-}  // namespace drills::menu13_1
-
-using CMenu13_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu13_1::kNomalButtons>;

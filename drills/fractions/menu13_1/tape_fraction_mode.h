@@ -3,7 +3,7 @@
 // are coloured; the child writes the coloured length as a fraction, the denominator first. The
 // hint counts the parts under the tape.
 //
-//   drills::menu13_1::BuildEasyModePanel(world, canvas);   // level 1's panel
+//   drills::menu13_1::BuildEasyModePanel(world, canvas);   // level 1's panel, in menu13_1_panels.cpp
 //
 // Panel by child index: 1/0 the tape (tick_scale.h): its label group holds at 0/0 the "0" under
 // the left end and at 3/0 the number of parts under the right end, both shown with the hint; the
@@ -11,9 +11,7 @@
 // with the hint. 2 the numerator and denominator cells ("Bunshi", "Bunmo") and the frame; 3 the
 // confirm button with the keys and the eraser; 4 the next button. The denominator never repeats
 // the previous question's, also across a restart of the level.
-#include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
-#include "engine/scene/engine.h"
 
 class CMenu13_1ContentsSceneEasyMode final : public drills::KeypadMode {
  public:
@@ -28,13 +26,3 @@ class CMenu13_1ContentsSceneEasyMode final : public drills::KeypadMode {
   void SetHintShown(bool shown) override;
   std::string AnswerText(int cell) const override;
 };
-
-namespace drills::menu13_1 {
-
-extern const DrillButtonSpec kEasyButtons;
-
-void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
-}  // namespace drills::menu13_1
-
-using CMenu13_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu13_1::kEasyButtons>;

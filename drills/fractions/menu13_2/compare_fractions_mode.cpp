@@ -4,11 +4,9 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/fraction_panel.h"
 #include "drills/common/fraction_texts.h"
 #include "drills/common/number_forms.h"
 #include "drills/fractions/menu13_2/number_lines.h"
-#include "shell/ui_kit.h"
 
 void CMenu13_2ContentsSceneNomalMode::OnStart() {
   ChoiceMode::OnStart();
@@ -23,7 +21,7 @@ void CMenu13_2ContentsSceneNomalMode::CrateQuestion() {
       drills::DrawBounded([&] { return random.Inclusive(3, 7); }, [&](int d) { return d != first && d != previous; });
   m_nAnswerNumber = m_nBunmo2 < m_nBunmo1 ? 1 : 0;
   m_nBunshi = random.Inclusive(1, std::min(m_nBunmo1, m_nBunmo2) - 1);
-  drills::menu13_2::DrawNumberLines(*drills::ChildAt(Object(), {1}), 0, {m_nBunshi, m_nBunmo1}, {m_nBunshi, m_nBunmo2});
+  drills::menu13_2::DrawNumberLines(*Object().GetChildAt({1}), 0, {m_nBunshi, m_nBunmo1}, {m_nBunshi, m_nBunmo2});
   drills::SetTextAt(Object(), {2, 0, 0}, drills::StackedFraction(m_nBunshi, m_nBunmo1));
   drills::SetTextAt(Object(), {2, 1, 0}, drills::StackedFraction(m_nBunshi, m_nBunmo2));
 }
@@ -34,41 +32,6 @@ void CMenu13_2ContentsSceneNomalMode::SetSelectNumber(int nNumber) {
 }
 
 void CMenu13_2ContentsSceneNomalMode::SetHintShown(bool shown) {
-  if (engine::SceneObject* question = drills::ChildAt(Object(), {1}))
+  if (engine::SceneObject* question = Object().GetChildAt({1}))
     drills::menu13_2::ShowNumberLines(*question, 0, shown);
 }
-
-namespace drills::menu13_2 {
-namespace {
-
-constexpr CellSelector kChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}};
-constexpr float kFractionsY = 270;
-constexpr engine::Vec2 kChoiceSize{150, 150};
-
-}  // namespace
-
-const DrillButtonSpec kNomalButtons =
-    LevelButtons({13, 2, 2}, {.selectors = kChoices, .choice = {.checks = true, .wrongSound = false}});
-
-void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeFractionPanel(world, canvas, kNomalButtons, "大きいほうの分数をえらびましょう。");
-  engine::SceneObject& question = ui::MakeNode(world, *parts.panel, "Figure");
-  BuildNumberLine(world, question, "Line1", {0, 75});
-  BuildNumberLine(world, question, "Line2", {0, -75});
-  ui::MakeNode(world, question, "Free");
-  MakeFigureText(world, question, "Sign", 72, {100, 120}, {0, kFractionsY});
-
-  engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
-  for (int i = 0; i < 2; ++i) {
-    engine::SceneObject& choice =
-        MakeChoice(world, choices, kChoices[i].name, "", 60, {(i * 2 - 1) * 130.0f, kFractionsY}, kChoiceSize);
-    MakeFractionBar(world, *choice.Child(0), 60, {0, 0});
-    parts.buttons.push_back(&choice);
-  }
-  MakeFrame(world, choices, {-130, kFractionsY}, kChoiceSize);
-
-  BuildCheckButton(world, parts, kNomalButtons);
-  EquipPanel<CMenu13_2ContentsSceneNomalMode, kNomalButtons>(parts);
-}
-
-}  // namespace drills::menu13_2

@@ -3,15 +3,13 @@
 // denominators; the child chooses the larger one, and the sign between them follows the choice. A
 // wrong choice shows the answer at once, with no sound, and the hint's two number lines.
 //
-//   drills::menu13_2::BuildNomalModePanel(world, canvas);   // level 2's panel
+//   drills::menu13_2::BuildNomalModePanel(world, canvas);   // level 2's panel, in menu13_2_panels.cpp
 //
 // Panel by child index: 1/0 and 1/1 the number lines of the first and the second fraction, hidden
 // while the child answers; 1/3 the sign; 2 the two fractions as choices (their texts at 2/0/0 and
 // 2/1/0) and the frame; 3 the check button. Neither denominator repeats the one in its place in the
 // previous question, also across a restart of the level.
 #include "drills/common/choice_mode.h"
-#include "drills/common/drill_button.h"
-#include "engine/scene/engine.h"
 
 class CMenu13_2ContentsSceneNomalMode final : public drills::ChoiceMode {
  public:
@@ -28,13 +26,3 @@ class CMenu13_2ContentsSceneNomalMode final : public drills::ChoiceMode {
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;
 };
-
-namespace drills::menu13_2 {
-
-extern const DrillButtonSpec kNomalButtons;
-
-void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
-}  // namespace drills::menu13_2
-
-using CMenu13_2ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu13_2::kNomalButtons>;

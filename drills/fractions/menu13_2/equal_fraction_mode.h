@@ -3,7 +3,7 @@
 // fraction (1/2, 1/3 or 1/4) of the same size; a wrong choice shows the answer at once, with no
 // sound, and the hint's two number lines.
 //
-//   drills::menu13_2::BuildEasyModePanel(world, canvas);   // level 1's panel
+//   drills::menu13_2::BuildEasyModePanel(world, canvas);   // level 1's panel, in menu13_2_panels.cpp
 //
 // Panel by child index: 1/0 the question fraction; 1/1 and 1/2 the number lines of c/d and a/b
 // (number_lines.h), hidden while the child answers; 2 the three choices and the frame; 3 the check
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "drills/common/choice_mode.h"
-#include "drills/common/drill_button.h"
 #include "drills/fractions/menu13_2/number_lines.h"
 
 class CMenu13_2ContentsSceneEasyMode final : public drills::ChoiceMode {
@@ -29,13 +28,3 @@ class CMenu13_2ContentsSceneEasyMode final : public drills::ChoiceMode {
   void CrateQuestion() override;
   void SetHintShown(bool shown) override;
 };
-
-namespace drills::menu13_2 {
-
-extern const DrillButtonSpec kEasyButtons;
-
-void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
-}  // namespace drills::menu13_2
-
-using CMenu13_2ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu13_2::kEasyButtons>;

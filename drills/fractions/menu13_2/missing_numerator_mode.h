@@ -2,7 +2,7 @@
 // Unit 13_2 level 3 "分数の大きさ3": an equality a/b = □/d; the child types the missing numerator
 // (one or two digits). The hint shows it in red with the two number lines.
 //
-//   drills::menu13_2::BuildDifficultModePanel(world, canvas);   // level 3's panel
+//   drills::menu13_2::BuildDifficultModePanel(world, canvas);   // level 3's panel, in menu13_2_panels.cpp
 //
 // Panel by child index: 1/0 and 1/1 the number lines of c/d and a/b, hidden while the child
 // answers; 1/2 the fraction a/b; 1/3 the denominator d; 2/0 the cell; 3 the confirm button with the
@@ -11,7 +11,6 @@
 // return to the level menu; the row never repeats the previous question's and starts at 0.
 #include <vector>
 
-#include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
 #include "drills/fractions/menu13_2/number_lines.h"
 
@@ -31,13 +30,3 @@ class CMenu13_2ContentsSceneDifficultMode final : public drills::KeypadMode {
   void SetHintShown(bool shown) override;
   std::string AnswerText(int) const override;
 };
-
-namespace drills::menu13_2 {
-
-extern const DrillButtonSpec kDifficultButtons;
-
-void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
-}  // namespace drills::menu13_2
-
-using CMenu13_2ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu13_2::kDifficultButtons>;

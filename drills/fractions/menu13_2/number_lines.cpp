@@ -2,6 +2,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/fraction_texts.h"
+#include "drills/common/panel_pieces.h"
 #include "drills/common/scale_figure_parts.h"
 #include "drills/common/tick_scale.h"
 #include "shell/ui_kit.h"
@@ -24,14 +25,14 @@ engine::SceneObject& BuildNumberLine(engine::Engine& world, engine::SceneObject&
   MakeTickMark(world, ticks, "Tick", 70);
   engine::SceneObject& label = MakeScaleText(world, line, "Label", "", 28, {0, 0});
   MakeFractionBar(world, label, 34, {0, 0}).SetSizeDelta({34, 3});
-  line.SetLocalScale({0, 0, 0});
+  Hidden(line);
   return line;
 }
 
 void DrawNumberLines(engine::SceneObject& parent, int first, Fraction line1, Fraction line2) {
   const std::pair<Fraction, float> lines[] = {{line1, kLine1LabelY}, {line2, kLine2LabelY}};
   for (int i = 0; i < 2; ++i)
-    if (engine::SceneObject* line = ChildAt(parent, {first + i}))
+    if (engine::SceneObject* line = parent.GetChildAt({first + i}))
       TickScale(*line).DrawNumberLine(lines[i].first.numerator, lines[i].first.denominator, lines[i].second);
 }
 

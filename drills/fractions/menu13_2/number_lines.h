@@ -3,7 +3,7 @@
 // and the hint's number lines, one per fraction of the question.
 //
 //   drills::menu13_2::BuildNumberLine(world, question, "Line1", {0, 110});   // child i of `question`
-//   drills::menu13_2::DrawNumberLines(*ChildAt(panel, {1}), 1, {c, d}, {a, b});
+//   drills::menu13_2::DrawNumberLines(*panel.GetChildAt({1}), 1, {c, d}, {a, b});
 //
 // A number line is a tick-scale figure (tick_scale.h): its bar, the line with "0" and "1" at its
 // ends, its ticks and, at child 3, its label, which stands above the bar's end on line 1 and below

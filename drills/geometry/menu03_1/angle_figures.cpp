@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "drills/geometry/figure_sketch.h"
+#include "drills/common/figure_sketch.h"
+#include "drills/common/panel_pieces.h"
 #include "engine/render/picture_registry.h"
 #include "shell/ui_kit.h"
 
@@ -115,11 +116,10 @@ engine::SceneObject& MakeProtractor(engine::Engine& world, engine::SceneObject& 
   engine::SceneObject& picture = ui::MakePicture(world, scale, "Picture", kProtractorSize, {1, 1, 1, 1}, kProtractorPicture);
   ui::Place(picture, {0, kProtractorSize.y / 2 - kStrip});
   for (const ProtractorLabel& l : ProtractorLabels()) {
-    engine::SceneObject& t = ui::MakeText(world, scale, (l.outer ? "Outer" : "Inner") + std::to_string(l.reads),
-                                          std::to_string(l.reads), l.fontSize, {28, 14},
-                                          engine::TextAlign::MiddleCenter, kProtractorInk);
-    ui::Place(t, Polar({0, 0}, l.radius, l.direction));
-    t.SetLocalEulerAngles({0, 0, l.direction - 90});
+    const std::string name = (l.outer ? "Outer" : "Inner") + std::to_string(l.reads);
+    const TextStyle style{name, l.fontSize, {28, 14}, engine::TextAlign::MiddleCenter, true};
+    MakeLabel(world, scale, style, std::to_string(l.reads), Polar({0, 0}, l.radius, l.direction), kProtractorInk)
+        .SetLocalEulerAngles({0, 0, l.direction - 90});
   }
   return bundoki;
 }
@@ -137,9 +137,8 @@ engine::SceneObject& MakeSector(engine::Engine& world, engine::SceneObject& pare
 engine::SceneObject& MakeArm(engine::Engine& world, engine::SceneObject& parent, std::string name, float length,
                              ArmPoints points, float width) {
   const bool right = points == ArmPoints::Right;
-  engine::SceneObject& arm =
-      ui::MakePicture(world, parent, std::move(name), right ? engine::Vec2{length, width} : engine::Vec2{width, length},
-                      kFigureInk, "");
+  const engine::Vec2 size = right ? engine::Vec2{length, width} : engine::Vec2{width, length};
+  engine::SceneObject& arm = MakeRule(world, parent, std::move(name), {0, 0}, size);
   arm.SetPivot(right ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 0});
   return arm;
 }
@@ -150,10 +149,8 @@ engine::SceneObject& MakeVertex(engine::Engine& world, engine::SceneObject& pare
 
 engine::SceneObject& MakeAngleText(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                    std::string text, float direction, float radius) {
-  engine::SceneObject& t =
-      ui::MakeText(world, parent, std::move(name), std::move(text), 30, {110, 44}, engine::TextAlign::MiddleCenter);
-  ui::Place(t, Polar({0, 0}, radius, direction));
-  return t;
+  return MakeLabel(world, parent, {name, 30, {110, 44}, engine::TextAlign::MiddleCenter, true}, std::move(text),
+                   Polar({0, 0}, radius, direction));
 }
 
 }  // namespace drills::menu03_1

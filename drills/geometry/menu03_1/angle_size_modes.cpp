@@ -4,12 +4,9 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/drill_panel.h"
+#include "drills/common/figure_sketch.h"
 #include "drills/common/number_forms.h"
-#include "drills/geometry/geometry_buttons.h"
-#include "drills/geometry/figure_sketch.h"
 #include "drills/geometry/menu03_1/angle_figures.h"
-#include "drills/geometry/question_head.h"
 #include "engine/ui/image.h"
 #include "shell/ui_kit.h"
 
@@ -24,19 +21,19 @@ drills::KeypadShape AngleShape() {
 std::string Degrees(int angle) { return drills::Plain(angle) + "°"; }
 
 void SetFillAt(const engine::SceneObject& figure, int child, int angle) {
-  if (engine::SceneObject* o = drills::ChildAt(figure, {child}))
+  if (engine::SceneObject* o = figure.GetChildAt({child}))
     if (auto* image = o->GetComponent<engine::Image>()) image->SetFillAmount(angle / 360.0f);
 }
 
 void TurnAt(const engine::SceneObject& figure, int child, int degrees) {
-  if (engine::SceneObject* o = drills::ChildAt(figure, {child}))
+  if (engine::SceneObject* o = figure.GetChildAt({child}))
     o->SetLocalEulerAngles({0, 0, static_cast<float>(degrees)});
 }
 
 // A given angle's text, in the middle of its sector: as far out as the figure's other labels, or
 // further where the sector is too narrow for its letters (a 20° on a line).
 void WriteAngleAt(const engine::SceneObject& figure, int child, int angle, float from) {
-  engine::SceneObject* o = drills::ChildAt(figure, {child});
+  engine::SceneObject* o = figure.GetChildAt({child});
   if (!o) return;
   const std::string text = Degrees(angle);
   drills::SetTextAt(figure, {child}, text);
@@ -62,7 +59,7 @@ void CMenu3_1ContentsSceneDifficult1Mode::CrateQuestion() {
 }
 
 void CMenu3_1ContentsSceneDifficult1Mode::WriteQuestion() {
-  if (engine::SceneObject* pictures = drills::ChildAt(Object(), {1})) drills::ShowOnlyChild(*pictures, m_nQuestionType, 5);
+  if (engine::SceneObject* pictures = Object().GetChildAt({1})) drills::ShowOnlyChild(*pictures, m_nQuestionType, 5);
 }
 
 std::string CMenu3_1ContentsSceneDifficult1Mode::AnswerText(int) const { return drills::Plain(m_nAnswer); }
@@ -92,10 +89,10 @@ void CMenu3_1ContentsSceneDifficult2Mode::CrateQuestion() {
 }
 
 void CMenu3_1ContentsSceneDifficult2Mode::WriteQuestion() {
-  engine::SceneObject* figures = drills::ChildAt(Object(), {1});
+  engine::SceneObject* figures = Object().GetChildAt({1});
   if (!figures) return;
   drills::ShowOnlyChild(*figures, m_nQuestionType, 3);
-  engine::SceneObject* f = drills::ChildAt(*figures, {m_nQuestionType});
+  engine::SceneObject* f = figures->GetChildAt({m_nQuestionType});
   if (!f) return;
   const int x = m_nAnswerKakudo, a = m_nFirst, b = m_nSecond;
   switch (m_nQuestionType) {
@@ -129,94 +126,3 @@ void CMenu3_1ContentsSceneDifficult2Mode::WriteQuestion() {
 }
 
 std::string CMenu3_1ContentsSceneDifficult2Mode::AnswerText(int) const { return drills::Plain(m_nAnswerKakudo); }
-
-namespace drills::menu03_1 {
-namespace {
-
-constexpr float kSectorRadius = 55, kRayLength = 190, kLineHalf = 210;
-const engine::Color kGivenColour = engine::Color::Bytes(120, 190, 240, 150);
-const engine::Color kUnknownColour = engine::Color::Bytes(255, 170, 60, 170);
-
-void FinishKeypadPanel(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec) {
-  BuildEntryAnswering(world, parts, spec, {.keysHideWithHint = true, .eraser = "EraserButton"},
-                      {.boxWidth = 240, .unit = "°"});
-}
-
-// A straight line through the vertex (x -210 .. 210).
-void MakeStraightLine(engine::Engine& world, engine::SceneObject& figure) {
-  engine::SceneObject& line = MakeArm(world, figure, "Line", 2 * kLineHalf, ArmPoints::Right);
-  ui::Place(line, {-kLineHalf, 0});
-}
-
-void MakeLabels(engine::Engine& world, engine::SceneObject& figure, const AngleLabels& at, bool twoGiven) {
-  MakeAngleText(world, figure, "First", "", at.first);
-  if (twoGiven) MakeAngleText(world, figure, "Second", "", at.second);
-  auto* unknown = MakeAngleText(world, figure, "Unknown", "?", at.unknown).GetComponent<engine::Text>();
-  unknown->SetColor(engine::Color::Bytes(230, 90, 30));
-  unknown->SetFontSize(40);
-}
-
-// A figure of three angles: sectors a (from the left, clockwise), b (from `bOrigin`, counter-
-// clockwise) and x; two rays; then the line or ray the figure stands on, its texts and vertex.
-engine::SceneObject& MakeThreeAngles(engine::Engine& world, engine::SceneObject& figures, const char* name, float y,
-                                     int bOrigin, const AngleLabels& labels) {
-  engine::SceneObject& figure = ui::MakeNode(world, figures, name);
-  ui::Place(figure, {0, y});
-  MakeSector(world, figure, "GivenA", kSectorRadius, kGivenColour, engine::FillOrigin::RadialLeft, true);
-  MakeSector(world, figure, "GivenB", kSectorRadius, engine::Color::Bytes(140, 210, 150, 150), bOrigin);
-  MakeSector(world, figure, "Unknown", kSectorRadius, kUnknownColour, engine::FillOrigin::RadialRight);
-  MakeArm(world, figure, "RayX", kRayLength, ArmPoints::Up);
-  MakeArm(world, figure, "RayB", kRayLength, ArmPoints::Up);
-  if (bOrigin == engine::FillOrigin::RadialRight)
-    MakeStraightLine(world, figure);
-  else
-    MakeArm(world, figure, "FixedRay", kRayLength, ArmPoints::Right).SetLocalEulerAngles({0, 0, 180});
-  MakeLabels(world, figure, labels, true);
-  MakeVertex(world, figure, "Vertex");
-  return figure;
-}
-
-}  // namespace
-
-const DrillButtonSpec kDifficult1Buttons = LevelButtons({3, 1, 4}, {.editingKeys = geometry::kEraserButton});
-const DrillButtonSpec kDifficult2Buttons = LevelButtons({3, 1, 5}, {.editingKeys = geometry::kEraserButton});
-
-void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
-  geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "赤い印の角の大きさは何度ですか。");
-  engine::SceneObject& pictures = ui::MakeNode(world, *parts.panel, "Figures");
-  ui::Place(pictures, {0, 180});
-  for (int i = 0; i < 5; ++i)
-    ui::MakePicture(world, pictures, "Figure" + std::to_string(i), kFixedAngleSize * 1.3f, {1, 1, 1, 1},
-                    FixedAnglePicture(i));
-  FinishKeypadPanel(world, parts, kDifficult1Buttons);
-  EquipPanel<CMenu3_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
-}
-
-void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  RegisterAnglePictures();
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult2Buttons);
-  geometry::MakeQuestionHead(world, *parts.panel, 36, 90, 450, "?の角の大きさは何度ですか。");
-  engine::SceneObject& figures = ui::MakeNode(world, *parts.panel, "Figures");
-
-  // 0: two angles on a straight line.
-  engine::SceneObject& line2 = ui::MakeNode(world, figures, "TwoOnALine");
-  ui::Place(line2, {0, 100});
-  MakeSector(world, line2, "Given", kSectorRadius, kGivenColour, engine::FillOrigin::RadialLeft, true);
-  MakeSector(world, line2, "Unknown", kSectorRadius, kUnknownColour, engine::FillOrigin::RadialRight);
-  MakeArm(world, line2, "Ray", kRayLength, ArmPoints::Up);
-  MakeStraightLine(world, line2);
-  MakeLabels(world, line2, kMissingAngleLabels[0], false);
-  MakeVertex(world, line2, "Vertex");
-
-  // 1: three angles on a straight line; 2: three angles around a point, b turning on from the
-  // fixed ray to -x.
-  MakeThreeAngles(world, figures, "ThreeOnALine", 100, engine::FillOrigin::RadialRight, kMissingAngleLabels[1]);
-  MakeThreeAngles(world, figures, "AroundAPoint", 190, engine::FillOrigin::RadialLeft, kMissingAngleLabels[2]);
-
-  FinishKeypadPanel(world, parts, kDifficult2Buttons);
-  EquipPanel<CMenu3_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(parts);
-}
-
-}  // namespace drills::menu03_1

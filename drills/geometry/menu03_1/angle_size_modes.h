@@ -3,17 +3,16 @@
 // fixed angle pictures (90°, 180°, 360°, 180°, 60°), and the missing angle among two or three
 // angles on a straight line or three angles around a point.
 //
-//   drills::menu03_1::BuildDifficult2ModePanel(world, canvas);   // level 5's panel
+//   drills::menu03_1::BuildDifficult2ModePanel(world, canvas);   // level 5's panel, in menu03_1_panels.cpp
 //
-// Level 4's panel: 1.0 to 1.4 the pictures; level 5's: 1.0 to 1.2 the figures, each with its
+// Level 4's panel: 1/0 to 1/4 the pictures; level 5's: 1/0 to 1/2 the figures, each with its
 // sectors, rays and texts as the level places them (fills and rotations at once, the given angles
-// followed by "°"). Both: 2.0.0 the answer; 3 the keys; 4 the next button. The figure never
+// followed by "°"). Both: 2/0/0 the answer; 3 the keys; 4 the next button. The figure never
 // repeats the previous question's, also across a restart of the level; it starts at 0, so level
 // 4 never opens on the right angle and level 5 never on two angles on a line. Their hints write
 // the answer plainly.
 #include <vector>
 
-#include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
 
 class CMenu3_1ContentsSceneDifficult1Mode final : public drills::KeypadMode {
@@ -48,15 +47,3 @@ class CMenu3_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
   void WriteQuestion() override;
   std::string AnswerText(int) const override;
 };
-
-namespace drills::menu03_1 {
-
-extern const DrillButtonSpec kDifficult1Buttons, kDifficult2Buttons;
-
-void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas);
-void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
-}  // namespace drills::menu03_1
-
-using CMenu3_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu03_1::kDifficult1Buttons>;
-using CMenu3_1ContentsSceneDifficult2ModeButton = drills::DrillLevelButton<drills::menu03_1::kDifficult2Buttons>;

@@ -3,16 +3,15 @@
 // 10° steps with two keys and then drawing the line, which grows out of the vertex for 1 s and is
 // judged when it has grown.
 //
-//   drills::menu03_1::BuildDifficultModePanel(world, canvas);   // level 3's panel
+//   drills::menu03_1::BuildDifficultModePanel(world, canvas);   // level 3's panel, in menu03_1_panels.cpp
 //
-// Panel by child index: 1.0 the protractor; 1.1 the drawing (1.1.0 an empty sector, 1.1.1 the
-// line, 1.1.2 the base arm, 1.1.3 the vertex, 1.1.4 the direction marker); 1.2.0 the angle's
+// Panel by child index: 1/0 the protractor; 1/1 the drawing (1/1/0 an empty sector, 1/1/1 the
+// line, 1/1/2 the base arm, 1/1/3 the vertex, 1/1/4 the direction marker); 1/2/0 the angle's
 // digits; 2 the direction keys, which shake as the warning; 3 "DifficultNextButton", its caption
-// at 3.0. Drawing with no direction warns and counts nothing. While the line grows the scene's
+// at 3/0. Drawing with no direction warns and counts nothing. While the line grows the scene's
 // input lock holds the level's keys; it is released after the judgement (also right after a star
 // animation has started), the line judged as a confirm judges an entry (drill_button.h). The third
 // wrong line shows the right one, and the key goes on.
-#include "drills/common/drill_button.h"
 #include "drills/common/drill_mode.h"
 
 class CMenu3_1ContentsSceneDifficultMode final : public drills::DrillMode {
@@ -52,10 +51,7 @@ namespace drills::menu03_1 {
 // The level's keys, by the action its mode takes.
 enum DrawingKey { kDrawLine, kOpen, kClose };
 
-extern const DrillButtonSpec kDifficultButtons;
-
-void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas);
+// The line as the panel lays it and the mode grows it.
+inline constexpr float kLineLength = 150, kLineWidth = 5;
 
 }  // namespace drills::menu03_1
-
-using CMenu3_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu03_1::kDifficultButtons>;

@@ -5,17 +5,20 @@
 //
 //   using CMenu3_1ContentsSceneEasyMode = drills::LevelMode<drills::menu03_1::ProtractorMode, kEasyLevel>;
 //
-// Panel by child index: 1.0 the protractor; 1.1 the angle (1.1.0 its sector, 1.1.1 the turning
-// arm, 1.1.2 the fixed arm, 1.1.3 the vertex); 2.0.0 the answer; 3 the keys; 4 the next button.
+// Panel by child index: 1/0 the protractor; 1/1 the angle (1/1/0 its sector, 1/1/1 the turning
+// arm, 1/1/2 the fixed arm, 1/1/3 the vertex); 2/0/0 the answer; 3 the keys; 4 the next button.
 // The angle is drawn in one of two variants: a draw of 0..1 after the angle, 1 for the angle
 // opening to the left of its fixed arm's far end (m_bLeftKaku; the fixed arm runs right of the
 // vertex). The vertex stays at x 0 of child 1 either way. The hint lays the protractor on the
 // angle (level 1) or turns it as the key does (level 2: a protractor the child turned comes back
 // upright) and writes the answer in red.
-#include "drills/common/drill_button.h"
 #include "drills/common/keypad_mode.h"
 
 namespace drills::menu03_1 {
+
+// Where the panel stands the angle and the protractor, and where the mode moves them from: the
+// vertex this far beside the fixed arm's middle, the protractor waiting at this height.
+inline constexpr float kVertexOffset = 75, kWaitingY = 122;
 
 struct ProtractorLevel {
   int kMin, kMax;  // the angle is base + 10 k
@@ -49,16 +52,4 @@ class ProtractorMode : public KeypadMode {
   const ProtractorLevel* m_level;  // not owned: each level's row is static
 };
 
-extern const ProtractorLevel kEasyLevel, kNomalLevel;
-extern const DrillButtonSpec kEasyButtons, kNomalButtons;
-
-void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas);
-void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
 }  // namespace drills::menu03_1
-
-using CMenu3_1ContentsSceneEasyMode = drills::LevelMode<drills::menu03_1::ProtractorMode, drills::menu03_1::kEasyLevel>;
-using CMenu3_1ContentsSceneNomalMode =
-    drills::LevelMode<drills::menu03_1::ProtractorMode, drills::menu03_1::kNomalLevel>;
-using CMenu3_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu03_1::kEasyButtons>;
-using CMenu3_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu03_1::kNomalButtons>;

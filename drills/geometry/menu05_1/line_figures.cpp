@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drills/geometry/figure_sketch.h"
+#include "drills/common/figure_sketch.h"
+#include "drills/common/panel_pieces.h"
 #include "engine/render/picture_registry.h"
 #include "shell/ui_kit.h"
 
@@ -116,13 +117,8 @@ engine::Vec2 InAngle(const MarkedAngle& a, float mark) {
   return Polar(a.vertex, std::max(beyondMark, ClearOfArms(a.from, a.sweep, half, 3)), a.from + a.sweep / 2);
 }
 
-engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string text, engine::Vec2 at,
-                               engine::Color colour = kFigureInk) {
-  engine::SceneObject& t = ui::MakeText(world, parent, "Label", std::move(text), kLabelFont, {90, 40},
-                                        engine::TextAlign::MiddleCenter, colour);
-  ui::Place(t, at);
-  return t;
-}
+// A name or a measure beside a figure's line, point or angle.
+constexpr TextStyle kFigureLabel{"Label", kLabelFont, {90, 40}, engine::TextAlign::MiddleCenter, true};
 
 }  // namespace
 
@@ -206,13 +202,14 @@ engine::SceneObject& MakeParallelFigure(engine::Engine& world, engine::SceneObje
     if (l.name.empty()) continue;
     const auto [from, to] = Span(l, kParallelSize * 0.5f);
     const engine::Vec2 end = l.direction == 0 ? from : to;
-    MakeLabel(world, figure, "「" + l.name + "」", end + (l.direction == 0 ? engine::Vec2{-8, 20} : engine::Vec2{26, -6}));
+    MakeLabel(world, figure, kFigureLabel, "「" + l.name + "」",
+              end + (l.direction == 0 ? engine::Vec2{-8, 20} : engine::Vec2{26, -6}));
   }
   for (const MarkedAngle& a : f.angles) {
     const bool given = a.label.find("°") != std::string::npos;
-    MakeLabel(world, figure, a.label, InAngle(a, kAngleMark), given ? kFigureInk : kMarkInk);
+    MakeLabel(world, figure, kFigureLabel, a.label, InAngle(a, kAngleMark), given ? kFigureInk : kMarkInk);
   }
-  if (!f.rectangle.empty()) MakeLabel(world, figure, "か", Centroid(f.rectangle));
+  if (!f.rectangle.empty()) MakeLabel(world, figure, kFigureLabel, "か", Centroid(f.rectangle));
   return figure;
 }
 
@@ -226,18 +223,18 @@ engine::SceneObject& MakeParallelogram(engine::Engine& world, engine::SceneObjec
                                                 {1, 1, 1, 1}, ParallelogramPicture(k));
   const std::vector<engine::Vec2> v = Placed(p);
   const engine::Vec2 c = Centroid(v);
-  for (int i = 0; i < 4; ++i) MakeLabel(world, figure, kVertexNames[i], v[i] + Unit(v[i] - c) * 26);
+  for (int i = 0; i < 4; ++i) MakeLabel(world, figure, kFigureLabel, kVertexNames[i], v[i] + Unit(v[i] - c) * 26);
   for (const std::string& side : p.shownSides) {
     const int i = VertexIndex(side.substr(0, 3)), j = VertexIndex(side.substr(3));
     const engine::Vec2 mid = (v[i] + v[j]) * 0.5f, along = Unit(v[j] - v[i]);
     engine::Vec2 out{along.y, -along.x};
     if ((mid.x - c.x) * out.x + (mid.y - c.y) * out.y < 0) out = out * -1.0f;
     const float cm = std::hypot(v[j].x - v[i].x, v[j].y - v[i].y) / kCm;
-    MakeLabel(world, figure, std::to_string(static_cast<int>(std::lround(cm))) + "cm", mid + out * 26);
+    MakeLabel(world, figure, kFigureLabel, std::to_string(static_cast<int>(std::lround(cm))) + "cm", mid + out * 26);
   }
   MarkedAngle a = InsideAngle(v, VertexIndex(p.shownAngle));
   a.label = std::to_string(static_cast<int>(std::lround(a.sweep))) + "°";
-  MakeLabel(world, figure, a.label, InAngle(a, kMarkRadius), kMarkInk);
+  MakeLabel(world, figure, kFigureLabel, a.label, InAngle(a, kMarkRadius), kMarkInk);
   return figure;
 }
 

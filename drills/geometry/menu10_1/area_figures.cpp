@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drills/geometry/figure_sketch.h"
+#include "drills/common/figure_sketch.h"
+#include "drills/common/panel_pieces.h"
 #include "engine/render/picture_registry.h"
 #include "shell/ui_kit.h"
 
@@ -140,11 +141,9 @@ void DrawPlainShape(engine::PictureCanvas& c, engine::Vec2 size) {
 
 constexpr engine::Vec2 kLabelSize{150, 50};
 
-engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, engine::Vec2 at, int fontSize = 28,
-                               engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-  engine::SceneObject& t = ui::MakeText(world, parent, "Label", "", fontSize, kLabelSize, align);
-  ui::Place(t, at);
-  return t;
+// A length beside a side (written by the level), or the "?" of what is asked.
+constexpr TextStyle SideLabel(int fontSize = 28, engine::TextAlign align = engine::TextAlign::MiddleCenter) {
+  return {"Label", fontSize, kLabelSize, align, true};
 }
 
 }  // namespace
@@ -256,10 +255,10 @@ engine::SceneObject& MakeCompositeFigure(engine::Engine& world, engine::SceneObj
     if (std::fabs(l.out.x) > 0.5f) {
       // Beside an upright side the text grows away from it, so a two-figure length stays clear.
       const bool right = l.out.x > 0;
-      MakeLabel(world, figure, mid + l.out * (gap + kLabelSize.x / 2), 28,
-                right ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight);
+      const engine::TextAlign away = right ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight;
+      MakeLabel(world, figure, SideLabel(28, away), "", mid + l.out * (gap + kLabelSize.x / 2));
     } else {
-      MakeLabel(world, figure, mid + l.out * (l.dimension ? 36.0f : 24.0f));
+      MakeLabel(world, figure, SideLabel(), "", mid + l.out * (l.dimension ? 36.0f : 24.0f));
     }
   }
   return figure;
@@ -274,20 +273,20 @@ engine::SceneObject& MakeRectangleFigure(engine::Engine& world, engine::SceneObj
   // Labels 0 to 2 by template: たて and 横; the side; "?" for たて, 横 and the area; "?" for the side and the area.
   switch (t) {
     case 0:
-      MakeLabel(world, figure, left);
-      MakeLabel(world, figure, bottom);
+      MakeLabel(world, figure, SideLabel(), "", left);
+      MakeLabel(world, figure, SideLabel(), "", bottom);
       break;
     case 1:
-      MakeLabel(world, figure, bottom);
+      MakeLabel(world, figure, SideLabel(), "", bottom);
       break;
     case 2:
-      MakeLabel(world, figure, left, 44).GetComponent<engine::Text>()->SetText("?");
-      MakeLabel(world, figure, bottom);
-      MakeLabel(world, figure, inside);
+      MakeLabel(world, figure, SideLabel(44), "?", left);
+      MakeLabel(world, figure, SideLabel(), "", bottom);
+      MakeLabel(world, figure, SideLabel(), "", inside);
       break;
     default:
-      MakeLabel(world, figure, bottom, 44).GetComponent<engine::Text>()->SetText("?");
-      MakeLabel(world, figure, inside);
+      MakeLabel(world, figure, SideLabel(44), "?", bottom);
+      MakeLabel(world, figure, SideLabel(), "", inside);
       break;
   }
   return figure;

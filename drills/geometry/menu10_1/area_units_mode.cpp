@@ -2,10 +2,7 @@
 
 #include "drills/common/child_path.h"
 #include "drills/common/drill_draws.h"
-#include "drills/common/drill_panel.h"
-#include "drills/geometry/question_head.h"
 #include "engine/time/tween.h"
-#include "shell/ui_kit.h"
 
 namespace drills::menu10_1 {
 
@@ -52,7 +49,7 @@ void CMenu10_1ContentsSceneDifficult1Mode::CrateQuestion() {
 }
 
 void CMenu10_1ContentsSceneDifficult1Mode::SetHintShown(bool shown) {
-  engine::SceneObject* mark = drills::ChildAt(Object(), {1, 1});
+  engine::SceneObject* mark = Object().GetChildAt({1, 1});
   if (!mark) return;
   engine::Tween::KillTarget(*mark);
   if (shown)
@@ -60,42 +57,3 @@ void CMenu10_1ContentsSceneDifficult1Mode::SetHintShown(bool shown) {
   else
     mark->SetLocalScale({0, 0, 0});
 }
-
-namespace drills::menu10_1 {
-namespace {
-
-constexpr CellSelector kUnits[] = {
-    {"Answer1Text", 0}, {"Answer2Text", 1}, {"Answer3Text", 2}, {"Answer4Text", 3}, {"Answer5Text", 4}};
-constexpr float kChoicesY = -120, kChoicePitch = 122;
-constexpr engine::Vec2 kChoiceSize{110, 100};
-
-}  // namespace
-
-const DrillButtonSpec kDifficult1Buttons = LevelButtons({10, 1, 4}, {.selectors = kUnits, .choice = {.checks = true}});
-
-void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = MakeModePanel(world, canvas, kDifficult1Buttons);
-  engine::SceneObject& panel = *parts.panel;
-  geometry::MakeQuestionHead(world, panel, 34, 90, 430, "□にあてはまる面積のたんいを\nえらびましょう。");
-
-  engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
-  engine::SceneObject& statement = MakeSheet(world, figure, "Statement", {620, 200}, {0, 220});
-  MakeFigureText(world, statement, "Text", 34, {590, 180}, {0, 0}, engine::TextAlign::MiddleCenter, true);
-  engine::SceneObject& mark = ui::MakeNode(world, figure, "AnswerMark");
-  ui::Place(mark, {0, 60});
-  MakeFigureText(world, mark, "Text", 32, {620, 60}, {0, 0})
-      .GetComponent<engine::Text>()
-      ->SetText("<color=#ff0000>わくでかこんだ たんいが こたえです。</color>");
-  mark.SetLocalScale({0, 0, 0});
-
-  engine::SceneObject& choices = ui::MakeNode(world, panel, "Choices");
-  ui::Place(choices, {0, kChoicesY});
-  for (int k = 0; k < 5; ++k)
-    parts.buttons.push_back(&MakeChoice(world, choices, kUnits[k].name, kAreaUnits[k], 44,
-                                        {(k - 2) * kChoicePitch, 0}, kChoiceSize));
-  MakeFrame(world, choices, {-2 * kChoicePitch, 0}, kChoiceSize);
-  BuildCheckButton(world, parts, kDifficult1Buttons);
-  EquipPanel<CMenu10_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
-}
-
-}  // namespace drills::menu10_1

@@ -3,7 +3,7 @@
 // (cm², m², a, ha, km², choices 0 to 4); a wrong choice marks the right one at once. The unit's
 // last level.
 //
-//   drills::menu10_1::BuildDifficult1ModePanel(world, canvas);   // level 4's panel
+//   drills::menu10_1::BuildDifficult1ModePanel(world, canvas);   // level 4's panel, in menu10_1_panels.cpp
 //
 // Panel: 1/0/0 the statement; 1/1 the answer mark, shown over 0.2 s with the answer; 2/0 to 2/4
 // the choices "Answer1Text" to "Answer5Text", 2/5 the frame, which glides in x only; 3 the check
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "drills/common/choice_mode.h"
-#include "drills/common/drill_button.h"
 
 class CMenu10_1ContentsSceneDifficult1Mode final : public drills::ChoiceMode {
  public:
@@ -40,11 +39,4 @@ struct AreaStatement {
 };
 extern const std::array<AreaStatement, 7> kAreaStatements;
 inline constexpr std::array<const char*, 5> kAreaUnits = {"cm²", "m²", "a", "ha", "km²"};
-
-extern const DrillButtonSpec kDifficult1Buttons;
-
-void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas);
-
 }  // namespace drills::menu10_1
-
-using CMenu10_1ContentsSceneDifficult1ModeButton = drills::DrillLevelButton<drills::menu10_1::kDifficult1Buttons>;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "drills/geometry/figure_sketch.h"
+#include "drills/common/figure_sketch.h"
+#include "drills/common/panel_pieces.h"
 #include "engine/render/picture_registry.h"
 #include "engine/time/tween.h"
 #include "engine/ui/turning_box.h"
@@ -77,12 +78,11 @@ void DrawGrid(engine::PictureCanvas& c) {
   s.Arrowhead({kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach}, 90, 14, kFigureInk);
 }
 
-engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string text, engine::Vec2 at,
-                               int fontSize = 26) {
-  engine::SceneObject& t = ui::MakeText(world, parent, "Label", std::move(text), fontSize, {70, 40});
-  ui::Place(t, at);
-  return t;
+// A name or a number beside a figure, in its font size.
+constexpr TextStyle FigureLabel(int fontSize) {
+  return {"Label", fontSize, {70, 40}, engine::TextAlign::MiddleCenter, true};
 }
+constexpr TextStyle kFigureLabel = FigureLabel(26);
 
 }  // namespace
 
@@ -178,7 +178,7 @@ engine::SceneObject& MakeCuboidNet(engine::Engine& world, engine::SceneObject& p
   for (int n = 1; n <= 14; ++n) {
     const engine::Vec2 p = CuboidNet().points[n - 1];
     const engine::Vec2 away{p.x < centre.x ? -1.0f : 1.0f, p.y < centre.y ? -1.0f : 1.0f};
-    MakeLabel(world, net, Circled(n), (p - centre) * kCm + away * 16.0f, 24);
+    MakeLabel(world, net, FigureLabel(24), Circled(n), (p - centre) * kCm + away * 16.0f);
   }
   return net;
 }
@@ -190,21 +190,24 @@ engine::SceneObject& MakeCuboidPicture(engine::Engine& world, engine::SceneObjec
   // inside the front face at B, and under the hidden corner H, between its dashed edges.
   constexpr engine::Vec2 kNameOffsets[8] = {{-18, 12}, {-16, -17}, {18, 14}, {-16, 16},
                                             {-18, -16}, {18, -16}, {20, -6}, {16, -16}};
-  for (int i = 0; i < 8; ++i) MakeLabel(world, cuboid, kCuboidVertexNames[i], Oblique(v[i]) + kNameOffsets[i]);
-  MakeLabel(world, cuboid, "あ", (Oblique(v[0]) + Oblique(v[2])) * 0.5f, 30);
+  for (int i = 0; i < 8; ++i)
+    MakeLabel(world, cuboid, kFigureLabel, kCuboidVertexNames[i], Oblique(v[i]) + kNameOffsets[i]);
+  MakeLabel(world, cuboid, FigureLabel(30), "あ", (Oblique(v[0]) + Oblique(v[2])) * 0.5f);
   return cuboid;
 }
 
 engine::SceneObject& MakePositionGrid(engine::Engine& world, engine::SceneObject& parent) {
   engine::SceneObject& grid = ui::MakeNode(world, parent, "Grid");
   ui::Place(ui::MakePicture(world, grid, "Lines", kGridPictureSize, {1, 1, 1, 1}, "Figure/Grid15_1"), {0, -35});
-  MakeLabel(world, grid, "0", {kGridLeft - 20, kGridLeft - 20});
-  for (int i = 1; i <= 5; ++i) MakeLabel(world, grid, std::to_string(i), {kGridLeft + kGridStep * i, kGridLeft - 26});
-  for (int j = 1; j <= 4; ++j) MakeLabel(world, grid, std::to_string(j), {kGridLeft - 26, kGridLeft + kGridStep * j});
+  MakeLabel(world, grid, kFigureLabel, "0", {kGridLeft - 20, kGridLeft - 20});
+  for (int i = 1; i <= 5; ++i)
+    MakeLabel(world, grid, kFigureLabel, std::to_string(i), {kGridLeft + kGridStep * i, kGridLeft - 26});
+  for (int j = 1; j <= 4; ++j)
+    MakeLabel(world, grid, kFigureLabel, std::to_string(j), {kGridLeft - 26, kGridLeft + kGridStep * j});
   engine::SceneObject& axes = ui::MakeNode(world, grid, "Axes");
   // Each axis named past its arrow's tip, apart from the numbers, so "5" and 横 do not read as one.
-  MakeLabel(world, axes, "横", {kGridLeft + 5 * kGridStep + kArrowReach + 22, kGridLeft});
-  MakeLabel(world, axes, "たて", {kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach + 20});
+  MakeLabel(world, axes, kFigureLabel, "横", {kGridLeft + 5 * kGridStep + kArrowReach + 22, kGridLeft});
+  MakeLabel(world, axes, kFigureLabel, "たて", {kGridLeft, kGridLeft + 4 * kGridStep + kArrowReach + 20});
   engine::SceneObject& marker =
       ui::MakePicture(world, grid, "Marker", {30, 30}, engine::Color::Bytes(230, 40, 40), "Object/circle_fill");
   marker.SetLocalPosition({kGridLeft + kGridStep, kGridLeft + kGridStep, 1});

@@ -3,7 +3,7 @@
 // levels 1 and 2 with its marks, the five nets of level 3, the numbered cuboid net of level 4, the
 // cuboid ABCD-EFGH of level 5 with its edge buttons' edges, and the grid of level 6.
 //
-//   SpinBox(*ChildAt(panel, {1, 0}), kCubeScale);       // a new question: the box turns from the start
+//   SpinBox(*panel.GetChildAt({1, 0}), kCubeScale);      // a new question: the box turns from the start
 //   const NumberedNet& net = CuboidNet();                // faces and the points ① to ⑭
 //
 // Nets lie in the plane in squares or rectangles, x right and y up; a net's faces meet along whole

@@ -40,7 +40,7 @@ void ColumnMultiplicationMode::SetQuestionText() {
 }
 
 void ColumnMultiplicationMode::SetHintText() {
-  engine::SceneObject* table = ChildAt(Object(), {1, 2});
+  engine::SceneObject* table = Object().GetChildAt({1, 2});
   if (!table) return;
   for (int row = 0; row + 1 < table->ChildCount(); ++row) {
     engine::SceneObject& cells = *table->Child(row);
@@ -51,7 +51,7 @@ void ColumnMultiplicationMode::SetHintText() {
 }
 
 void ColumnMultiplicationMode::SetHintTextInHint(int nCol, int nNumber) {
-  engine::SceneObject* row = ChildAt(Object(), {1, 2, nCol});
+  engine::SceneObject* row = Object().GetChildAt({1, 2, nCol});
   if (!row) return;
   const std::array<std::string, kHintCells> cells = HintRowCells(nNumber);
   for (int cell = 0; cell < kHintCells; ++cell)

@@ -45,14 +45,14 @@ const engine::Color kSydneySelected = engine::Color::Bytes(35, 127, 58);
 const engine::Color kUnselected{1, 1, 1, 1};
 
 void ColourSelector(const engine::SceneObject& panel, int child, engine::Color colour) {
-  engine::SceneObject* selector = ChildAt(panel, {1, child});
+  engine::SceneObject* selector = panel.GetChildAt({1, child});
   engine::Image* image = selector ? selector->GetComponent<engine::Image>() : nullptr;
   if (image) engine::Tween::ColorTo(*image, colour, kSelectorSeconds);
 }
 
 }  // namespace
 
-engine::SceneObject* MonthlyMeansMode::Container(int line) const { return ChildAt(Object(), {1, 0, line}); }
+engine::SceneObject* MonthlyMeansMode::Container(int line) const { return Object().GetChildAt({1, 0, line}); }
 
 void MonthlyMeansMode::OnStart() {
   DrillMode::OnStart();
@@ -213,7 +213,7 @@ void MonthlyMeansMode::SetWakuPostion(int nNumber) {
 }
 
 void MonthlyMeansMode::MoveWaku() {
-  engine::SceneObject* frame = ChildAt(Object(), {3, 0});
+  engine::SceneObject* frame = Object().GetChildAt({3, 0});
   engine::SceneObject* container = Container(0);
   engine::SceneObject* point = container ? container->Child(m_nSelectPostion) : nullptr;
   if (!frame || !point) return;

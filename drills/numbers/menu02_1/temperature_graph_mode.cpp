@@ -37,7 +37,7 @@ CMenu2_1ContentsSceneEasyMode::CMenu2_1ContentsSceneEasyMode()
                   .answerGroup = 3}) {}
 
 void CMenu2_1ContentsSceneEasyMode::BuildLists() {
-  if (engine::SceneObject* container = drills::ChildAt(Object(), {1, 0, 0}))
+  if (engine::SceneObject* container = Object().GetChildAt({1, 0, 0}))
     drills::menu02_1::ShowLine(*container, kHours, true);
   m_nTimeList.assign(std::begin(drills::menu02_1::kHourNames), std::end(drills::menu02_1::kHourNames));
   m_nBaseTempList.assign(std::begin(kBaseTemperatures), std::end(kBaseTemperatures));
@@ -49,7 +49,7 @@ void CMenu2_1ContentsSceneEasyMode::DestoryObject() {
   m_nBaseTempList.clear();
   m_nTempList.clear();
   m_nTimeList.clear();
-  if (engine::SceneObject* container = drills::ChildAt(Object(), {1, 0, 0}))
+  if (engine::SceneObject* container = Object().GetChildAt({1, 0, 0}))
     drills::menu02_1::ShowLine(*container, kHours, false);
 }
 
@@ -96,7 +96,7 @@ void CMenu2_1ContentsSceneEasyMode::WriteQuestion() {
 }
 
 void CMenu2_1ContentsSceneEasyMode::SetGraph() {
-  engine::SceneObject* container = drills::ChildAt(Object(), {1, 0, 0});
+  engine::SceneObject* container = Object().GetChildAt({1, 0, 0});
   if (!container) return;
   for (int k = 0; k < kHours && k < static_cast<int>(m_nTempList.size()); ++k)
     drills::menu02_1::PlacePoint(*container, kHours, k, drills::menu02_1::DayY(m_nTempList[k]));

@@ -1,12 +1,8 @@
-// Unit 6_1's button tables and keypad panels, laid out for the 720 x 1280 portrait reference and
-// within the narrowest canvas (628 wide): the question on its sheet at the top, the level's box
-// under it, the answer field, the keys.
+// Unit 6_1's rows and button tables.
 #include "drills/numbers/menu06_1/menu06_1_levels.h"
 
-#include "drills/common/drill_panel.h"
-#include "drills/numbers/keypad_buttons.h"
+#include "drills/common/numbers_keypad.h"
 #include "drills/numbers/menu06_1/rounding_texts.h"
-#include "shell/ui_kit.h"
 
 namespace drills::menu06_1 {
 
@@ -20,50 +16,9 @@ const PlaceRoundingLevel kRoundDownLevel = {
 namespace {
 
 constexpr CellSelector kThousands[] = {{"Left", 0}, {"Right", 1}};
-const engine::Color kMarkerColour = engine::Color::Bytes(230, 60, 60);
-
 // Level 4's boxes: "MaxAnswer" selects the first box, which holds the smallest number.
 constexpr CellSelector kRangeBoxes[] = {{"MaxAnswer", 0}, {"MinAnswer", 1}};
 constexpr EditingKey kEraser[] = {{"EraserButton", EditAction::Erase}};
-
-constexpr float kSheetY = 350, kBoxY = 100, kAnswerY = -110;
-constexpr engine::Vec2 kSheetSize{600, 270}, kBoxSize{600, 220};
-const engine::Color kRangeColour = engine::Color::Bytes(255, 120, 120, 150);
-
-// Child 0: the question on its sheet.
-PanelParts StartPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec) {
-  PanelParts parts = MakeModePanel(world, canvas, spec);
-  engine::SceneObject& sheet = MakeSheet(world, *parts.panel, "Sheet", kSheetSize, {0, kSheetY});
-  MakeFigureText(world, sheet, "Question", 32, {560, 250}, {0, 0}, engine::TextAlign::MiddleLeft, true);
-  return parts;
-}
-
-// The box of child 1 at 1/0, with texts made by the caller.
-engine::SceneObject& Box(engine::Engine& world, engine::SceneObject& figure, const char* name) {
-  return MakeSheet(world, figure, name, kBoxSize, {0, kBoxY});
-}
-
-engine::SceneObject& BoxText(engine::Engine& world, engine::SceneObject& box, const char* name, int fontSize, float y,
-                             bool wrap = false) {
-  return MakeFigureText(world, box, name, fontSize, {560, wrap ? 90.0f : fontSize * 1.5f}, {0, y},
-                        wrap ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleCenter, wrap);
-}
-
-// Child 2: the answer field (2/0, its text 2/0/0) with its caption (2/1) and, where `unit` is
-// given, the unit after it (2/2); then the controls.
-void FinishWithField(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, bool backSpace,
-                     const char* unit = nullptr) {
-  engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
-  MakeAnswerCell(world, answers, "AnswerBox", {30, kAnswerY}, {360, 104}, 64);
-  MakeFigureText(world, answers, "AnswerLabel", 36, {120, 80}, {-220, kAnswerY})
-      .GetComponent<engine::Text>()
-      ->SetText("こたえ");
-  if (unit)
-    MakeFigureText(world, answers, "Tani", 40, {80, 80}, {255, kAnswerY}).GetComponent<engine::Text>()->SetText(unit);
-  BuildControls(
-      world, parts, spec,
-      {.keysHideWithHint = true, .eraser = "EraserButton", .backSpace = backSpace ? "BackSpaceButton" : nullptr});
-}
 
 }  // namespace
 
@@ -76,136 +31,5 @@ const DrillButtonSpec kDifficult2Buttons = LevelButtons({6, 1, 5}, numbers::kRed
 const DrillButtonSpec kDifficult3Buttons = LevelButtons({6, 1, 6}, numbers::kRedHintKeypadButtons);
 const DrillButtonSpec kDifficult4Buttons = LevelButtons({6, 1, 7}, numbers::kRedHintKeypadButtons);
 const DrillButtonSpec kDifficult5Buttons = LevelButtons({6, 1, 8}, numbers::kRedHintKeypadButtons);
-
-// Level 1: the number line under the question, from the lower thousand at x −200 to the upper at
-// x 200, ticks every hundred, and the count's marker over it; the two thousands to choose from,
-// the frame and the answer mark; the check button.
-void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kEasyButtons);
-  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  ui::Place(figure, {0, 80});
-  engine::SceneObject& line = ui::MakeNode(world, figure, "NumberLine");
-  for (float x : {-200.0f, 200.0f}) MakeFigureText(world, line, "Label", 30, {160, 44}, {x, -24});
-  MakeRule(world, line, "Line", {0, 20}, {460, 4});
-  for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, 20}, {3, i % 10 == 0 ? 40.0f : 20.0f});
-  engine::SceneObject& marker = ui::MakeNode(world, figure, "Marker");
-  MakeFigureText(world, marker, "Label", 30, {160, 44}, {0, 48}).GetComponent<engine::Text>()->SetColor(kMarkerColour);
-  ui::Place(ui::MakePicture(world, marker, "Pin", {6, 50}, kMarkerColour, ""), {0, 0});
-  line.SetLocalScale({0, 0, 0});
-  marker.SetLocalScale({0, 0, 0});
-
-  engine::SceneObject& choices = ui::MakeNode(world, *parts.panel, "Choices");
-  constexpr float kChoicesY = -100;
-  constexpr engine::Vec2 kCard{240, 100};
-  for (const CellSelector& s : kThousands)
-    parts.buttons.push_back(&MakeChoice(world, choices, s.name, "", 44, {-150.0f + 300 * s.cell, kChoicesY}, kCard));
-  MakeFrame(world, choices, {-150, kChoicesY}, {0, 0});
-  engine::SceneObject& mark = ui::MakePicture(world, choices, "Mark", {180, 180}, {1, 1, 1, 0}, "Object/circle");
-  mark.SetLocalPosition({0, 100, 0});
-  BuildCheckButton(world, parts, kEasyButtons);
-  EquipPanel<CMenu6_1ContentsSceneEasyMode, kEasyButtons>(parts);
-}
-
-// Level 2: the hint box shows the measure with its deciding digit, the rule and the answer.
-void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kNomalButtons);
-  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& hint = Box(world, figure, "Hint");
-  BoxText(world, hint, "Measure", 56, 62);
-  BoxText(world, hint, "Rule", 26, -8, true);
-  BoxText(world, hint, "Answer", 48, -72);
-  hint.SetLocalScale({0, 0, 0});
-  FinishWithField(world, parts, kNomalButtons, false, "");
-  EquipPanel<CMenu6_1ContentsSceneNomalMode, kNomalButtons>(parts);
-}
-
-// Level 3: the data box, always shown, with the prefecture and its population.
-void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kDifficultButtons);
-  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& data = Box(world, figure, "Data");
-  BoxText(world, data, "Name", 40, 45);
-  BoxText(world, data, "Population", 64, -35);
-  FinishWithField(world, parts, kDifficultButtons, true);
-  EquipPanel<CMenu6_1ContentsSceneDifficultMode, kDifficultButtons>(parts);
-}
-
-// Level 4: the number line from X − 5 (x −200) to X + 5 (x 200) and the range bar over X − 5 to
-// X + 4; two boxes, the frame on the first.
-void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kDifficult1Buttons);
-  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& line = Box(world, figure, "NumberLine");
-  BoxText(world, line, "Caption", 36, 70);
-  for (int i = 0; i < 3; ++i) MakeFigureText(world, line, "Label", 36, {120, 50}, {-200.0f + 200 * i, -60});
-  MakeRule(world, line, "Line", {0, -10}, {500, 4});
-  for (int i = 0; i <= 10; ++i) MakeRule(world, line, "Tick", {-200.0f + 40 * i, -10}, {3, i % 5 == 0 ? 36.0f : 18.0f});
-  engine::SceneObject& range = ui::MakePicture(world, figure, "Range", {360, 20}, kRangeColour, "");
-  range.SetPivot({0, 0.5f});
-  ui::Place(range, {-200, kBoxY + 14});
-  line.SetLocalScale({0, 0, 0});
-  range.SetLocalScale({0, 0, 0});
-
-  engine::SceneObject& answers = ui::MakeNode(world, *parts.panel, "Answers");
-  constexpr engine::Vec2 kBox{200, 104};
-  for (const CellSelector& s : kRangeBoxes)
-    parts.buttons.push_back(&MakeAnswerCell(world, answers, s.name, {-150.0f + 300 * s.cell, kAnswerY}, kBox, 64));
-  MakeFrame(world, answers, {-150, kAnswerY}, kBox);
-  MakeFigureText(world, answers, "Kara", 48, {80, 80}, {0, kAnswerY}).GetComponent<engine::Text>()->SetText("～");
-  for (int i = 0; i < 2; ++i)
-    MakeFigureText(world, answers, "Caption", 28, {260, 40}, {-150.0f + 300 * i, kAnswerY + 74})
-        .GetComponent<engine::Text>()
-        ->SetText(i == 0 ? "いちばん小さい数" : "いちばん大きい数");
-  BuildControls(world, parts, kDifficult1Buttons, {.keysHideWithHint = true, .eraser = "EraserButton"});
-  EquipPanel<CMenu6_1ContentsSceneDifficult1Mode, kDifficult1Buttons>(parts);
-}
-
-namespace {
-
-// Levels 5 and 6: the number box, always shown.
-template <class Mode, const DrillButtonSpec& kButtons>
-void BuildPlaceRoundingPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kButtons);
-  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& box = Box(world, figure, "Number");
-  BoxText(world, box, "Caption", 40, 50);
-  BoxText(world, box, "Number", 72, -35);
-  FinishWithField(world, parts, kButtons, true);
-  EquipPanel<Mode, kButtons>(parts);
-}
-
-}  // namespace
-
-void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  BuildPlaceRoundingPanel<CMenu6_1ContentsSceneDifficult2Mode, kDifficult2Buttons>(world, canvas);
-}
-
-void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  BuildPlaceRoundingPanel<CMenu6_1ContentsSceneDifficult3Mode, kDifficult3Buttons>(world, canvas);
-}
-
-// Level 7: the hint box with the place and kind of rounding and the rounded prices.
-void BuildDifficult4ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kDifficult4Buttons);
-  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& hint = Box(world, figure, "Hint");
-  BoxText(world, hint, "Rounding", 40, 45);
-  BoxText(world, hint, "Prices", 56, -35);
-  hint.SetLocalScale({0, 0, 0});
-  FinishWithField(world, parts, kDifficult4Buttons, true, "円");
-  EquipPanel<CMenu6_1ContentsSceneDifficult4Mode, kDifficult4Buttons>(parts);
-}
-
-// Level 8: the data box, always shown, and the hint line under the calculation.
-void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kDifficult5Buttons);
-  engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
-  engine::SceneObject& data = Box(world, figure, "Data");
-  BoxText(world, data, "Rounding", 40, 62);
-  BoxText(world, data, "Calculation", 52, 0);
-  MakeFigureText(world, figure, "HintLine", 44, {560, 66}, {0, kBoxY - 68}).SetLocalScale({0, 0, 0});
-  FinishWithField(world, parts, kDifficult5Buttons, true);
-  EquipPanel<CMenu6_1ContentsSceneDifficult5Mode, kDifficult5Buttons>(parts);
-}
 
 }  // namespace drills::menu06_1

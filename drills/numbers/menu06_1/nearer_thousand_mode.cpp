@@ -65,7 +65,7 @@ void CMenu6_1ContentsSceneEasyMode::CrateQuestion() {
   drills::SetTextAt(panel, {1, 0, 0}, People(m_nLeftNumber));
   drills::SetTextAt(panel, {1, 0, 1}, People(m_nRightNumber));
   drills::SetTextAt(panel, {1, 1, 0}, People(m_nQuestionNumber));
-  if (engine::SceneObject* marker = drills::ChildAt(panel, {1, 1})) {
+  if (engine::SceneObject* marker = panel.GetChildAt({1, 1})) {
     const float x = static_cast<float>(m_nQuestionNumber - m_nLeftNumber) /
                         static_cast<float>(m_nRightNumber - m_nLeftNumber) * 2 * kLineHalf -
                     kLineHalf;
@@ -82,16 +82,16 @@ void CMenu6_1ContentsSceneEasyMode::SetHintShown(bool shown) {
 
 bool CMenu6_1ContentsSceneEasyMode::ConfirmRefused() {
   if (m_nSelectNumber >= 0) return false;
-  drills::WarnWithShake({drills::ChildAt(Object(), {2, 0}), drills::ChildAt(Object(), {2, 1})});
+  drills::WarnWithShake({Object().GetChildAt({2, 0}), Object().GetChildAt({2, 1})});
   return true;
 }
 
 void CMenu6_1ContentsSceneEasyMode::MaruBatuAnimationStart(bool bMaru) {
-  if (engine::SceneObject* mark = drills::ChildAt(Object(), {2, 3})) drills::MaruBatuAnimationStart(*mark, bMaru);
+  if (engine::SceneObject* mark = Object().GetChildAt({2, 3})) drills::MaruBatuAnimationStart(*mark, bMaru);
 }
 
 void CMenu6_1ContentsSceneEasyMode::ShowHint() {
-  engine::SceneObject* mark = drills::ChildAt(Object(), {2, 3});
+  engine::SceneObject* mark = Object().GetChildAt({2, 3});
   if (!mark) {
     ChoiceMode::ShowHint();
     return;

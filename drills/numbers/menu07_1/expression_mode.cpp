@@ -24,7 +24,7 @@ void ExpressionMode::WriteQuestion() {
   }
   SetTextAt(panel, {1, 0}, texts.expression);
   for (std::size_t i = 0; i < texts.hints.size(); ++i)
-    if (engine::SceneObject* group = ChildAt(panel, {1, 1})) SetTextAt(*group, {static_cast<int>(i)}, texts.hints[i]);
+    if (engine::SceneObject* group = panel.GetChildAt({1, 1})) SetTextAt(*group, {static_cast<int>(i)}, texts.hints[i]);
 }
 
 void ExpressionMode::SetHintShown(bool shown) { SetScaleAt(Object(), {1, 1}, shown ? 1 : 0); }

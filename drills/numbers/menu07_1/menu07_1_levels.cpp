@@ -1,6 +1,6 @@
 #include "drills/numbers/menu07_1/menu07_1_levels.h"
 
-#include "drills/numbers/keypad_buttons.h"
+#include "drills/common/numbers_keypad.h"
 #include "drills/numbers/menu07_1/bracket_expressions.h"
 #include "drills/numbers/menu07_1/mixed_operation_expressions.h"
 

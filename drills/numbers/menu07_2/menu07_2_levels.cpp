@@ -1,6 +1,6 @@
 #include "drills/numbers/menu07_2/menu07_2_levels.h"
 
-#include "drills/numbers/keypad_buttons.h"
+#include "drills/common/numbers_keypad.h"
 
 namespace drills::menu07_2 {
 

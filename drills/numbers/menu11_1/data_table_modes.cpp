@@ -90,7 +90,7 @@ void CMenu11_1ContentsSceneEasyMode::CrateQuestion() {
 }
 
 void CMenu11_1ContentsSceneEasyMode::WriteQuestion() {
-  engine::SceneObject* places = drills::ChildAt(Object(), {1});
+  engine::SceneObject* places = Object().GetChildAt({1});
   if (!places || m_nMondaiList.size() != kPlaces || m_sprList.size() != kShapeKinds) return;
   for (int i = 0; i < kPlaces; ++i) {
     engine::SceneObject* place = places->Child(i);

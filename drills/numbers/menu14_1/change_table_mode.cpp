@@ -42,8 +42,8 @@ void ChangeTableMode::WriteQuestion() {
 }
 
 void ChangeTableMode::LayColumns() {
-  engine::SceneObject* container = ChildAt(Object(), {1, 0, 1});
-  engine::SceneObject* column = container ? ChildAt(*container, {0}) : nullptr;
+  engine::SceneObject* container = Object().GetChildAt({1, 0, 1});
+  engine::SceneObject* column = container ? container->GetChildAt({0}) : nullptr;
   if (!column) return;
   RemoveChildrenFrom(*container, 1);
   const int n = m_nAnswerNumber, count = m_level->columns(n);
@@ -53,7 +53,7 @@ void ChangeTableMode::LayColumns() {
     col.SetLocalScale({1, 1, 1});
     col.SetLocalPosition({c * a + kTableLeft, kColumnY, 0});
     for (int cell = 0; cell < 2; ++cell)
-      if (engine::SceneObject* text = ChildAt(col, {cell}))
+      if (engine::SceneObject* text = col.GetChildAt({cell}))
         text->SetLocalPosition({a / 2, cell == 0 ? kCellY : -kCellY, 0});
     SetTextAt(col, {0}, Plain(m_level->top(c, n)));
     SetTextAt(col, {1}, Plain(m_level->bottom(c, n)));
@@ -83,7 +83,7 @@ void ChangeTableMode::ResetEntry() {
 
 bool ChangeTableMode::ConfirmRefused() {
   if (m_nSelectNumber != -1) return false;
-  WarnWithShake({ChildAt(Object(), {3})}, {.seconds = 0.5f, .strength = 0.1f});
+  WarnWithShake({Object().GetChildAt({3})}, {.seconds = 0.5f, .strength = 0.1f});
   return true;
 }
 
