@@ -16,6 +16,7 @@ namespace assets {
 
 // MIDI note numbers of the natural notes the tunes use.
 namespace notes {
+// clang-format off
 enum Note : int {
   E2 = 40, F2 = 41, G2 = 43, A2 = 45, B2 = 47,
   C3 = 48, D3 = 50, E3 = 52, F3 = 53, G3 = 55, A3 = 57, B3 = 59,
@@ -24,6 +25,7 @@ enum Note : int {
   C6 = 84, E6 = 88, G6 = 91,
   C7 = 96, E7 = 100, G7 = 103,
 };
+// clang-format on
 }  // namespace notes
 
 double NoteHz(int note);

@@ -7,6 +7,7 @@
 // overshoot 1.70158.
 namespace engine {
 
+// clang-format off
 enum class Ease {
   Linear,
   InSine, OutSine, InOutSine,
@@ -17,6 +18,7 @@ enum class Ease {
   InExpo, OutExpo, InOutExpo,
   InBack, OutBack, InOutBack,
 };
+// clang-format on
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 

@@ -66,6 +66,7 @@ using Grid15_1 = CMenu15_1ContentsSceneDifficult3Mode;
 TEST(GeometryCleanUp, BackToTheMenuDropsTheListsAndKeepsTheQuestionTheNextStartGoesOnFrom) {
   const auto none = [](Level&) { return Sizes{}; };
   // 5_1 has no lists to drop, and its level 1 no question to avoid.
+  // clang-format off
   const LevelCleanUp levels[] = {
       // 3_1 drops level 4's sizes only, and never cleans level 5 up.
       {3, 1, 1, none, {}, {5, 1}, {5, 6, 0}, Question<&Protractor::m_nKakudo>, {60}},
@@ -98,6 +99,7 @@ TEST(GeometryCleanUp, BackToTheMenuDropsTheListsAndKeepsTheQuestionTheNextStartG
       {15, 1, 6, none, {}, {3, 2}, {3, 4, 2, 1}, Question<&Grid15_1::m_nYokoPosition, &Grid15_1::m_nTatePosition>,
        {4, 1}},
   };
+  // clang-format on
   for (const LevelCleanUp& c : levels) {
     SCOPED_TRACE(std::to_string(c.chapter) + "_" + std::to_string(c.unit) + " level " + std::to_string(c.level));
     tests::DrillLevel level(c.chapter, c.unit, c.level, c.open);

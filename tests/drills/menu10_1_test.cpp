@@ -117,6 +117,7 @@ TEST(Menu10_1, RectangleQuestionsWriteTheirTemplatesLabelsFormulaAndUnit) {
     const char* unit;
     int answer;
   };
+  // clang-format off
   const Case cases[] = {
       {{0, 8, 3}, "たてが8cm、横が3の長方形の面積は、 何cm²ですか。", {"<size=48>8</size>cm", "<size=48>3</size>cm"},
        "長方形の面積=たて×横 または 横×たて", "cm²", 24},
@@ -127,6 +128,7 @@ TEST(Menu10_1, RectangleQuestionsWriteTheirTemplatesLabelsFormulaAndUnit) {
       {{3, 7}, "面積が49cm²の正方形があります。この正方形の1辺の長さは、 何㎝ですか。", {"?", "<size=48>49</size>cm"},
        "正方形の面積=1辺×1辺", "cm", 7},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
     tests::DrillLevel level(10, 1, 2, c.draws);

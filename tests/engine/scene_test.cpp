@@ -268,6 +268,7 @@ TEST_F(SceneTest, TheDrawRevisionCountsEveryChangeToWhatIsDrawn) {
     std::function<void()> change;
     bool again = true;  // the same change made again counts nothing
   };
+  // clang-format off
   const Case cases[] = {
       {"active", [&] { o.SetActive(false); }},
       {"name", [&] { o.SetName("Renamed"); }},
@@ -307,6 +308,7 @@ TEST_F(SceneTest, TheDrawRevisionCountsEveryChangeToWhatIsDrawn) {
          Frame();
        }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     uint64_t before = world.DrawRevision();

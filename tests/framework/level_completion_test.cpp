@@ -31,6 +31,7 @@ struct UnitRows {
 
 void PrintTo(const UnitRows& rows, std::ostream* out) { *out << "unit " << rows.chapter << "_" << rows.unit; }
 
+// clang-format off
 const UnitRows kUnits[] = {
     {1, 1,
      {{"<size=42>大きい数のしくみ1</size>", kNext},
@@ -39,7 +40,9 @@ const UnitRows kUnits[] = {
       {"かけ算1", kNext},
       {"かけ算2", kNext},
       {"かけ算3", kAll}}},
-    {2, 1, {{"折れ線グラフ1", kNext}, {"折れ線グラフ2", kNext, "NomalNextButton"}, {"折れ線グラフ3", kAll, "DifficultNextButton"}}},
+    {2, 1,
+     {{"折れ線グラフ1", kNext}, {"折れ線グラフ2", kNext, "NomalNextButton"},
+      {"折れ線グラフ3", kAll, "DifficultNextButton"}}},
     {3, 1,
      {{"はかり方1", kNext},
       {"はかり方2", kNext},
@@ -82,7 +85,8 @@ const UnitRows kUnits[] = {
     {8, 4, {{"かんたん1", kNext}, {"かんたん2", kNext}, {"ふつう", kNext}, {"文章問題", kAll}}},
     {9, 1, {{"表し方1", kNext}, {"表し方2", kNext}, {"表し方3", kNext}, {"表し方4", kNext}, {"表し方5", kAll}}},
     {9, 2,
-     {{"しくみ1", kNext}, {"しくみ2", kNext}, {"しくみ3", kNext, "KakuninButton"}, {"しくみ4", "すべてクリアーしました。"}}},
+     {{"しくみ1", kNext}, {"しくみ2", kNext}, {"しくみ3", kNext, "KakuninButton"},
+      {"しくみ4", "すべてクリアーしました。"}}},
     {9, 3,
      {{"かんたん1", kNext}, {"かんたん2", kNext}, {"ふつう1", kNext}, {"ふつう2", kNext}, {"むずかしい1", kNext},
       {"むずかしい2", kNext}, {"むずかしい3", kNext}, {"文章問題", kAll}}},
@@ -103,9 +107,14 @@ const UnitRows kUnits[] = {
      {{"表し方1", kNext}, {"表し方2", kNext}, {"表し方3", kNext, "DifficultNextButton"}, {"表し方4", kNext},
       {"表し方5", kNext}, {"表し方6", kAll}}},
     {13, 2,
-     {{"分数の大きさ1", kNext, "EasyNextButton"}, {"分数の大きさ2", kNext, "NomalNextButton"}, {"分数の大きさ3", kAll}}},
-    {13, 3, {{"かんたん", kNext}, {"ふつう1", kNext}, {"ふつう2", kNext}, {"むすかしい1", kNext}, {"むすかしい2", kAll}}},
-    {13, 4, {{"かんたん", kNext}, {"ふつう1", kNext}, {"ふつう2", kNext}, {"むすかしい1", kNext}, {"むすかしい2", kAll}}},
+     {{"分数の大きさ1", kNext, "EasyNextButton"}, {"分数の大きさ2", kNext, "NomalNextButton"},
+      {"分数の大きさ3", kAll}}},
+    {13, 3,
+     {{"かんたん", kNext}, {"ふつう1", kNext}, {"ふつう2", kNext}, {"むすかしい1", kNext},
+      {"むすかしい2", kAll}}},
+    {13, 4,
+     {{"かんたん", kNext}, {"ふつう1", kNext}, {"ふつう2", kNext}, {"むすかしい1", kNext},
+      {"むすかしい2", kAll}}},
     {14, 1, {{"変わり方調べ1", kNext}, {"変わり方調べ2", kNext}, {"変わり方調べ3", kAll}}},
     {15, 1,
      {{"直方体と立方体", kNext, "EasyNextButton"},
@@ -115,6 +124,7 @@ const UnitRows kUnits[] = {
       {"<size=42>面や辺の垂直・平行</size>", kNext, "Difficult2NextButton"},
       {"位置の表し方", kAll}}},
 };
+// clang-format on
 
 std::map<std::string, int> IntSettings(engine::Harness& h) {
   std::map<std::string, int> out;

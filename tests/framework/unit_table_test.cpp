@@ -90,6 +90,7 @@ TEST(UnitNames, ALevelsClassesModeObjectAndNextButtonComeFromItsNumbers) {
     const char* modeObject;
     const char* nextButton;
   };
+  // clang-format off
   static constexpr Case cases[] = {
       {{9, 2, 1}, "CMenu9_2ContentsSceneEasyMode", "CMenu9_2ContentsSceneEasyModeButton", "EasyMode", "EasyNextButton"},
       {{9, 2, 2}, "CMenu9_2ContentsSceneNomalMode", "CMenu9_2ContentsSceneNomalModeButton", "NomalMode",
@@ -101,6 +102,7 @@ TEST(UnitNames, ALevelsClassesModeObjectAndNextButtonComeFromItsNumbers) {
       {{13, 1, 3}, "CMenu13_1ContentsSceneDifficultMode", "CMenu13_1ContentsSceneDifficultModeButton",
        "DifficultMode", "DifficultNextButton"},
   };
+  // clang-format on
   static_assert(std::string_view(cases[3].id.ButtonClass()) == "CMenu12_2ContentsSceneDifficult6ModeButton",
                 "static tables hold the names made at compile time");
   for (const Case& c : cases) {

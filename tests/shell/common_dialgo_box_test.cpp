@@ -50,6 +50,7 @@ TEST(CommonDialgoBox, EachFormShowsItsGroupRunsTheActionOfThePressedButtonAndClo
     int ok, yes, no;
     const char* labels[3];  // OK, Yes, No after the call
   };
+  // clang-format off
   const Case cases[] = {
       {"1", [](DialogScene& t) { t.Box().ShowDialogBox("T", "B", t.Ok()); }, 1, kOk, 1, 0, 0,
        {"OK", "はい", "いいえ"}},
@@ -62,6 +63,7 @@ TEST(CommonDialgoBox, EachFormShowsItsGroupRunsTheActionOfThePressedButtonAndClo
       {"5: No only closes", [](DialogScene& t) { t.Box().ShowDialogBox("T", "B", "リセット", "しない", t.Yes()); },
        2, kNo, 0, 0, 0, {"OK", "リセット", "しない"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DialogScene t;
