@@ -590,10 +590,11 @@ void CairoPainter::DrawItemOn(cairo_t* cr, const Prepared& p) {
 
 bool CairoPainter::DrawLightLayers(cairo_t* cr, const Prepared& under, const Prepared& over) {
   if (under.kind != Kind::Image || over.kind != Kind::Image) return false;
+  const auto& lower = static_cast<const Image&>(*under.item->drawable);
+  const auto& upper = static_cast<const Image&>(*over.item->drawable);
   BurstPainter::Plan a, b;
-  return BurstPlan(cr, *under.item, static_cast<const Image&>(*under.item->drawable), a) &&
-         BurstPlan(cr, *over.item, static_cast<const Image&>(*over.item->drawable), b) && BurstPainter::Layerable(a, b) &&
-         m_bursts.Draw(cairo_get_target(cr), {a, b}, *m_drawing);
+  return lower.Sprite() == upper.Sprite() && BurstPlan(cr, *under.item, lower, a) && BurstPlan(cr, *over.item, upper, b) &&
+         BurstPainter::Layerable(a, b) && m_bursts.Draw(cairo_get_target(cr), {a, b}, *m_drawing);
 }
 
 bool CairoPainter::BurstPlan(cairo_t* cr, const DrawItem& item, const Image& image, BurstPainter::Plan& plan) const {
