@@ -39,6 +39,7 @@ class RayRows {
   struct Ray {
     Side sides[3];  // its two sides, and ahead of the centre
     int ys, ye;     // the rows it may cross
+    int xs, xe;     // and the columns
   };
 
   Vec2 m_centre;
@@ -92,8 +93,10 @@ RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, flo
     }
     r.ys = static_cast<int>(std::floor(top)) - 1;
     r.ye = static_cast<int>(std::ceil(bottom)) + 2;
+    r.xs = static_cast<int>(std::floor(left)) - 1;
+    r.xe = static_cast<int>(std::ceil(right)) + 2;
     // A box beside the centre (a strip left of a dialog's panel) meets only a few of the rays.
-    if (r.ys < y1 && r.ye > y0 && std::floor(left) - 1 < x1 && std::ceil(right) + 2 > x0) m_active[m_count++] = k;
+    if (r.ys < y1 && r.ye > y0 && r.xs < x1 && r.xe > x0) m_active[m_count++] = k;
   }
 }
 
@@ -113,7 +116,7 @@ int RayRows::Row(int y, int x0, int x1, uint8_t* cover, Span* spans) const {
   int count = 0;
   for (int a = 0; a < m_count; ++a) {
     const Ray& r = m_rays[m_active[a]];
-    if (y < r.ys || y >= r.ye) continue;
+    if (y < r.ys || y >= r.ye || r.xs >= x1 || r.xe <= x0) continue;
     std::array<float, 3> at, perPixel;
     float anyLo = rowLo, anyHi = rowHi, wholeLo = anyLo, wholeHi = anyHi;
     bool none = false, notWhole = false;
@@ -168,6 +171,17 @@ int RayRows::Row(int y, int x0, int x1, uint8_t* cover, Span* spans) const {
 
 bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// The pixels of two lists of spans (each in order and apart) as one such list; returns its count.
+int MergeSpans(const Span* a, int na, const Span* b, int nb, Span* out) {
+  int n = 0;
+  for (int i = 0, k = 0; i < na || k < nb;) {
+    const Span next = k == nb || (i < na && a[i].x0 <= b[k].x0) ? a[i++] : b[k++];
+    if (n > 0 && next.x0 <= out[n - 1].x1) out[n - 1].x1 = std::max(out[n - 1].x1, next.x1);
+    else out[n++] = next;
+  }
+  return n;
+}
+
 // A colour times a tint, as 0xRRGGBB.
 uint32_t Tinted(Color c, Color tint) {
   const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -175,6 +189,35 @@ uint32_t Tinted(Color c, Color tint) {
 }
 
 }  // namespace
+
+// A planned burst's rays over its whole square (a frame draws them a band at a time).
+class BurstPainter::Rays {
+ public:
+  explicit Rays(const Plan& plan)
+      : m_burst(plan.burst), m_count(plan.burst->rays), m_degrees(plan.burst->rayDegrees), m_centre(plan.centre),
+        m_xAxis(plan.xAxis), m_yAxis(plan.yAxis), m_reach(plan.reach),
+        rows(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, plan.reach,
+             static_cast<int>(std::floor(plan.centre.x - plan.reach)), static_cast<int>(std::floor(plan.centre.y - plan.reach)),
+             static_cast<int>(std::ceil(plan.centre.x + plan.reach)), static_cast<int>(std::ceil(plan.centre.y + plan.reach))) {}
+
+  bool Of(const Plan& plan) const {
+    return plan.burst == m_burst && plan.burst->rays == m_count && plan.burst->rayDegrees == m_degrees &&
+           plan.centre == m_centre && plan.xAxis == m_xAxis && plan.yAxis == m_yAxis && plan.reach == m_reach;
+  }
+
+ private:
+  const RayBurst* m_burst;
+  int m_count;
+  float m_degrees;
+  Vec2 m_centre, m_xAxis, m_yAxis;
+  float m_reach;
+
+ public:
+  const RayRows rows;
+};
+
+BurstPainter::BurstPainter() = default;
+BurstPainter::~BurstPainter() = default;
 
 bool BurstPainter::PlanFor(const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour, const PixelRect& clip,
                            Plan& plan) {
@@ -190,8 +233,11 @@ bool BurstPainter::PlanFor(const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv,
       std::fabs(du.x * dv.x + du.y * dv.y) > 0.005f * lu * lv || std::fabs(lu - lv) > 0.005f * std::max(lu, lv) ||
       lu > kFar || lv > kFar)
     return false;
-  // The picture's right and down on the screen; its reach, half its larger side.
-  plan = {&burst, centre, du * (1 / lu), dv * (-1 / lv), std::max(lu, lv) / 2, colour, {}};
+  // The picture's right and down on the screen; its reach, half its larger side, to a 256th of a
+  // pixel: the sides' lengths of a burst turned two ways differ in their last bits, its layers
+  // (Layerable) then do not.
+  const float reach = std::round(std::max(lu, lv) * 128) / 256;
+  plan = {&burst, centre, du * (1 / lu), dv * (-1 / lv), reach, colour, {}};
   // Its unturned square's pixels where this frame draws.
   const float half = plan.reach;
   plan.box = Intersection(clip, {static_cast<int>(std::floor(centre.x - half)), static_cast<int>(std::floor(centre.y - half)),
@@ -199,14 +245,23 @@ bool BurstPainter::PlanFor(const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv,
   return true;
 }
 
+bool BurstPainter::Layerable(const Plan& under, const Plan& over) {
+  return under.burst == over.burst && under.centre == over.centre && under.reach == over.reach && under.colour == over.colour && under.box == over.box;
+}
+
 bool BurstPainter::Draw(cairo_surface_t* target, const Plan& plan, const std::vector<PixelRect>& rects) {
+  return Draw(target, {plan}, rects);
+}
+
+bool BurstPainter::Draw(cairo_surface_t* target, std::initializer_list<Plan> layers, const std::vector<PixelRect>& rects) {
+  if (layers.size() == 0 || layers.size() > kMaxLayers) return false;
+  const Plan& plan = *layers.begin();
   const PixelRect& box = plan.box;
   if (box.Empty()) return true;
   const cairo_format_t format = cairo_image_surface_get_format(target);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
   cairo_surface_flush(target);
   const RayBurst& burst = *plan.burst;
-  const RayRows rays(burst, plan.centre, plan.xAxis, plan.yAxis, plan.reach, box.x0, box.y0, box.x1, box.y1);
   // The colours, tinted, and their fades: the tint's alpha fades both.
   const float tintAlpha = std::clamp(plan.colour.a, 0.0f, 1.0f);
   const float glowReach = plan.reach * burst.glowReach;
@@ -227,16 +282,28 @@ bool BurstPainter::Draw(cairo_surface_t* target, const Plan& plan, const std::ve
   const int dx = static_cast<int>(offsetX), dy = static_cast<int>(offsetY);
   const int stride = cairo_image_surface_get_stride(target);
   unsigned char* pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(dy) * stride + 4 * dx;
-  // The rays' coverage of a row, 0 but where they reach (and cleared after each row).
+  // Each layer's rays, and their coverage of a row: 0 but where they reach (cleared after each row).
+  const RayRows* rays[kMaxLayers] = {};
+  uint8_t* cover[kMaxLayers] = {};
   const size_t room = static_cast<size_t>(box.x1 - box.x0 + kCoverageSlack);
-  if (m_cover.size() < room) m_cover.assign(room, 0);
-  light.cover = m_cover.data() - box.x0;
-  uint8_t* cover = m_cover.data() - box.x0;
-  Span spans[RayRows::kMaxRays];
+  const int count = static_cast<int>(layers.size());
+  for (int j = 0; j < count; ++j) {
+    const Plan& layer = layers.begin()[j];
+    if (!m_rays[j] || !m_rays[j]->Of(layer)) m_rays[j] = std::make_unique<Rays>(layer);
+    rays[j] = &m_rays[j]->rows;
+    if (m_cover[j].size() < room) m_cover[j].assign(room, 0);
+    cover[j] = m_cover[j].data() - box.x0;
+  }
+  light.cover = cover[0];
+  light.upperCover = count > 1 ? cover[1] : nullptr;
+  Span spans[kMaxLayers][RayRows::kMaxRays], all[kMaxLayers * RayRows::kMaxRays];
+  int counts[kMaxLayers] = {};
   for (const PixelRect& drawn : rects) {
     const PixelRect r = Intersection(drawn, box);
     for (int y = r.y0; y < r.y1 && r.x0 < r.x1; ++y) {
-      const int count = rays.Row(y, r.x0, r.x1, cover, spans);
+      for (int j = 0; j < count; ++j)
+        counts[j] = rays[j]->Row(y, r.x0, r.x1, cover[j], spans[j]);
+      const int merged = count == 1 ? counts[0] : MergeSpans(spans[0], counts[0], spans[1], counts[1], all);
       light.dy = y + 0.5f - plan.centre.y;
       // The glow's disc, a pixel more.
       Span glow{r.x0, r.x0};
@@ -245,8 +312,11 @@ bool BurstPainter::Draw(cairo_surface_t* target, const Plan& plan, const std::ve
         glow.x0 = std::max(r.x0, static_cast<int>(std::floor(plan.centre.x - chord)));
         glow.x1 = std::max(glow.x0, std::min(r.x1, static_cast<int>(std::ceil(plan.centre.x + chord))));
       }
-      BlendLight(reinterpret_cast<uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride), light, spans, count, glow);
-      for (int i = 0; i < count; ++i) std::memset(cover + spans[i].x0, 0, static_cast<size_t>(spans[i].x1 - spans[i].x0));
+      BlendLight(reinterpret_cast<uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride), light,
+                 count == 1 ? spans[0] : all, merged, glow);
+      for (int j = 0; j < count; ++j)
+        for (int i = 0; i < counts[j]; ++i)
+          std::memset(cover[j] + spans[j][i].x0, 0, static_cast<size_t>(spans[j][i].x1 - spans[j][i].x0));
     }
   }
   cairo_surface_mark_dirty_rectangle(target, box.x0 + dx, box.y0 + dy, box.x1 - box.x0, box.y1 - box.y0);

@@ -8,6 +8,7 @@
 //   engine::BurstPainter::Plan plan;
 //   if (engine::BurstPainter::PlanFor(burst, centre, du, dv, tint, clip, plan) && bursts.Draw(target, plan, rects))
 //     return;  // drawn; otherwise the caller draws the burst's picture
+//   if (engine::BurstPainter::Layerable(under, over)) bursts.Draw(target, {under, over}, rects);
 //
 // Rules:
 // - Only a square burst (turned or mirrored, its sides equal) is drawn from its description; one
@@ -16,9 +17,13 @@
 // - The tint multiplies both colours and its alpha both fades.
 // - What it draws of a frame depends only on the pixel, not on the rects drawn: a frame drawn a
 //   region at a time equals the frame drawn whole.
+// - Bursts that differ only in how they are turned (Layerable) are drawn in one pass over their
+//   pixels, each over the one before: what drawing them one after the other draws.
 // - The target is an ARGB32 or RGB24 image surface, possibly with a device offset (an underlay
 //   covering part of the screen); another kind is left to the caller.
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "engine/render/damage.h"
@@ -31,6 +36,9 @@ namespace engine {
 
 class BurstPainter {
  public:
+  BurstPainter();
+  ~BurstPainter();
+
   // Where a burst lands on the screen and what of it a frame draws.
   struct Plan {
     const RayBurst* burst = nullptr;
@@ -44,12 +52,20 @@ class BurstPainter {
   // screen, drawn within `clip` (screen pixels); false when it is not drawn square.
   static bool PlanFor(const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv, Color colour, const PixelRect& clip,
                       Plan& plan);
+  // Whether `over` is `under` turned another way: the same burst, centre, reach, tint and box.
+  static bool Layerable(const Plan& under, const Plan& over);
   // Draws the planned burst's pixels within `rects` (screen pixels) into `target`; false, having
   // drawn nothing, when the target is not one it can write to.
   bool Draw(cairo_surface_t* target, const Plan& plan, const std::vector<PixelRect>& rects);
+  // The same for up to two layers, each Layerable over the first, the first at the bottom.
+  bool Draw(cairo_surface_t* target, std::initializer_list<Plan> layers, const std::vector<PixelRect>& rects);
 
  private:
-  std::vector<uint8_t> m_cover;  // a row of the rays' coverage, 0 between uses
+  class Rays;
+  static constexpr int kMaxLayers = 2;
+  // Each layer's rays as last worked out: a frame's bands draw the same ones.
+  std::unique_ptr<Rays> m_rays[kMaxLayers];
+  std::vector<uint8_t> m_cover[kMaxLayers];  // a row of each layer's rays' coverage, 0 between uses
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 //                 the region that changed drawn a band of rows at a time (DrawBand)
 //   DAMAGE        Prepare (an item's look and bounds), InkCircle, SubtractOccluded
 //   THE UNDERLAY  UnderlayFor, DropUnderlay
-//   ITEMS         DrawItemOn and one Draw* per kind of item; a burst of light goes to burst_painter.h
+//   ITEMS         DrawItemOn and one Draw* per kind of item; a burst of light goes to burst_painter.h,
+//                 a light's two layers (one burst turned two ways) in one pass (DrawLightLayers)
 //   ADVERTS       DrawBanner, DrawInterstitial
 //
 // What holds throughout:
@@ -272,11 +273,18 @@ void CairoPainter::DrawBand(cairo_t* cr, const cairo_region_t* band, size_t belo
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
   }
+  auto inBand = [&](const Prepared& p) {
+    const cairo_rectangle_int_t b{p.bounds.x0, p.bounds.y0, p.bounds.x1 - p.bounds.x0, p.bounds.y1 - p.bounds.y0};
+    return !p.bounds.Empty() && cairo_region_contains_rectangle(band, &b) != CAIRO_REGION_OVERLAP_OUT;
+  };
   for (size_t i = below; i < m_prepared.size(); ++i) {
     const Prepared& p = m_prepared[i];
-    if (p.bounds.Empty()) continue;
-    const cairo_rectangle_int_t b{p.bounds.x0, p.bounds.y0, p.bounds.x1 - p.bounds.x0, p.bounds.y1 - p.bounds.y0};
-    if (cairo_region_contains_rectangle(band, &b) == CAIRO_REGION_OVERLAP_OUT) continue;
+    if (!inBand(p)) continue;
+    // A light of two turning layers: their pixels worked out and written once, not twice.
+    if (i + 1 < m_prepared.size() && inBand(m_prepared[i + 1]) && DrawLightLayers(cr, p, m_prepared[i + 1])) {
+      ++i;
+      continue;
+    }
     DrawItemOn(cr, p);
   }
   cairo_restore(cr);
@@ -580,6 +588,33 @@ void CairoPainter::DrawItemOn(cairo_t* cr, const Prepared& p) {
   cairo_restore(cr);
 }
 
+bool CairoPainter::DrawLightLayers(cairo_t* cr, const Prepared& under, const Prepared& over) {
+  if (under.kind != Kind::Image || over.kind != Kind::Image) return false;
+  const auto& lower = static_cast<const Image&>(*under.item->drawable);
+  const auto& upper = static_cast<const Image&>(*over.item->drawable);
+  BurstPainter::Plan a, b;
+  return lower.Sprite() == upper.Sprite() && BurstPlan(cr, *under.item, lower, a) && BurstPlan(cr, *over.item, upper, b) &&
+         BurstPainter::Layerable(a, b) && m_bursts.Draw(cairo_get_target(cr), {a, b}, *m_drawing);
+}
+
+bool CairoPainter::BurstPlan(cairo_t* cr, const DrawItem& item, const Image& image, BurstPainter::Plan& plan) const {
+  const Color colour = WithAlpha(image.GetColor(), item.alpha);
+  const RectF r = item.object->Rect();
+  const bool whole = image.GetFillMethod() == FillMethod::None || image.FillAmount() >= 1;
+  if (colour.a <= 0 || !(r.width > 0) || !(r.height > 0) || !whole || item.clipped) return false;
+  const RayBurst* burst = Pictures().FindBurst(image.Sprite());
+  if (!burst) return false;
+  // The rect's sides on the screen; its centre mapped on its own, the same for every turn of it.
+  const Vec2 o = ToScreen(item, {r.x, r.y, 0});
+  const Vec2 du = ToScreen(item, {r.x + r.width, r.y, 0}) - o, dv = ToScreen(item, {r.x, r.y + r.height, 0}) - o;
+  const Vec2 centre = ToScreen(item, {r.x + r.width / 2, r.y + r.height / 2, 0});
+  double cx0, cy0, cx1, cy1;
+  cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+  const PixelRect clip{static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)),
+                       static_cast<int>(std::ceil(cx1)), static_cast<int>(std::ceil(cy1))};
+  return BurstPainter::PlanFor(*burst, centre, du, dv, colour, clip, plan);
+}
+
 void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& image) {
   const Color colour = WithAlpha(image.GetColor(), item.alpha);
   const RectF r = item.object->Rect();
@@ -609,16 +644,8 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   // Picture pixels (y down from the top) to the screen: pixel (0, 0) is the rect's top left.
   const Vec2 ux = du * (1.0f / pw), uy = dv * (-1.0f / ph);
   // A burst is drawn from its description, turned or not, at any size: its picture is never made.
-  if (whole && !item.clipped)
-    if (const RayBurst* burst = Pictures().FindBurst(image.Sprite())) {
-      double cx0, cy0, cx1, cy1;
-      cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-      const PixelRect clip{static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)),
-                           static_cast<int>(std::ceil(cx1)), static_cast<int>(std::ceil(cy1))};
-      if (BurstPainter::Plan plan; BurstPainter::PlanFor(*burst, o + dv * 0.5f + du * 0.5f, du, dv, colour, clip, plan) &&
-                                   m_bursts.Draw(cairo_get_target(cr), plan, *m_drawing))
-        return;
-    }
+  if (BurstPainter::Plan plan; BurstPlan(cr, item, image, plan) && m_bursts.Draw(cairo_get_target(cr), plan, *m_drawing))
+    return;
   PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
   if (!picture) {
     if (m_missingLogged.insert(image.Sprite()).second)

@@ -133,6 +133,12 @@ class CairoPainter {
 
   // Items.
   void DrawItemOn(cairo_t* cr, const Prepared& p);
+  // Draws two items that are one burst turned two ways (a light's layers) in one pass; false,
+  // having drawn nothing, when they are not.
+  bool DrawLightLayers(cairo_t* cr, const Prepared& under, const Prepared& over);
+  // Where an image lands as a burst drawn from its description (whole, unclipped, square), within
+  // the clip of `cr`; false when it is not drawn so.
+  bool BurstPlan(cairo_t* cr, const DrawItem& item, const class Image& image, BurstPainter::Plan& plan) const;
   void DrawImage(cairo_t* cr, const DrawItem& item, const class Image& image);
   void DrawPlaceholder(cairo_t* cr, const DrawItem& item);
   void DrawText(cairo_t* cr, const DrawItem& item, const TextImages::Image& image, float alpha);

@@ -14,13 +14,13 @@ namespace {
 // A colour's share as the 15-bit weight the blend takes (1 gives the colour itself).
 constexpr float kWhole = 32767;
 
-// The rays, then the glow over them, as the shares of the two colours a pixel takes: the rays keep
-// what the glow leaves.
-void PlainShares(const LightRow& l, int x, bool glow, float& ray, float& lit) {
+// A layer's rays, then the glow over them, as the shares of the two colours a pixel takes: the
+// rays keep what the glow leaves.
+void PlainShares(const LightRow& l, int layer, int x, bool glow, float& ray, float& lit) {
   const float dx = static_cast<float>(x) + (0.5f - l.centreX);
   const float distance = std::sqrt(dx * dx + l.dy * l.dy);
   lit = glow ? std::max(l.glowAlpha - distance * l.glowFall, 0.0f) : 0;
-  ray = l.cover[x] * std::max(l.rayAlpha / 255 - distance * (l.rayFall / 255), 0.0f) * (1 - lit);
+  ray = (layer == 0 ? l.cover : l.upperCover)[x] * std::max(l.rayAlpha / 255 - distance * (l.rayFall / 255), 0.0f) * (1 - lit);
 }
 
 // A channel moved towards `to` by a 15-bit weight, rounded (the blend's own arithmetic).
@@ -28,17 +28,19 @@ int Towards(int from, int to, int weight) { return ((to - from) * weight + (1 <<
 
 void PlainRun(uint32_t* row, const LightRow& l, int x0, int x1, bool glow) {
   for (int x = x0; x < x1; ++x) {
-    float rayShare, glowShare;
-    PlainShares(l, x, glow, rayShare, glowShare);
-    const int ray = static_cast<int>(std::lrint(rayShare * kWhole)), lit = static_cast<int>(std::lrint(glowShare * kWhole));
-    if (ray == 0 && lit == 0) continue;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      const int d = (row[x] >> shift) & 255;
-      const int r = shift == 24 ? 255 : (l.rayColour >> shift) & 255, g = shift == 24 ? 255 : (l.glowColour >> shift) & 255;
-      out |= static_cast<uint32_t>(std::clamp(d + Towards(d, r, ray) + Towards(d, g, lit), 0, 255)) << shift;
+    for (int layer = 0; layer < (l.upperCover ? 2 : 1); ++layer) {
+      float rayShare, glowShare;
+      PlainShares(l, layer, x, glow, rayShare, glowShare);
+      const int ray = static_cast<int>(std::lrint(rayShare * kWhole)), lit = static_cast<int>(std::lrint(glowShare * kWhole));
+      if (ray == 0 && lit == 0) continue;
+      uint32_t out = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int d = (row[x] >> shift) & 255;
+        const int r = shift == 24 ? 255 : (l.rayColour >> shift) & 255, g = shift == 24 ? 255 : (l.glowColour >> shift) & 255;
+        out |= static_cast<uint32_t>(std::clamp(d + Towards(d, r, ray) + Towards(d, g, lit), 0, 255)) << shift;
+      }
+      row[x] = out;
     }
-    row[x] = out;
   }
 }
 
@@ -70,49 +72,59 @@ SANSU4_FAST inline void Towards8(__m256i& low, __m256i& high, __m256i dLow, __m2
   high = _mm256_add_epi16(high, _mm256_mulhrs_epi16(_mm256_sub_epi16(colour, dHigh), _mm256_shuffle_epi8(weights, second)));
 }
 
-// Eight pixels from x (the first `left` of them, when `Tail`): the rays, then the glow over them
-// when `Glow`, as in PlainShares().
-template <bool Glow, bool Tail>
+// Eight pixels from x (the first `left` of them, when `Tail`): each layer's rays, then the glow
+// over them when `Glow`, as in PlainShares(); each layer over the one before, as if drawn after it.
+template <int Layers, bool Glow, bool Tail>
 SANSU4_FAST inline void Group(uint32_t* row, const Fast& k, const LightRow& l, int x, int left) {
-  uint64_t covered;
-  std::memcpy(&covered, l.cover + x, 8);
+  const uint8_t* covers[2] = {l.cover, l.upperCover};
+  uint64_t covered[Layers];
+  uint64_t any = 0;
+  for (int j = 0; j < Layers; ++j) {
+    std::memcpy(&covered[j], covers[j] + x, 8);
+    if (Tail) covered[j] &= left >= 8 ? ~0ull : (1ull << (8 * left)) - 1;
+    any |= covered[j];
+  }
+  if (!Glow && any == 0) return;
   const __m256i inside = Tail ? _mm256_cmpgt_epi32(_mm256_set1_epi32(left), k.lanes) : _mm256_set1_epi32(-1);
-  if (Tail) covered &= left >= 8 ? ~0ull : (1ull << (8 * left)) - 1;
-  if (!Glow && covered == 0) return;
   const __m256 dx = _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), k.lanes)), k.offset);
   const __m256 distance = _mm256_sqrt_ps(_mm256_fmadd_ps(dx, dx, k.across));
   const __m256 fade = _mm256_max_ps(_mm256_fnmadd_ps(distance, k.rayFall, k.rayAlpha), _mm256_setzero_ps());
-  const __m128i eight = _mm_cvtsi64_si128(static_cast<long long>(covered));
-  __m256 ray = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(eight)), fade);
+  const __m256 whole = _mm256_set1_ps(kWhole);
   __m256 lit = _mm256_setzero_ps();
+  __m256i glowWeight = _mm256_setzero_si256();
   if (Glow) {
     lit = _mm256_max_ps(_mm256_fnmadd_ps(distance, k.glowFall, k.glowAlpha), _mm256_setzero_ps());
-    ray = _mm256_fnmadd_ps(ray, lit, ray);
+    glowWeight = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(lit, whole)), inside);
   }
-  const __m256 whole = _mm256_set1_ps(kWhole);
-  const __m256i rayWeight = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(ray, whole)), inside);
   int* at = reinterpret_cast<int*>(row + x);
-  const __m256i d = Tail ? _mm256_maskload_epi32(at, inside) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  __m256i d = Tail ? _mm256_maskload_epi32(at, inside) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
-  __m256i low = dLow, high = dHigh;
-  if (covered != 0) Towards8(low, high, dLow, dHigh, k.rayColour, rayWeight);
-  if (Glow) {
-    const __m256i glowWeight = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(lit, whole)), inside);
-    Towards8(low, high, dLow, dHigh, k.glowColour, glowWeight);
+  for (int j = 0; j < Layers; ++j) {
+    if (!Glow && covered[j] == 0) continue;
+    const __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
+    __m256i low = dLow, high = dHigh;
+    if (covered[j] != 0) {
+      const __m128i eight = _mm_cvtsi64_si128(static_cast<long long>(covered[j]));
+      __m256 ray = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(eight)), fade);
+      if (Glow) ray = _mm256_fnmadd_ps(ray, lit, ray);
+      const __m256i rayWeight = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(ray, whole)), inside);
+      Towards8(low, high, dLow, dHigh, k.rayColour, rayWeight);
+    }
+    if (Glow) Towards8(low, high, dLow, dHigh, k.glowColour, glowWeight);
+    d = _mm256_packus_epi16(low, high);
   }
-  const __m256i out = _mm256_packus_epi16(low, high);
-  if (Tail) _mm256_maskstore_epi32(at, inside, out);
-  else _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), out);
+  if (Tail) _mm256_maskstore_epi32(at, inside, d);
+  else _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), d);
 }
 
-template <bool Glow>
+template <int Layers, bool Glow>
 SANSU4_FAST inline void Run(uint32_t* row, const Fast& k, const LightRow& l, int x0, int x1) {
   int x = x0;
-  for (; x + 8 <= x1; x += 8) Group<Glow, false>(row, k, l, x, 8);
-  if (x < x1) Group<Glow, true>(row, k, l, x, x1 - x);
+  for (; x + 8 <= x1; x += 8) Group<Layers, Glow, false>(row, k, l, x, 8);
+  if (x < x1) Group<Layers, Glow, true>(row, k, l, x, x1 - x);
 }
 
+template <int Layers>
 SANSU4_FAST void FastLight(uint32_t* row, const LightRow& l, const Span* spans, int count, Span glow) {
   Fast k;
   k.lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -125,10 +137,10 @@ SANSU4_FAST void FastLight(uint32_t* row, const LightRow& l, const Span* spans, 
   k.glowAlpha = _mm256_set1_ps(l.glowAlpha);
   k.glowFall = _mm256_set1_ps(l.glowFall);
   for (int i = 0; i < count; ++i) {
-    Run<false>(row, k, l, spans[i].x0, std::min(spans[i].x1, glow.x0));
-    Run<false>(row, k, l, std::max(spans[i].x0, glow.x1), spans[i].x1);
+    Run<Layers, false>(row, k, l, spans[i].x0, std::min(spans[i].x1, glow.x0));
+    Run<Layers, false>(row, k, l, std::max(spans[i].x0, glow.x1), spans[i].x1);
   }
-  Run<true>(row, k, l, glow.x0, glow.x1);
+  Run<Layers, true>(row, k, l, glow.x0, glow.x1);
 }
 
 // A side's share of eight pixels at x: clamp(at + per * x, 0, 1).
@@ -192,7 +204,7 @@ void AddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at,
 
 void BlendLight(uint32_t* row, const LightRow& light, const Span* spans, int count, Span glow) {
 #if defined(__x86_64__)
-  if (kFast) return FastLight(row, light, spans, count, glow);
+  if (kFast) return light.upperCover ? FastLight<2>(row, light, spans, count, glow) : FastLight<1>(row, light, spans, count, glow);
 #endif
   detail::PlainBlendLight(row, light, spans, count, glow);
 }

@@ -29,19 +29,24 @@ void AddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at,
 
 // What a burst lays over one row: its rays' colour at their coverage times their fade, then its
 // glow's colour at the glow's fade over them. A fade is `alpha - distance * fall` (0 past its
-// edge), from the burst's centre to the pixel's.
+// edge), from the burst's centre to the pixel's. Bursts of the same centre, size and colours that
+// differ only in how they are turned (a light of two layers) are laid in one pass: each over the
+// one before as if drawn after it, with its own rays' coverage.
 struct LightRow {
   float centreX = 0;  // the burst's centre on the screen
   float dy = 0;       // from the centre's height to the row's pixel centres
   float rayAlpha = 0, rayFall = 0;
   float glowAlpha = 0, glowFall = 0;
   uint32_t rayColour = 0, glowColour = 0;  // 0xRRGGBB, not premultiplied
-  const uint8_t* cover = nullptr;          // the rays', 0..255, with kCoverageSlack bytes of room past the row
+  // The rays', 0..255, with kCoverageSlack bytes of room past the row; and those of a second
+  // layer laid over the first (null: none).
+  const uint8_t* cover = nullptr;
+  const uint8_t* upperCover = nullptr;
 };
 
-// Lays the burst over the pixels of `row` in `spans` (in order and apart: where its rays reach)
-// and in `glow` (where its glow reaches; it may overlap the spans): each pixel moves towards the
-// ray colour and the glow colour by their shares.
+// Lays the bursts over the pixels of `row` in `spans` (in order and apart: where any layer's rays
+// reach) and in `glow` (where the glow reaches; it may overlap the spans): each pixel moves towards
+// the ray colour and the glow colour by their shares, a layer at a time.
 void BlendLight(uint32_t* row, const LightRow& light, const Span* spans, int count, Span glow);
 
 namespace detail {

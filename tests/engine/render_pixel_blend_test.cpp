@@ -1,6 +1,7 @@
 // The per-pixel work of the turning lights: a row laid in one run or cut anywhere into several
 // comes out the same, the fast path stays within a level of the plain one, nothing outside the
-// spans asked for changes, and a pixel wholly in a ray at the centre takes the ray's colour.
+// spans asked for changes, a pixel wholly in a ray at the centre takes the ray's colour, and two
+// layers laid in one pass come out as laid one after the other.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -104,6 +105,31 @@ TEST(RenderPixelBlend, APixelWhollyInARayAtTheCentreTakesItsColour) {
     else detail::PlainBlendLight(row.data(), light, &span, 1, {0, 0});
     EXPECT_EQ(row[150] & 0xFFFFFFu, 0xFFD66Eu) << (fast ? "fast" : "plain");
     EXPECT_EQ(row[149], 0xFF204060u);
+  }
+}
+
+TEST(RenderPixelBlend, TwoLayersInOnePassComeOutAsLaidOneAfterTheOther) {
+  const std::vector<uint8_t> lower = Cover();
+  // The upper layer's rays elsewhere, one of them across the lower's second.
+  std::vector<uint8_t> upper(kWidth + kCoverageSlack, 0);
+  for (int x = 40; x < 100; ++x) upper[x] = static_cast<uint8_t>(std::min({255, (x - 39) * 30, (100 - x) * 30}));
+  for (int x = 200; x < 260; ++x) upper[x] = 200;
+  const Span lowerSpans[] = {{10, 71}, {140, 230}}, upperSpans[] = {{40, 100}, {200, 260}};
+  const Span bothSpans[] = {{10, 100}, {140, 260}};
+  const Span glow{85, 216};
+  LightRow both = Light(lower);
+  both.upperCover = upper.data();
+  using Blend = void (*)(uint32_t*, const LightRow&, const Span*, int, Span);
+  for (auto [name, blend] : {std::pair<const char*, Blend>{"fast", BlendLight}, {"plain", detail::PlainBlendLight}}) {
+    SCOPED_TRACE(name);
+    const std::vector<uint32_t> ground = Ground(11);
+    std::vector<uint32_t> apart = ground, inOne = ground;
+    blend(apart.data(), Light(lower), lowerSpans, 2, glow);
+    blend(apart.data(), Light(upper), upperSpans, 2, glow);
+    blend(inOne.data(), both, bothSpans, 2, glow);
+    EXPECT_EQ(inOne, apart);
+    EXPECT_NE(inOne[45], ground[45]);
+    EXPECT_NE(inOne[250], ground[250]);
   }
 }
 
