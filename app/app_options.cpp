@@ -44,8 +44,7 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
       if (!value(v)) return false;
       const size_t x = v.find('x');
       int w = 0, h = 0;
-      const bool ok = x != std::string_view::npos &&
-                      std::from_chars(v.data(), v.data() + x, w).ptr == v.data() + x &&
+      const bool ok = x != std::string_view::npos && std::from_chars(v.data(), v.data() + x, w).ptr == v.data() + x &&
                       std::from_chars(v.data() + x + 1, v.data() + v.size(), h).ptr == v.data() + v.size();
       if (!ok || w < 64 || h < 64 || w > 16384 || h > 16384) {
         error = "--size needs WIDTHxHEIGHT in pixels (64 to 16384), not " + std::string(v);

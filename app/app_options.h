@@ -12,10 +12,10 @@ namespace app {
 
 struct AppOptions {
   bool headless = false;
-  std::string script;          // "-" for standard input
-  std::string settings;        // empty: the user's data folder (window) or a fresh file (headless)
+  std::string script;    // "-" for standard input
+  std::string settings;  // empty: the user's data folder (window) or a fresh file (headless)
   std::optional<uint64_t> seed;
-  int width = 0, height = 0;   // 0: the default size of the mode
+  int width = 0, height = 0;  // 0: the default size of the mode
 };
 
 // Parses argv; false with a message in `error` on anything it does not understand.

@@ -74,8 +74,7 @@ class EventPump {
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       switch (e.type) {
-        case SDL_QUIT:
-          return false;
+        case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             m_pixels.Invalidate();
@@ -88,7 +87,8 @@ class EventPump {
         case SDL_MOUSEBUTTONUP:
           // Touches arrive as finger events; the mouse copies SDL makes of them are dropped.
           if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-          Pointer(e.type == SDL_MOUSEBUTTONDOWN ? 1 : -1, Scaled(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          Pointer(e.type == SDL_MOUSEBUTTONDOWN ? 1 : -1,
+                  Scaled(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
           break;
         case SDL_MOUSEMOTION:
           if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -96,18 +96,17 @@ class EventPump {
           break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-          Finger(e.tfinger);
-          break;
+        case SDL_FINGERMOTION: Finger(e.tfinger); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
           if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-            if (e.type == SDL_KEYDOWN) m_world.Input().QueueKeyDown(engine::GuiEvent::kEscape);
-            else m_world.Input().QueueKeyUp(engine::GuiEvent::kEscape);
+            if (e.type == SDL_KEYDOWN)
+              m_world.Input().QueueKeyDown(engine::GuiEvent::kEscape);
+            else
+              m_world.Input().QueueKeyUp(engine::GuiEvent::kEscape);
           }
           break;
-        default:
-          break;
+        default: break;
       }
     }
     return true;
@@ -127,8 +126,10 @@ class EventPump {
   // Sleeps up to `milliseconds`; input cuts it short when `forInput`.
   void Sleep(int milliseconds, bool forInput) {
     if (milliseconds <= 0) return;
-    if (forInput) m_probe.Sleep(milliseconds);
-    else SDL_Delay(static_cast<Uint32>(milliseconds));
+    if (forInput)
+      m_probe.Sleep(milliseconds);
+    else
+      SDL_Delay(static_cast<Uint32>(milliseconds));
   }
 
  private:
@@ -142,9 +143,12 @@ class EventPump {
   }
 
   void Pointer(int change, engine::Vec2 at) {
-    if (change > 0) m_world.Input().QueuePointerDown(at.x, at.y);
-    else if (change < 0) m_world.Input().QueuePointerUp(at.x, at.y);
-    else m_world.Input().QueuePointerMove(at.x, at.y);
+    if (change > 0)
+      m_world.Input().QueuePointerDown(at.x, at.y);
+    else if (change < 0)
+      m_world.Input().QueuePointerUp(at.x, at.y);
+    else
+      m_world.Input().QueuePointerMove(at.x, at.y);
   }
 
   // The first finger down is the pointer until it lifts; other fingers are ignored.
@@ -167,7 +171,7 @@ class EventPump {
     }
   }
 
-  SDL_Window* m_window;                // not owned
+  SDL_Window* m_window;  // not owned
   engine::SdlWindowSurface& m_pixels;
   engine::Engine& m_world;
   X11EventProbe m_probe;
@@ -308,8 +312,9 @@ int RunWindow(const AppOptions& options) {
       if (reportFirstFrame) pace.Tick(SDL_GetPerformanceCounter());
       if (first && reportFirstFrame) {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              std::chrono::system_clock::now().time_since_epoch()).count();
+        const auto wall =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         std::cerr << "first frame presented at " << wall << " ns (" << ms << " ms after the window app began)\n";
       }
       first = false;

@@ -73,10 +73,13 @@ void Eraser(PictureCanvas& c) {
   c.Fill(turned(body), Color::Bytes(255, 206, 214));
   PicturePath sleeve;
   sleeve.RoundedRect(x0, y0, len * 0.42f, h, r);
-  sleeve.Polygon({{x0 + len * 0.42f - r, y0}, {x0 + len * 0.42f, y0}, {x0 + len * 0.42f, y0 + h}, {x0 + len * 0.42f - r, y0 + h}});
+  sleeve.Polygon(
+      {{x0 + len * 0.42f - r, y0}, {x0 + len * 0.42f, y0}, {x0 + len * 0.42f, y0 + h}, {x0 + len * 0.42f - r, y0 + h}});
   c.Fill(turned(sleeve), Color::Bytes(76, 148, 230));
   PicturePath stripe;
-  stripe.Polygon({{x0 + len * 0.12f, y0 + h * 0.42f}, {x0 + len * 0.3f, y0 + h * 0.42f}, {x0 + len * 0.3f, y0 + h * 0.58f},
+  stripe.Polygon({{x0 + len * 0.12f, y0 + h * 0.42f},
+                  {x0 + len * 0.3f, y0 + h * 0.42f},
+                  {x0 + len * 0.3f, y0 + h * 0.58f},
                   {x0 + len * 0.12f, y0 + h * 0.58f}});
   c.Fill(turned(stripe), kWhite);
 }
@@ -120,7 +123,8 @@ void Reset(PictureCanvas& c) {
   const float a = kTo * 3.14159265f / 180;
   const Vec2 end = arc.back(), out{std::cos(a), std::sin(a)}, along{-std::sin(a), std::cos(a)};
   const float head = f.Size(0.15f);
-  p.Polygon({{end.x + along.x * head, end.y + along.y * head}, {end.x + out.x * head, end.y + out.y * head},
+  p.Polygon({{end.x + along.x * head, end.y + along.y * head},
+             {end.x + out.x * head, end.y + out.y * head},
              {end.x - out.x * head, end.y - out.y * head}});
   c.Fill(p, kWhite);
 }

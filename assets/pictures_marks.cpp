@@ -41,7 +41,8 @@ void Star(PictureCanvas& c) {
   c.Fill(outline, Color::Bytes(243, 150, 20));
   PicturePath body;
   body.Polygon(StarPoints(centre, f.Size(0.37f), f.Size(0.17f), 5));
-  c.Fill(body, Paint::Radial(f.At(0.42f, 0.4f), f.Size(0.45f), Color::Bytes(255, 236, 120), Color::Bytes(255, 200, 30)));
+  c.Fill(body,
+         Paint::Radial(f.At(0.42f, 0.4f), f.Size(0.45f), Color::Bytes(255, 236, 120), Color::Bytes(255, 200, 30)));
 }
 
 void StarEmpty(PictureCanvas& c) {

@@ -23,44 +23,65 @@ engine::PcmClip Render(double seconds, double peakDb, std::initializer_list<Tone
 
 // A struck bell: bright at the strike, mellow as it rings.
 Tone Bell(double start, int note, double ring, float level) {
-  return {.start = start, .length = ring * 4, .frequency = NoteHz(note), .level = level,
+  return {.start = start,
+          .length = ring * 4,
+          .frequency = NoteHz(note),
+          .level = level,
           .envelope = {.attack = 0.002, .decay = ring, .release = 0.05},
-          .fmRatio = 3, .fmIndex = 1.2, .fmDecay = ring / 4};
+          .fmRatio = 3,
+          .fmIndex = 1.2,
+          .fmDecay = ring / 4};
 }
 
 // A rounded reed-like voice.
 Tone Reed(double start, double length, double hz, float level = 1) {
-  return {.start = start, .length = length, .frequency = hz, .level = level,
+  return {.start = start,
+          .length = length,
+          .frequency = hz,
+          .level = level,
           .envelope = {.attack = 0.012, .release = 0.04},
-          .fmRatio = 1, .fmIndex = 0.8};
+          .fmRatio = 1,
+          .fmIndex = 0.8};
 }
 
 // A soft brass voice: brighter as it starts, as a horn's note is.
 Tone Brass(double start, double length, int note, float level) {
-  return {.start = start, .length = length, .frequency = NoteHz(note), .level = level,
+  return {.start = start,
+          .length = length,
+          .frequency = NoteHz(note),
+          .level = level,
           .envelope = {.attack = 0.015, .release = 0.03},
-          .fmRatio = 1, .fmIndex = 2, .fmDecay = 0.3};
+          .fmRatio = 1,
+          .fmIndex = 2,
+          .fmDecay = 0.3};
 }
 
 }  // namespace
 
 engine::PcmClip MakeTick(double hz, double seconds) {
   return Render(seconds, -12,
-                {{.length = seconds, .frequency = hz,
+                {{.length = seconds,
+                  .frequency = hz,
                   .envelope = {.attack = 0.001, .decay = seconds / 5, .release = 0.006},
-                  .fmRatio = 2, .fmIndex = 0.6, .fmDecay = 0.004}});
+                  .fmRatio = 2,
+                  .fmIndex = 0.6,
+                  .fmDecay = 0.004}});
 }
 
-engine::PcmClip MakeOkChime() {
-  return Render(0.75, -9, {Bell(0, C6, 0.12, 0.8), Bell(0.11, G6, 0.16, 1)});
-}
+engine::PcmClip MakeOkChime() { return Render(0.75, -9, {Bell(0, C6, 0.12, 0.8), Bell(0.11, G6, 0.16, 1)}); }
 
 engine::PcmClip MakeWrongBuzz() {
   return Render(0.6, -13,
                 {Reed(0, 0.16, 233),
-                 {.start = 0.19, .length = 0.4, .frequency = 220, .glideTo = 160,
+                 {.start = 0.19,
+                  .length = 0.4,
+                  .frequency = 220,
+                  .glideTo = 160,
                   .envelope = {.attack = 0.012, .release = 0.12},
-                  .fmRatio = 1, .fmIndex = 0.8, .wobbleHz = 7, .wobbleDepth = 0.015}});
+                  .fmRatio = 1,
+                  .fmIndex = 0.8,
+                  .wobbleHz = 7,
+                  .wobbleDepth = 0.015}});
 }
 
 engine::PcmClip MakeSparkle() {
@@ -76,22 +97,27 @@ engine::PcmClip MakeFanfare() {
   held.wobbleDepth = 0.006;
   return Render(1.5, -9,
                 {Brass(0.00, 0.1, C5, 0.7), Brass(0.12, 0.1, E5, 0.7), Brass(0.24, 0.1, G5, 0.8), held,
-                 Reed(0.36, 1.1, NoteHz(E5), 0.3), Reed(0.36, 1.1, NoteHz(G5), 0.3),
-                 Reed(0.36, 1.1, NoteHz(C4), 0.4)});
+                 Reed(0.36, 1.1, NoteHz(E5), 0.3), Reed(0.36, 1.1, NoteHz(G5), 0.3), Reed(0.36, 1.1, NoteHz(C4), 0.4)});
 }
 
 engine::PcmClip MakeWhoosh() {
-  return Render(0.5, -12, {},
-                {{.length = 0.5, .envelope = {.attack = 0.28, .release = 0.22},
-                  .centre = 350, .centreTo = 2800, .q = 1.6}});
+  return Render(
+      0.5, -12, {},
+      {{.length = 0.5, .envelope = {.attack = 0.28, .release = 0.22}, .centre = 350, .centreTo = 2800, .q = 1.6}});
 }
 
 engine::PcmClip MakeBoing() {
   return Render(0.55, -10,
-                {{.length = 0.55, .frequency = 190, .glideTo = 260,
+                {{.length = 0.55,
+                  .frequency = 190,
+                  .glideTo = 260,
                   .envelope = {.attack = 0.004, .decay = 0.25, .release = 0.1},
-                  .fmRatio = 1, .fmIndex = 0.9, .fmDecay = 0.2,
-                  .wobbleHz = 11, .wobbleDepth = 0.28, .wobbleDecay = 0.22}});
+                  .fmRatio = 1,
+                  .fmIndex = 0.9,
+                  .fmDecay = 0.2,
+                  .wobbleHz = 11,
+                  .wobbleDepth = 0.28,
+                  .wobbleDecay = 0.22}});
 }
 
 engine::PcmClip MakeWarningBeeps() {
@@ -104,17 +130,19 @@ engine::PcmClip MakeGameOverPhrase() {
   last.wobbleHz = 5;
   last.wobbleDepth = 0.012;
   return Render(1.55, -12,
-                {Reed(0.00, 0.2, NoteHz(G4)), Reed(0.24, 0.2, NoteHz(E4)), Reed(0.48, 0.2, NoteHz(D4)),
-                 last});
+                {Reed(0.00, 0.2, NoteHz(G4)), Reed(0.24, 0.2, NoteHz(E4)), Reed(0.48, 0.2, NoteHz(D4)), last});
 }
 
 engine::PcmClip MakeThump() {
-  return Render(0.4, -9,
-                {{.length = 0.4, .frequency = 110, .glideTo = 42,
-                  .envelope = {.attack = 0.003, .decay = 0.09, .release = 0.05}}},
-                {{.length = 0.35, .level = 0.5,
-                  .envelope = {.attack = 0.003, .decay = 0.07, .release = 0.05},
-                  .centre = 320, .centreTo = 90, .q = 0.8}});
+  return Render(
+      0.4, -9,
+      {{.length = 0.4, .frequency = 110, .glideTo = 42, .envelope = {.attack = 0.003, .decay = 0.09, .release = 0.05}}},
+      {{.length = 0.35,
+        .level = 0.5,
+        .envelope = {.attack = 0.003, .decay = 0.07, .release = 0.05},
+        .centre = 320,
+        .centreTo = 90,
+        .q = 0.8}});
 }
 
 }  // namespace assets

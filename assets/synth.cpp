@@ -22,8 +22,7 @@ constexpr double kSilenceDecays = 6.9;  // time constants until an exponential i
 const std::array<float, kTableSize + 1>& SineTable() {
   static const std::array<float, kTableSize + 1> table = [] {
     std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i)
-      t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kTableSize));
+    for (int i = 0; i <= kTableSize; ++i) t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kTableSize));
     return t;
   }();
   return table;
@@ -71,9 +70,7 @@ struct Span {
   }
 
   // The rise and the release at sample n of the sound (the decay is kept by the caller).
-  float Gate(int n) const {
-    return std::min({1.0f, (n + 1) * attackRate, (count - n) * releaseRate});
-  }
+  float Gate(int n) const { return std::min({1.0f, (n + 1) * attackRate, (count - n) * releaseRate}); }
 };
 
 }  // namespace

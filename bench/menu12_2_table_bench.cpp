@@ -23,7 +23,8 @@ void BM_StartMode(benchmark::State& state) {
   app::RegisterSystem(h.World());
   h.Load("Menu12_2ContentsScene");
   h.Wait(1.1);
-  auto& mode = *h.World().FindObject(state.range(0) == 8 ? "Difficult5Mode" : "Difficult6Mode")
+  auto& mode = *h.World()
+                    .FindObject(state.range(0) == 8 ? "Difficult5Mode" : "Difficult6Mode")
                     ->GetComponent<drills::HundredthsMode>();
   for (auto _ : state) {
     mode.StartMode();

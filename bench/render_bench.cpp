@@ -19,12 +19,15 @@ namespace {
 
 using namespace engine;
 
-const char* const kPictures[] = {"Object/pencil_icon", "Object/eraser_icon", "Object/circle", "Object/cross",
-                                 "Object/star", "Object/star_empty", "Object/lock", "Object/reset_icon",
-                                 "Object/settings_icon", "Object/back_arrow", "Object/arrow_left",
-                                 "Object/arrow_right", "Object/sparkle", "Object/rounded_rect", "Object/circle_fill"};
-const char* const kTexts[] = {"<color=#ff0000>372</color> ÷ 6 ＝ □", "次の練習ができるようになりました。",
-                              "あまり<size=30>1</size>", "面積は 24 ㎠ です。", "①②③ 長方形と正方形",
+const char* const kPictures[] = {
+    "Object/pencil_icon", "Object/eraser_icon", "Object/circle",     "Object/cross",         "Object/star",
+    "Object/star_empty",  "Object/lock",        "Object/reset_icon", "Object/settings_icon", "Object/back_arrow",
+    "Object/arrow_left",  "Object/arrow_right", "Object/sparkle",    "Object/rounded_rect",  "Object/circle_fill"};
+const char* const kTexts[] = {"<color=#ff0000>372</color> ÷ 6 ＝ □",
+                              "次の練習ができるようになりました。",
+                              "あまり<size=30>1</size>",
+                              "面積は 24 ㎠ です。",
+                              "①②③ 長方形と正方形",
                               "すべてクリアしました。"};
 
 SceneObject& Canvas(Engine& world) {

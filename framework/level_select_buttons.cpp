@@ -2,18 +2,18 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/time/tween.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/text.h"
-#include "engine/scene/guarded_call.h"
 #include "framework/level_lock.h"
 #include "framework/level_select_menu.h"
 #include "framework/practice_mode.h"
 #include "framework/practice_scene_controller.h"
-#include "shell/press_animation.h"
 #include "framework/unit_names.h"
 #include "shell/managers/line_list.h"
 #include "shell/managers/sound_maneger.h"
+#include "shell/press_animation.h"
 
 namespace framework {
 namespace {

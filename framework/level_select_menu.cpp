@@ -1,10 +1,10 @@
 #include "framework/level_select_menu.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/scene/guarded_call.h"
 #include "framework/practice_scene_controller.h"
 
 namespace framework {

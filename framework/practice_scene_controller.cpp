@@ -52,8 +52,8 @@ void PracticeSceneController::OnStart() {
 
 void PracticeSceneController::PanelFadeOut() {
   if (CFadeScreenManager* curtain = CFadeScreenManager::Instance()) {
-    curtain->FadeOutScreen(engine::GuardedCall(*this, &PracticeSceneController::FadeOutAnimationComplete), m_unit->openTitle,
-                           m_unit->openSize, true);
+    curtain->FadeOutScreen(engine::GuardedCall(*this, &PracticeSceneController::FadeOutAnimationComplete),
+                           m_unit->openTitle, m_unit->openSize, true);
     CheckUnlockState();
     return;
   }
@@ -89,7 +89,8 @@ void PracticeSceneController::LevelSelectMenuAnimationStart() {
   SetIsAnimation(true);
   if (CLineList* drawing = CLineList::Instance()) drawing->LineInitilize();
   if (LevelSelectMenu* menu = Menu())
-    menu->LevelSelectMenuMoveDown(engine::GuardedCall(*this, &PracticeSceneController::LevelSelectMenuMoveToAnimationComplete));
+    menu->LevelSelectMenuMoveDown(
+        engine::GuardedCall(*this, &PracticeSceneController::LevelSelectMenuMoveToAnimationComplete));
   CheckUnlockState();
   Invoke("DelayPlaySoundBoing", 0.1f);
   m_nScreenModeNumber = 1;

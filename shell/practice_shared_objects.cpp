@@ -46,7 +46,8 @@ engine::SceneObject& BuildStarPanel(engine::Engine& world, engine::SceneObject& 
                                               ui::kPanelColour, "Object/star_empty");
     slot.GetComponent<engine::Image>()->SetRaycastTarget(false);
     ui::Place(slot, {(i - 2) * kStarSpacing, 0});
-    engine::SceneObject& star = ui::MakeImage(world, slot, "Star", {kStarSize, kStarSize}, ui::kPanelColour, "Object/star");
+    engine::SceneObject& star =
+        ui::MakeImage(world, slot, "Star", {kStarSize, kStarSize}, ui::kPanelColour, "Object/star");
     star.GetComponent<engine::Image>()->SetRaycastTarget(false);
     star.SetLocalScale({0, 0, 0});
   }
@@ -61,7 +62,8 @@ engine::SceneObject& BuildStarPanel(engine::Engine& world, engine::SceneObject& 
 // Backdrop (its own image), light with two turning layers (child 0), panel (child 1) with the
 // shaking decoration, the message and the close button.
 void BuildCongratulationDialog(engine::Engine& world, engine::SceneObject& canvas) {
-  engine::SceneObject& dialog = ui::MakeBackdrop(world, canvas, "CongratulationDialog", engine::Color::Bytes(0, 0, 0, 0));
+  engine::SceneObject& dialog =
+      ui::MakeBackdrop(world, canvas, "CongratulationDialog", engine::Color::Bytes(0, 0, 0, 0));
   engine::SceneObject& light = ui::MakeNode(world, dialog, "Light", {900, 900});
   light.SetLocalScale({0, 0, 0});
   for (const char* name : {"Light1", "Light2"}) {
@@ -70,7 +72,8 @@ void BuildCongratulationDialog(engine::Engine& world, engine::SceneObject& canva
   }
   engine::SceneObject& panel = ui::MakeImage(world, dialog, "Panel", {600, 480}, ui::kPanelColour);
   panel.SetLocalScale({0, 0, 0});
-  engine::SceneObject& decoration = ui::MakeImage(world, panel, "Decoration", {180, 180}, ui::kPanelColour, "Object/star");
+  engine::SceneObject& decoration =
+      ui::MakeImage(world, panel, "Decoration", {180, 180}, ui::kPanelColour, "Object/star");
   decoration.GetComponent<engine::Image>()->SetRaycastTarget(false);
   ui::Place(decoration, {0, 240});
   engine::SceneObject& message = ui::MakeText(world, panel, "Message", "", 40, {520, 200});
@@ -95,8 +98,9 @@ void BuildFreeDraw(engine::Engine& world, engine::SceneObject& canvas) {
 
 // Left of the star panel.
 engine::SceneObject& BuildFreeDrawButton(engine::Engine& world, engine::SceneObject& topBar) {
-  engine::SceneObject& button = ui::MakeImage(world, topBar, "FreeDrawButton", {kFreeDrawButtonSize, kFreeDrawButtonSize},
-                                              ui::kPanelColour, "Object/pencil_icon");
+  engine::SceneObject& button =
+      ui::MakeImage(world, topBar, "FreeDrawButton", {kFreeDrawButtonSize, kFreeDrawButtonSize}, ui::kPanelColour,
+                    "Object/pencil_icon");
   button.SetAnchors({1, 0.5f}, {1, 0.5f});
   ui::Place(button, {-(kStarPanelRight + kStarSpacing * 5 + kFreeDrawButtonGap + kFreeDrawButtonSize / 2), 0});
   return button;

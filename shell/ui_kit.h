@@ -10,8 +10,8 @@
 // Everything is laid out for the 720 x 1280 portrait reference: a canvas's scaler fits it to the
 // screen. On screens taller than 2:1 the main canvas "Canvas" matches more by height (CAnalytice)
 // and narrows, to about 628 units at 9:21: what lies on it must fit kNarrowestCanvasWidth, and
-// what belongs at a side edge is anchored to it. Texts made here do not take presses (raycast off), so they never cover a button; a label
-// of a button passes its presses on to the button.
+// what belongs at a side edge is anchored to it. Texts made here do not take presses (raycast off), so they never cover
+// a button; a label of a button passes its presses on to the button.
 #include <string>
 
 #include "engine/scene/engine.h"
@@ -45,19 +45,19 @@ engine::SceneObject& MakeCanvas(engine::Engine& world, std::string name, int sor
 engine::SceneObject& MakeNode(engine::Engine& world, engine::SceneObject& parent, std::string name,
                               engine::Vec2 size = {0, 0});
 // A plain-colour or picture image ("Object/..."); it takes presses (raycast on).
-engine::SceneObject& MakeImage(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                               engine::Vec2 size, engine::Color colour, std::string sprite = {});
+engine::SceneObject& MakeImage(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 size,
+                               engine::Color colour, std::string sprite = {});
 // A picture that only decorates (raycast off): presses go through it to what lies beneath.
 engine::SceneObject& MakePicture(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                  engine::Vec2 size, engine::Color colour, std::string sprite);
 // A text filling `size`; it does not take presses.
-engine::SceneObject& MakeText(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                              std::string text, int fontSize, engine::Vec2 size,
+engine::SceneObject& MakeText(engine::Engine& world, engine::SceneObject& parent, std::string name, std::string text,
+                              int fontSize, engine::Vec2 size,
                               engine::TextAlign align = engine::TextAlign::MiddleCenter,
                               engine::Color colour = kTextColour);
 // A label filling its parent (a button's text), centred, white unless told.
-engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                               std::string text, int fontSize, engine::Color colour = kButtonTextColour);
+engine::SceneObject& MakeLabel(engine::Engine& world, engine::SceneObject& parent, std::string name, std::string text,
+                               int fontSize, engine::Color colour = kButtonTextColour);
 // A full-screen image over its parent (a dialog's backdrop) that swallows presses.
 engine::SceneObject& MakeBackdrop(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                   engine::Color colour = kBackdropColour);

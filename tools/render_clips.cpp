@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     const engine::PcmClip& clip = *clips.Get(path);
     const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - start;
     totalMs += ms.count();
-    std::printf("%-18.*s %8.3f %9.1f %9.2f\n", static_cast<int>(path.size()), path.data(), clip.Seconds(),
-                PeakDb(clip), ms.count());
+    std::printf("%-18.*s %8.3f %9.1f %9.2f\n", static_cast<int>(path.size()), path.data(), clip.Seconds(), PeakDb(clip),
+                ms.count());
 
     const std::string name(path.substr(path.find('/') + 1));
     const std::vector<uint8_t> wav = engine::EncodeWav(clip);

@@ -20,7 +20,8 @@
 
 namespace drills {
 
-inline constexpr KeypadShape kChapterTwelveShape{.cells = 1, .cap = {6}, .redAnswer = true, .check = AnswerCheck::Value};
+inline constexpr KeypadShape kChapterTwelveShape{
+    .cells = 1, .cap = {6}, .redAnswer = true, .check = AnswerCheck::Value};
 inline constexpr EditingKey kChapterTwelveKeys[] = {{"BackSpace_Button", EditAction::BackSpace},
                                                     {"Ten_button", EditAction::Point}};
 inline constexpr ControlKeys kChapterTwelveControls{

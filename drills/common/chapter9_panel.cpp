@@ -9,8 +9,9 @@ PanelParts MakeChapterNinePanel(engine::Engine& world, engine::SceneObject& canv
 }
 
 void BuildChapterNineAnswering(engine::Engine& world, PanelParts& parts, const DrillButtonSpec& spec, bool point) {
-  BuildEntryAnswering(world, parts, spec,
-                      {.keysHideWithHint = false, .backSpace = "BackSpaceButton", .point = point ? "ShousuuTennButton" : nullptr});
+  BuildEntryAnswering(
+      world, parts, spec,
+      {.keysHideWithHint = false, .backSpace = "BackSpaceButton", .point = point ? "ShousuuTennButton" : nullptr});
 }
 
 }  // namespace drills

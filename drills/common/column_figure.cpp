@@ -8,8 +8,8 @@ namespace {
 constexpr int kRowColumns = 12;  // room for the widest row; texts are right-aligned in it
 constexpr float kRuleThickness = 5;
 
-engine::SceneObject& MakeRightText(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                                   float right, float y, float width, const ColumnGrid& grid, std::string text = {}) {
+engine::SceneObject& MakeRightText(engine::Engine& world, engine::SceneObject& parent, std::string name, float right,
+                                   float y, float width, const ColumnGrid& grid, std::string text = {}) {
   return MakeLabel(world, parent, {name, grid.fontSize, {width, grid.pitch}, engine::TextAlign::MiddleRight},
                    std::move(text), {right - width / 2, y});
 }
@@ -29,8 +29,8 @@ engine::SceneObject& MakeColumnRow(engine::Engine& world, engine::SceneObject& p
   return MakeRightText(world, parent, std::move(name), grid.right, grid.RowY(row), grid.Width(kRowColumns), grid);
 }
 
-engine::SceneObject& MakeColumnRule(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
-                                    int row, int columns) {
+engine::SceneObject& MakeColumnRule(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int row,
+                                    int columns) {
   const float margin = grid.fontSize * 0.15f, width = grid.Width(columns) + 2 * margin;
   return MakeRule(world, parent, "Rule", {grid.right + margin - width / 2, grid.RowY(row) - grid.pitch / 2},
                   {width, kRuleThickness});
@@ -46,8 +46,8 @@ void MakeFigurePieces(engine::Engine& world, engine::SceneObject& parent, const 
     }
 }
 
-engine::SceneObject& MakeTimesSign(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
-                                   int row, int columns) {
+engine::SceneObject& MakeTimesSign(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int row,
+                                   int columns) {
   return MakeRightText(world, parent, "Times", grid.right - grid.Width(columns) - grid.fontSize * 0.3f, grid.RowY(row),
                        grid.fontSize, grid, "×");
 }

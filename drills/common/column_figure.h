@@ -41,13 +41,13 @@ struct FigurePiece {
 engine::SceneObject& MakeColumnRow(engine::Engine& world, engine::SceneObject& parent, std::string name,
                                    const ColumnGrid& grid, int row);
 // A rule under `row`, `columns` characters wide from the right edge (and a little beyond both ends).
-engine::SceneObject& MakeColumnRule(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
-                                    int row, int columns);
+engine::SceneObject& MakeColumnRule(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int row,
+                                    int columns);
 void MakeFigurePieces(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
                       std::span<const FigurePiece> pieces, int ruleColumns);
 // "×" in `row`, left of `columns` characters.
-engine::SceneObject& MakeTimesSign(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
-                                   int row, int columns);
+engine::SceneObject& MakeTimesSign(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid, int row,
+                                   int columns);
 // A "Frame" node under `parent`: child 0 the divisor text (left of the bracket), child 1 the
 // dividend text (row 1), then the bar over the dividend and the bracket, `columns` characters wide.
 engine::SceneObject& MakeDivisionFrame(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,
@@ -63,13 +63,12 @@ void MakeDivisionBracket(engine::Engine& world, engine::SceneObject& parent, con
 inline constexpr FigurePiece kOneStepDivision[] = {
     {Piece::Row, 2}, {Piece::Rule, 2}, {Piece::FinalZero, 3}, {Piece::Row, 0}};
 // Two steps: 0 the first product, 2 the difference, 3 the second product, 6 the quotient.
-inline constexpr FigurePiece kTwoStepDivision[] = {{Piece::Row, 2},  {Piece::Rule, 2},      {Piece::Row, 3},
-                                                   {Piece::Row, 4},  {Piece::Rule, 4},      {Piece::FinalZero, 5},
+inline constexpr FigurePiece kTwoStepDivision[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Piece::Row, 3},
+                                                   {Piece::Row, 4}, {Piece::Rule, 4}, {Piece::FinalZero, 5},
                                                    {Piece::Row, 0}};
 // Three steps: 0, 2, 3, 5, 6 the products and differences, 9 the quotient.
-inline constexpr FigurePiece kThreeStepDivision[] = {{Piece::Row, 2},       {Piece::Rule, 2}, {Piece::Row, 3},
-                                                     {Piece::Row, 4},       {Piece::Rule, 4}, {Piece::Row, 5},
-                                                     {Piece::Row, 6},       {Piece::Rule, 6}, {Piece::FinalZero, 7},
-                                                     {Piece::Row, 0}};
+inline constexpr FigurePiece kThreeStepDivision[] = {
+    {Piece::Row, 2}, {Piece::Rule, 2}, {Piece::Row, 3},  {Piece::Row, 4},       {Piece::Rule, 4},
+    {Piece::Row, 5}, {Piece::Row, 6},  {Piece::Rule, 6}, {Piece::FinalZero, 7}, {Piece::Row, 0}};
 
 }  // namespace drills

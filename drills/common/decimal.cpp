@@ -21,7 +21,9 @@ std::optional<std::int64_t> Rescaled(std::int64_t coefficient, int from, int to)
   return out;
 }
 
-std::uint64_t Magnitude(std::int64_t n) { return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n); }
+std::uint64_t Magnitude(std::int64_t n) {
+  return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+}
 
 // Digits of `mag` with the point before the last `places`, at least one digit before it.
 std::string PointedDigits(std::uint64_t mag, int places, bool negative) {

@@ -59,9 +59,7 @@ PanelParts BuildDecimalColumnObjects(engine::Engine& world, engine::SceneObject&
   engine::SceneObject& sheet = *panel.Child(0);
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   switch (level.layout) {
-    case ColumnLayout::Columns:
-      BuildColumns(world, figure, level);
-      break;
+    case ColumnLayout::Columns: BuildColumns(world, figure, level); break;
     case ColumnLayout::Expression: {
       MakeLabel(world, figure, {"Expression", 64, {580, 100}}, "", {0, 390});
       BuildWorkedColumn(world, figure, 270, 92, 72);

@@ -18,7 +18,8 @@ PanelParts BuildDecimalColumnObjects(engine::Engine& world, engine::SceneObject&
 
 template <const DecimalColumnLevel& kLevel, const DrillButtonSpec& kButtons>
 void BuildDecimalColumnPanel(engine::Engine& world, engine::SceneObject& canvas) {
-  EquipPanel<LevelMode<DecimalColumnMode, kLevel>, kButtons>(BuildDecimalColumnObjects(world, canvas, kLevel, kButtons));
+  EquipPanel<LevelMode<DecimalColumnMode, kLevel>, kButtons>(
+      BuildDecimalColumnObjects(world, canvas, kLevel, kButtons));
 }
 
 }  // namespace drills

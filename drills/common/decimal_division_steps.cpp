@@ -28,8 +28,8 @@ std::vector<DecimalDivisionStep> DecimalDivisionSteps(const Decimal& dividend, c
   Decimal left = dividend;
   for (int place = highest; place >= -quotient.Places(); --place) {
     const std::int64_t digitTimesDivisor = divisor.Whole() * quotient.Digit(place);
-    const Decimal product = place >= 0 ? Decimal(digitTimesDivisor * PowerOfTen(place))
-                                       : Decimal::Ratio(digitTimesDivisor, -place);
+    const Decimal product =
+        place >= 0 ? Decimal(digitTimesDivisor * PowerOfTen(place)) : Decimal::Ratio(digitTimesDivisor, -place);
     left = left - product;
     steps.push_back({product, left});
   }
@@ -40,9 +40,12 @@ std::string WorkedRow(const Decimal& value, int places, int columns, Lead lead) 
   const std::string whiteZeros(static_cast<std::size_t>(columns - places), '0');
   if (places == 0) return value.Plain() + White("." + whiteZeros);
   std::string text = Cut(value, places);
-  if (value < Decimal(1) && lead == Lead::White) text = WhiteLeading(text, "0.");
-  else if (value < Decimal(1) && lead == Lead::Left) text = text.substr(2);
-  else text = WhitePoint(text);
+  if (value < Decimal(1) && lead == Lead::White)
+    text = WhiteLeading(text, "0.");
+  else if (value < Decimal(1) && lead == Lead::Left)
+    text = text.substr(2);
+  else
+    text = WhitePoint(text);
   return whiteZeros.empty() ? text : text + White(whiteZeros);
 }
 
@@ -63,8 +66,8 @@ void WriteTenthsDivision(const engine::SceneObject& group, const Decimal& divide
   WriteWorkedDivision(group, {WorkedRow(steps[0].product, 0, 1), rest, rest}, quotient.Fixed(1));
 }
 
-engine::SceneObject* ShowKindDivision(const engine::SceneObject& panel, int kind, int kinds,
-                                      const std::string& divisor, const std::string& dividend) {
+engine::SceneObject* ShowKindDivision(const engine::SceneObject& panel, int kind, int kinds, const std::string& divisor,
+                                      const std::string& dividend) {
   engine::SceneObject* figure = panel.GetChildAt({1});
   if (!figure) return nullptr;
   ShowOnlyChild(*figure, kind, kinds);

@@ -54,7 +54,7 @@ void WriteTenthsDivision(const engine::SceneObject& group, const Decimal& divide
 // with its frame at child 0 (the divisor at 0/0, the dividend at 0/1) and its worked rows at child
 // 1. Kind `kind` of the first `kinds` alone in view, its frame written; returns its worked rows, or
 // null where the layout lacks them.
-engine::SceneObject* ShowKindDivision(const engine::SceneObject& panel, int kind, int kinds,
-                                      const std::string& divisor, const std::string& dividend);
+engine::SceneObject* ShowKindDivision(const engine::SceneObject& panel, int kind, int kinds, const std::string& divisor,
+                                      const std::string& dividend);
 
 }  // namespace drills

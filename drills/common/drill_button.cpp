@@ -3,15 +3,14 @@
 #include <string>
 
 #include "drills/common/warning_shake.h"
-
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "engine/ui/event_trigger.h"
 #include "engine/scene/guarded_call.h"
+#include "engine/ui/event_trigger.h"
 #include "framework/practice_scene_controller.h"
-#include "shell/press_animation.h"
 #include "shell/managers/congratulation_dialog_manager.h"
 #include "shell/managers/sound_maneger.h"
+#include "shell/press_animation.h"
 
 namespace drills {
 namespace {
@@ -113,8 +112,7 @@ void DrillButton::Press() {
   m_bReleasedEarly = false;
   // Should the child go back before the action, the clean-up may drop what the check reads.
   const DrillMode* mode = m_MenuModeScript.Get();
-  m_bPressedRightAnswer =
-      mode && Judges() && !mode->m_bShowHint && mode->IsEntryComplete() && mode->CheckAnswer();
+  m_bPressedRightAnswer = mode && Judges() && !mode->m_bShowHint && mode->IsEntryComplete() && mode->CheckAnswer();
 }
 
 bool DrillButton::Judges() const {

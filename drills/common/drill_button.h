@@ -148,8 +148,8 @@ class DrillButton : public engine::Component {
   std::shared_ptr<framework::PressLatch> m_latch;
   engine::Ref<DrillMode> m_MenuModeScript;
   engine::Ref<framework::PracticeSceneController> m_MenuEventScript;
-  bool m_bActionPending = false;  // an accepted press whose action has not run
-  bool m_bReleasedEarly = false;  // a held key let go before its press's action
+  bool m_bActionPending = false;       // an accepted press whose action has not run
+  bool m_bReleasedEarly = false;       // a held key let go before its press's action
   bool m_bPressedRightAnswer = false;  // a confirm or check pressed on a right entry, without the hint
 };
 

@@ -35,7 +35,8 @@ engine::SceneObject& MakeKey(engine::Engine& world, engine::SceneObject& parent,
 // Two rows of five digits; with editing keys, a sixth column holds them (eraser or point above,
 // backspace below). Either way the keys fit the narrowest canvas (9:21).
 constexpr float kFivePitch = 124, kFiveWidth = 112, kSixPitch = 104, kSixWidth = 96;
-static_assert(4 * kFivePitch + kFiveWidth <= ui::kNarrowestCanvasWidth && 5 * kSixPitch + kSixWidth <= ui::kNarrowestCanvasWidth);
+static_assert(4 * kFivePitch + kFiveWidth <= ui::kNarrowestCanvasWidth &&
+              5 * kSixPitch + kSixWidth <= ui::kNarrowestCanvasWidth);
 
 void BuildKeys(engine::Engine& world, engine::SceneObject& parent, ControlKeys keys, PanelParts& parts) {
   const bool sixColumns = keys.eraser || keys.backSpace || keys.point;
@@ -82,8 +83,7 @@ engine::SceneObject& MakeChoice(engine::Engine& world, engine::SceneObject& grou
   return choice;
 }
 
-engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at,
-                               engine::Vec2 size) {
+engine::SceneObject& MakeFrame(engine::Engine& world, engine::SceneObject& group, engine::Vec2 at, engine::Vec2 size) {
   engine::SceneObject& frame = ui::MakeOutline(world, group, "Waku", size, ui::kFrameColour, 7);
   ui::Place(frame, at);
   return frame;

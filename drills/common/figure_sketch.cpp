@@ -82,8 +82,7 @@ void FigureSketch::FillSector(engine::Vec2 centre, float radius, float from, flo
   m_canvas->Fill(p, colour);
 }
 
-void FigureSketch::Arc(engine::Vec2 centre, float radius, float from, float sweep, float width,
-                       engine::Color colour) {
+void FigureSketch::Arc(engine::Vec2 centre, float radius, float from, float sweep, float width, engine::Color colour) {
   engine::PicturePath p;
   p.ArcTo(At(centre), Pixels(radius), -from, -(from + sweep));
   m_canvas->Stroke(p, engine::StrokeStyle(Pixels(width)).Cap(engine::LineCap::Butt), colour);

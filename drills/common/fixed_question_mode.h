@@ -33,8 +33,7 @@ struct FixedQuestionLevel {
 
 class FixedQuestionMode : public KeypadMode {
  public:
-  explicit FixedQuestionMode(const FixedQuestionLevel& level)
-      : KeypadMode({1, level.cap, false}), m_level(&level) {}
+  explicit FixedQuestionMode(const FixedQuestionLevel& level) : KeypadMode({1, level.cap, false}), m_level(&level) {}
 
   void DestoryObject() override;
 

@@ -42,8 +42,9 @@ void HintForm(engine::Engine& world, engine::SceneObject& parent, const char* na
 PanelParts BuildFractionSumObjects(engine::Engine& world, engine::SceneObject& canvas, const FractionSumLevel& level,
                                    const DrillButtonSpec& spec) {
   // 0: the sheet with the instruction.
-  PanelParts parts = MakeFractionPanel(world, canvas, spec,
-                                       level.mixedAnswer ? "計算をしましょう。\n答えは帯分数で書きましょう。" : "計算をしましょう。");
+  PanelParts parts =
+      MakeFractionPanel(world, canvas, spec,
+                        level.mixedAnswer ? "計算をしましょう。\n答えは帯分数で書きましょう。" : "計算をしましょう。");
   engine::SceneObject& panel = *parts.panel;
 
   // The row, centred: first operand, sign, second operand, equals, answer.

@@ -7,8 +7,8 @@ namespace drills {
 AnswerCells& KeypadMode::Cells() const {
   if (!m_cells) {
     engine::SceneObject* group = Object().GetChildAt({m_shape.answerGroup});
-    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame,
-                                            m_shape.selection, m_shape.frameChild, m_shape.entry, m_shape.layout);
+    m_cells = std::make_unique<AnswerCells>(group ? *group : Object(), m_shape.cells, m_shape.frame, m_shape.selection,
+                                            m_shape.frameChild, m_shape.entry, m_shape.layout);
   }
   return *m_cells;
 }

@@ -44,7 +44,7 @@ struct KeypadShape {
   bool eraseDrawingAtHint = false;
   FrameMove frame = FrameMove::WorldX;  // the frame keeps its own y and follows the cell's x
   EntryCycle entry = {};
-  int frameChild = -1;      // -1: the child after the cells
+  int frameChild = -1;  // -1: the child after the cells
   // Each key fills the selected cell with its one digit and selects the next cell, wrapping (the
   // rule of answer_cells.h without an entry cycle), instead of the keypad rule.
   bool digitCells = false;

@@ -43,8 +43,8 @@ engine::SceneObject& LongDivisionFigure::Build(engine::Engine& world, engine::Sc
   engine::SceneObject& box = ui::MakeNode(world, figure, "DivisionBox");
   Row(world, box, "Dividend", m_g.dividendY, m_g.right);
   const float divisorWidth = (0.5f * m_shape.divisorDigits + 0.9f) * m_g.font, divisorRight = DivisorRight();
-  const TextStyle divisor{"Divisor", static_cast<int>(m_g.font), {divisorWidth, 1.1f * m_g.font},
-                          engine::TextAlign::MiddleRight};
+  const TextStyle divisor{
+      "Divisor", static_cast<int>(m_g.font), {divisorWidth, 1.1f * m_g.font}, engine::TextAlign::MiddleRight};
   MakeLabel(world, box, divisor, "", {divisorRight - divisorWidth / 2, m_g.dividendY});
   const float left = BracketX(), right = m_g.right + 0.12f * m_g.font;
   const float top = m_g.dividendY + 0.64f * m_g.font, thickness = std::max(3.0f, 0.06f * m_g.font);

@@ -30,9 +30,9 @@ struct FigureGeometry {
 };
 
 struct FigureShape {
-  int columns;        // the dividend's digits
-  int divisorDigits;  // the characters the divisor's text holds
-  int steps;          // of the worked solution: the quotient's digits
+  int columns;                 // the dividend's digits
+  int divisorDigits;           // the characters the divisor's text holds
+  int steps;                   // of the worked solution: the quotient's digits
   bool lastDifference = true;  // a row under the last product (an exact one-step division has none)
   bool quotientRow = false;    // the quotient above the dividend (word problems)
   bool notes = true;           // a note beside each product and each difference

@@ -13,8 +13,7 @@ namespace {
 constexpr int kWeekDays = 7;
 
 bool IsRemainderCell(DivisionCell cell) {
-  return cell == DivisionCell::Remainder || cell == DivisionCell::RemainderTens ||
-         cell == DivisionCell::RemainderOnes;
+  return cell == DivisionCell::Remainder || cell == DivisionCell::RemainderTens || cell == DivisionCell::RemainderOnes;
 }
 
 int PlaceValue(DivisionCell cell) {

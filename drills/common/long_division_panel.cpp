@@ -140,8 +140,8 @@ void WordAnswers(engine::Engine& world, engine::SceneObject& answers, PanelParts
 
 }  // namespace
 
-PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                                         const LongDivisionLevel& level) {
+PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas,
+                                         const DrillButtonSpec& spec, const LongDivisionLevel& level) {
   const PanelShape shape = ShapeOf(level);
   PanelParts parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;

@@ -25,8 +25,8 @@ namespace drills {
 
 // The panel's objects for the level's row, named after the level's mode and buttons, as the last
 // child of `canvas`.
-PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                                         const LongDivisionLevel& level);
+PanelParts BuildLongDivisionPanelObjects(engine::Engine& world, engine::SceneObject& canvas,
+                                         const DrillButtonSpec& spec, const LongDivisionLevel& level);
 
 // The level's panel with its mode class and, on every button, its button class.
 template <const LongDivisionLevel& kLevel, const DrillButtonSpec& kButtons>

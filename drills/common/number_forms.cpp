@@ -37,9 +37,7 @@ std::string DigitColoured(int number, int position, std::string_view colour) {
   return digits.substr(0, position) + Coloured(colour, digits.substr(position, 1)) + digits.substr(position + 1);
 }
 
-std::string StackedFraction(int numerator, int denominator) {
-  return Plain(numerator) + "\r\n" + Plain(denominator);
-}
+std::string StackedFraction(int numerator, int denominator) { return Plain(numerator) + "\r\n" + Plain(denominator); }
 
 std::optional<int> ParseNumber(std::string_view text) {
   int value = 0;

@@ -27,8 +27,8 @@ engine::SceneObject& MakeBox(engine::Engine& world, engine::SceneObject& parent,
   return box;
 }
 
-engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                               engine::Vec2 size, engine::Vec2 at) {
+engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 size,
+                               engine::Vec2 at) {
   return MakeBox(world, parent, std::move(name), size, at, ui::kPanelColour);
 }
 
@@ -37,9 +37,8 @@ engine::SceneObject& Hidden(engine::SceneObject& piece) {
   return piece;
 }
 
-engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                                    int fontSize, engine::Vec2 size, engine::Vec2 at, engine::TextAlign align,
-                                    bool wrap) {
+engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name, int fontSize,
+                                    engine::Vec2 size, engine::Vec2 at, engine::TextAlign align, bool wrap) {
   return MakeLabel(world, parent, {name, fontSize, size, align, wrap}, "", at);
 }
 

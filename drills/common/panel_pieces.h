@@ -45,15 +45,15 @@ engine::SceneObject& MakeRule(engine::Engine& world, engine::SceneObject& parent
 engine::SceneObject& MakeBox(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 size,
                              engine::Vec2 at, engine::Color colour);
 // The white card behind a figure or a question.
-engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                               engine::Vec2 size, engine::Vec2 at);
+engine::SceneObject& MakeSheet(engine::Engine& world, engine::SceneObject& parent, std::string name, engine::Vec2 size,
+                               engine::Vec2 at);
 // The piece at scale 0, until the level shows it.
 engine::SceneObject& Hidden(engine::SceneObject& piece);
 
 // The older form of an empty label, kept while level files still call it: MakeLabel with the
 // style {name, fontSize, size, align, wrap}.
-engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name,
-                                    int fontSize, engine::Vec2 size, engine::Vec2 at,
+engine::SceneObject& MakeFigureText(engine::Engine& world, engine::SceneObject& parent, std::string name, int fontSize,
+                                    engine::Vec2 size, engine::Vec2 at,
                                     engine::TextAlign align = engine::TextAlign::MiddleCenter, bool wrap = false);
 
 }  // namespace drills

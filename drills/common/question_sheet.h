@@ -5,8 +5,9 @@
 // the levels differ in where it stands, how tall it is and how its text is set.
 //
 //   drills::MakeQuestionSheet(world, panel, drills::kDrillSheet);   // the sheet alone
-//   drills::MakeQuestionSheet(world, panel, drills::numbers::kSheet, drills::numbers::kCaption, "くふうして計算しましょう。");
-//   drills::MakeQuestionSheet(world, panel, {440, 120}, {drills::Sentence("Question", 30, {570, 110})});
+//   drills::MakeQuestionSheet(world, panel, drills::numbers::kSheet, drills::numbers::kCaption,
+//   "くふうして計算しましょう。"); drills::MakeQuestionSheet(world, panel, {440, 120}, {drills::Sentence("Question",
+//   30, {570, 110})});
 //
 // A place of height 0 is no sheet: the question stands on the bare panel, in a node of the place's
 // name (the geometry units' question head). An empty question leaves the text for the level.

@@ -13,12 +13,9 @@ enum class Rounding { HalfUp, Down, Up };
 
 constexpr int Rounded(int number, int unit, Rounding rounding) {
   switch (rounding) {
-    case Rounding::HalfUp:
-      return unit * ((number + unit / 2) / unit);
-    case Rounding::Up:
-      return unit * ((number + unit - 1) / unit);
-    case Rounding::Down:
-      return unit * (number / unit);
+    case Rounding::HalfUp: return unit * ((number + unit / 2) / unit);
+    case Rounding::Up: return unit * ((number + unit - 1) / unit);
+    case Rounding::Down: return unit * (number / unit);
   }
   return number;
 }

@@ -52,7 +52,7 @@ class SdlMixerAudioBackend final : public AudioBackend {
 
   ClipLibrary& m_clips;
   std::map<std::string, ChunkPtr, std::less<>> m_chunks;  // null: the clip failed to load
-  std::array<VoiceId, kChannels> m_channelVoices{};      // the last voice started on each channel
+  std::array<VoiceId, kChannels> m_channelVoices{};       // the last voice started on each channel
   VoiceId m_nextVoice = 1;
   MissingClipLog m_missing;
 };

@@ -115,8 +115,7 @@ DateTime SystemDateService::Now() const {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   const int64_t localSeconds = int64_t{now.tv_sec} + UtcOffsetAt(now.tv_sec);
-  return DateTime((kUnixEpochDay * kSecondsPerDay + localSeconds) * DateTime::kTicksPerSecond +
-                  now.tv_nsec / 100);
+  return DateTime((kUnixEpochDay * kSecondsPerDay + localSeconds) * DateTime::kTicksPerSecond + now.tv_nsec / 100);
 }
 
 int64_t SystemDateService::UtcOffsetSeconds() const { return UtcOffsetAt(time(nullptr)); }

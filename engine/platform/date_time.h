@@ -34,7 +34,9 @@ class DateTime {
 
   DateTime() = default;
   explicit DateTime(int64_t localTicks)
-      : m_ticks(localTicks < 0 ? 0 : localTicks > kMaxTicks ? kMaxTicks : localTicks) {}
+      : m_ticks(localTicks < 0           ? 0
+                : localTicks > kMaxTicks ? kMaxTicks
+                                         : localTicks) {}
   // A local civil date and time; fields out of range give an unspecified but valid value.
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 

@@ -167,8 +167,7 @@ void RemoveStaleTemporaryCopies(const std::string& path) {
     const std::string copy = entry.path().string();
     if (::lstat(copy.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
     if (now - info.st_mtime < kStaleAfterSeconds) continue;
-    if (::unlink(copy.c_str()) == 0)
-      LogInfo("Removed " + copy + ", the temporary copy of a save that never finished.");
+    if (::unlink(copy.c_str()) == 0) LogInfo("Removed " + copy + ", the temporary copy of a save that never finished.");
   }
 }
 
@@ -243,7 +242,8 @@ bool FileSettingsStore::Load(SettingMap& out) {
     case ReadResult::Failed: break;
     case ReadResult::Refused:
       m_refused = m_path + " " + why;
-      LogError("Settings file " + m_refused + "; leaving it as it is, starting with empty settings and saving "
+      LogError("Settings file " + m_refused +
+               "; leaving it as it is, starting with empty settings and saving "
                "nothing in this run, so that whatever it holds is not lost.");
       return false;
   }
@@ -255,8 +255,8 @@ bool FileSettingsStore::Load(SettingMap& out) {
   } else {
     const std::string error = ErrnoText();
     m_untrustedInPlace = true;
-    LogError("Settings file " + m_file + " cannot be read back whole (" + why + ") and cannot be moved to " +
-             target + " (" + error + "); starting with empty settings and leaving the file as it is.");
+    LogError("Settings file " + m_file + " cannot be read back whole (" + why + ") and cannot be moved to " + target +
+             " (" + error + "); starting with empty settings and leaving the file as it is.");
   }
   return false;
 }

@@ -12,8 +12,8 @@ void Write(LogLevel level, std::string_view text) {
     g_capture->m_records.push_back({level, std::string(text)});
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", level == LogLevel::Error ? "error" : "info",
-               static_cast<int>(text.size()), text.data());
+  std::fprintf(stderr, "[%s] %.*s\n", level == LogLevel::Error ? "error" : "info", static_cast<int>(text.size()),
+               text.data());
 }
 
 void LogInfo(std::string_view text) { Write(LogLevel::Info, text); }

@@ -127,7 +127,8 @@ bool DecodeInto(std::string_view text, SettingMap& out, std::string& why) {
   const size_t endLineStart = text.rfind('\n', text.size() - 2) + 1;  // 0 when there is one line
   const std::string_view endLine = text.substr(endLineStart, text.size() - endLineStart - 1);
   const std::vector<std::string_view> endFields = SplitTabs(endLine);
-  if (endFields.size() != 3 || endFields[0] != kEndTag) return Fail(why, "the last line is not the end line: truncated or damaged");
+  if (endFields.size() != 3 || endFields[0] != kEndTag)
+    return Fail(why, "the last line is not the end line: truncated or damaged");
   const std::string_view body = text.substr(0, endLineStart);
   if (endFields[2] != Hex64(Fnv1a64(body))) return Fail(why, "checksum mismatch");
   size_t count = 0;

@@ -49,7 +49,8 @@ class RayRows {
   int m_count = 0;
 };
 
-RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, float reach, int x0, int y0, int x1, int y1)
+RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, float reach, int x0, int y0, int x1,
+                 int y1)
     : m_centre(centre), m_clear(reach + 1) {
   if (x1 <= x0 || y1 <= y0) return;
   const int rays = std::clamp(burst.rays, 0, kMaxRays);
@@ -75,7 +76,8 @@ RayRows::RayRows(const RayBurst& burst, Vec2 centre, Vec2 xAxis, Vec2 yAxis, flo
   // within that distance stays inside the triangle of the centre and its sides that far out.
   const float extent = std::min(std::hypot(std::max(std::fabs(x0 - centre.x), std::fabs(x1 - centre.x)),
                                            std::max(std::fabs(y0 - centre.y), std::fabs(y1 - centre.y))),
-                                m_clear) / std::cos(half);
+                                m_clear) /
+                       std::cos(half);
   for (int k = 0; k < rays; ++k) {
     const float a = 2 * kPi * k / rays;
     const Vec2 mid = direction(a), side1 = direction(a - half), side2 = direction(a + half);
@@ -163,8 +165,10 @@ int RayRows::Row(int y, int x0, int x1, uint8_t* cover, Span* spans) const {
   }
   int merged = 0;
   for (int i = 0; i < count; ++i) {
-    if (merged > 0 && spans[i].x0 <= spans[merged - 1].x1) spans[merged - 1].x1 = std::max(spans[merged - 1].x1, spans[i].x1);
-    else spans[merged++] = spans[i];
+    if (merged > 0 && spans[i].x0 <= spans[merged - 1].x1)
+      spans[merged - 1].x1 = std::max(spans[merged - 1].x1, spans[i].x1);
+    else
+      spans[merged++] = spans[i];
   }
   return merged;
 }
@@ -176,8 +180,10 @@ int MergeSpans(const Span* a, int na, const Span* b, int nb, Span* out) {
   int n = 0;
   for (int i = 0, k = 0; i < na || k < nb;) {
     const Span next = k == nb || (i < na && a[i].x0 <= b[k].x0) ? a[i++] : b[k++];
-    if (n > 0 && next.x0 <= out[n - 1].x1) out[n - 1].x1 = std::max(out[n - 1].x1, next.x1);
-    else out[n++] = next;
+    if (n > 0 && next.x0 <= out[n - 1].x1)
+      out[n - 1].x1 = std::max(out[n - 1].x1, next.x1);
+    else
+      out[n++] = next;
   }
   return n;
 }
@@ -194,11 +200,18 @@ uint32_t Tinted(Color c, Color tint) {
 class BurstPainter::Rays {
  public:
   explicit Rays(const Plan& plan)
-      : m_burst(plan.burst), m_count(plan.burst->rays), m_degrees(plan.burst->rayDegrees), m_centre(plan.centre),
-        m_xAxis(plan.xAxis), m_yAxis(plan.yAxis), m_reach(plan.reach),
+      : m_burst(plan.burst),
+        m_count(plan.burst->rays),
+        m_degrees(plan.burst->rayDegrees),
+        m_centre(plan.centre),
+        m_xAxis(plan.xAxis),
+        m_yAxis(plan.yAxis),
+        m_reach(plan.reach),
         rows(*plan.burst, plan.centre, plan.xAxis, plan.yAxis, plan.reach,
-             static_cast<int>(std::floor(plan.centre.x - plan.reach)), static_cast<int>(std::floor(plan.centre.y - plan.reach)),
-             static_cast<int>(std::ceil(plan.centre.x + plan.reach)), static_cast<int>(std::ceil(plan.centre.y + plan.reach))) {}
+             static_cast<int>(std::floor(plan.centre.x - plan.reach)),
+             static_cast<int>(std::floor(plan.centre.y - plan.reach)),
+             static_cast<int>(std::ceil(plan.centre.x + plan.reach)),
+             static_cast<int>(std::ceil(plan.centre.y + plan.reach))) {}
 
   bool Of(const Plan& plan) const {
     return plan.burst == m_burst && plan.burst->rays == m_count && plan.burst->rayDegrees == m_degrees &&
@@ -240,20 +253,23 @@ bool BurstPainter::PlanFor(const RayBurst& burst, Vec2 centre, Vec2 du, Vec2 dv,
   plan = {&burst, centre, du * (1 / lu), dv * (-1 / lv), reach, colour, {}};
   // Its unturned square's pixels where this frame draws.
   const float half = plan.reach;
-  plan.box = Intersection(clip, {static_cast<int>(std::floor(centre.x - half)), static_cast<int>(std::floor(centre.y - half)),
-                                 static_cast<int>(std::ceil(centre.x + half)), static_cast<int>(std::ceil(centre.y + half))});
+  plan.box =
+      Intersection(clip, {static_cast<int>(std::floor(centre.x - half)), static_cast<int>(std::floor(centre.y - half)),
+                          static_cast<int>(std::ceil(centre.x + half)), static_cast<int>(std::ceil(centre.y + half))});
   return true;
 }
 
 bool BurstPainter::Layerable(const Plan& under, const Plan& over) {
-  return under.burst == over.burst && under.centre == over.centre && under.reach == over.reach && under.colour == over.colour && under.box == over.box;
+  return under.burst == over.burst && under.centre == over.centre && under.reach == over.reach &&
+         under.colour == over.colour && under.box == over.box;
 }
 
 bool BurstPainter::Draw(cairo_surface_t* target, const Plan& plan, const std::vector<PixelRect>& rects) {
   return Draw(target, {plan}, rects);
 }
 
-bool BurstPainter::Draw(cairo_surface_t* target, std::initializer_list<Plan> layers, const std::vector<PixelRect>& rects) {
+bool BurstPainter::Draw(cairo_surface_t* target, std::initializer_list<Plan> layers,
+                        const std::vector<PixelRect>& rects) {
   if (layers.size() == 0 || layers.size() > kMaxLayers) return false;
   const Plan& plan = *layers.begin();
   const PixelRect& box = plan.box;
@@ -301,8 +317,7 @@ bool BurstPainter::Draw(cairo_surface_t* target, std::initializer_list<Plan> lay
   for (const PixelRect& drawn : rects) {
     const PixelRect r = Intersection(drawn, box);
     for (int y = r.y0; y < r.y1 && r.x0 < r.x1; ++y) {
-      for (int j = 0; j < count; ++j)
-        counts[j] = rays[j]->Row(y, r.x0, r.x1, cover[j], spans[j]);
+      for (int j = 0; j < count; ++j) counts[j] = rays[j]->Row(y, r.x0, r.x1, cover[j], spans[j]);
       const int merged = count == 1 ? counts[0] : MergeSpans(spans[0], counts[0], spans[1], counts[1], all);
       light.dy = y + 0.5f - plan.centre.y;
       // The glow's disc, a pixel more.

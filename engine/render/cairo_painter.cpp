@@ -143,9 +143,7 @@ std::unique_ptr<CairoPainter> CairoPainter::Create(std::string& error, size_t pi
 CairoPainter::CairoPainter(std::unique_ptr<SdlFontSet> fonts, size_t pictureBytes)
     : m_fonts(std::move(fonts)), m_glyphs(*m_fonts), m_texts(m_glyphs), m_pictures(pictureBytes) {}
 
-CairoPainter::~CairoPainter() {
-  DropUnderlay();
-}
+CairoPainter::~CairoPainter() { DropUnderlay(); }
 
 CairoPainter::AdsLook CairoPainter::AdsLookOf(Engine& world) {
   AdsLook look;
@@ -337,7 +335,8 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
     x1 = std::max(x1, q.x + margin), y1 = std::max(y1, q.y + margin);
   };
   auto rectCorners = [&](float margin) {
-    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}})
+    for (Vec2 c :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}})
       grow(ToScreen(item, {c.x, c.y, 0}), margin);
   };
   const ComponentRole role = item.drawable->Role();
@@ -357,7 +356,9 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
                        item.world.m[0][1] == 0 && item.world.m[1][0] == 0;
     if (plain) {
       const Vec2 a = ToScreen(item, {r.x, r.y, 0}), b = ToScreen(item, {r.x + r.width, r.y + r.height, 0});
-      auto inside = [](float v, bool up) { return static_cast<int>(std::clamp(up ? std::floor(v) : std::ceil(v), -kGuard, kGuard)); };
+      auto inside = [](float v, bool up) {
+        return static_cast<int>(std::clamp(up ? std::floor(v) : std::ceil(v), -kGuard, kGuard));
+      };
       p.opaque = Intersection({inside(std::min(a.x, b.x), false), inside(std::min(a.y, b.y), false),
                                inside(std::max(a.x, b.x), true), inside(std::max(a.y, b.y), true)},
                               {0, 0, static_cast<int>(m_width), static_cast<int>(m_height)});
@@ -379,7 +380,8 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
       h.Add(text->GetColor().a);
       if (p.text->surface) {
         const TextImages::Image& t = *p.text;
-        for (Vec2 c : {Vec2{t.x, t.y}, Vec2{t.x + t.width, t.y}, Vec2{t.x, t.y + t.height}, Vec2{t.x + t.width, t.y + t.height}})
+        for (Vec2 c :
+             {Vec2{t.x, t.y}, Vec2{t.x + t.width, t.y}, Vec2{t.x, t.y + t.height}, Vec2{t.x + t.width, t.y + t.height}})
           grow(ToScreen(item, {r.x + c.x / step, r.y + r.height - c.y / step, 0}), 1);
       }
     }
@@ -420,7 +422,8 @@ CairoPainter::Prepared CairoPainter::Prepare(Engine& world, const DrawItem& item
     for (const TurningBox::ProjectedFace& f : proj.faces) {
       const TurningBox::FaceLabel& label = box->Label(f.face);
       if (label.text.empty() || f.facing < 0.3f) continue;
-      const TextImages::Image& t = m_texts.ForLabel(label.text, label.color, static_cast<int>(std::lround(label.fontSize * ppu)));
+      const TextImages::Image& t =
+          m_texts.ForLabel(label.text, label.color, static_cast<int>(std::lround(label.fontSize * ppu)));
       const Vec2 c{m_width / 2 + f.centre.x * ppu, m_height / 2 - f.centre.y * ppu};
       grow({c.x + t.x, c.y + t.y}, 1);
       grow({c.x + t.x + t.width, c.y + t.y + t.height}, 1);
@@ -510,7 +513,8 @@ size_t CairoPainter::UnderlayFor(const std::vector<Damage>& changed, bool whole,
     m_underlayOutgrown = m_underlayOutgrown || !within;
     DropUnderlay();
   }
-  if (m_underlayItems > 0 || first < kUnderlayMinItems || m_steadyFrames < kUnderlaySteadyFrames) return m_underlayItems;
+  if (m_underlayItems > 0 || first < kUnderlayMinItems || m_steadyFrames < kUnderlaySteadyFrames)
+    return m_underlayItems;
   // An animation over the same still items for a few frames: draw those once, over where it has
   // drawn so far.
   const PixelRect area = m_underlayOutgrown ? PixelRect{0, 0, w, h} : m_steadyArea;
@@ -560,30 +564,17 @@ void CairoPainter::DrawItemOn(cairo_t* cr, const Prepared& p) {
     cairo_clip(cr);
   }
   switch (p.kind) {
-    case Kind::Image:
-      DrawImage(cr, *p.item, static_cast<const Image&>(*p.item->drawable));
-      break;
+    case Kind::Image: DrawImage(cr, *p.item, static_cast<const Image&>(*p.item->drawable)); break;
     case Kind::Text:
       if (p.text && p.text->surface)
         DrawText(cr, *p.item, *p.text, static_cast<const Text&>(*p.item->drawable).GetColor().a * p.item->alpha);
       break;
-    case Kind::Line:
-      DrawLine(cr, *p.item, static_cast<const LineRenderer&>(*p.item->drawable));
-      break;
-    case Kind::Particles:
-      DrawParticles(cr, *p.item, static_cast<const ParticleSystem&>(*p.item->drawable));
-      break;
-    case Kind::Box:
-      DrawBox(cr, *p.item, static_cast<const TurningBox&>(*p.item->drawable));
-      break;
-    case Kind::Banner:
-      DrawBanner(cr);
-      break;
-    case Kind::Interstitial:
-      DrawInterstitial(cr);
-      break;
-    case Kind::Other:
-      break;
+    case Kind::Line: DrawLine(cr, *p.item, static_cast<const LineRenderer&>(*p.item->drawable)); break;
+    case Kind::Particles: DrawParticles(cr, *p.item, static_cast<const ParticleSystem&>(*p.item->drawable)); break;
+    case Kind::Box: DrawBox(cr, *p.item, static_cast<const TurningBox&>(*p.item->drawable)); break;
+    case Kind::Banner: DrawBanner(cr); break;
+    case Kind::Interstitial: DrawInterstitial(cr); break;
+    case Kind::Other: break;
   }
   cairo_restore(cr);
 }
@@ -593,8 +584,9 @@ bool CairoPainter::DrawLightLayers(cairo_t* cr, const Prepared& under, const Pre
   const auto& lower = static_cast<const Image&>(*under.item->drawable);
   const auto& upper = static_cast<const Image&>(*over.item->drawable);
   BurstPainter::Plan a, b;
-  return lower.Sprite() == upper.Sprite() && BurstPlan(cr, *under.item, lower, a) && BurstPlan(cr, *over.item, upper, b) &&
-         BurstPainter::Layerable(a, b) && m_bursts.Draw(cairo_get_target(cr), {a, b}, *m_drawing);
+  return lower.Sprite() == upper.Sprite() && BurstPlan(cr, *under.item, lower, a) &&
+         BurstPlan(cr, *over.item, upper, b) && BurstPainter::Layerable(a, b) &&
+         m_bursts.Draw(cairo_get_target(cr), {a, b}, *m_drawing);
 }
 
 bool CairoPainter::BurstPlan(cairo_t* cr, const DrawItem& item, const Image& image, BurstPainter::Plan& plan) const {
@@ -619,8 +611,8 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   const Color colour = WithAlpha(image.GetColor(), item.alpha);
   const RectF r = item.object->Rect();
   if (colour.a <= 0 || !(r.width > 0) || !(r.height > 0)) return;
-  const std::vector<Vec2> fan = FillFan(image.GetFillMethod(), image.FillOriginIndex(), image.FillClockwise(),
-                                        image.FillAmount());
+  const std::vector<Vec2> fan =
+      FillFan(image.GetFillMethod(), image.FillOriginIndex(), image.FillClockwise(), image.FillAmount());
   if (fan.size() < 3) return;
   // The rect's unit square (u right, v up) on the screen.
   const Vec2 o = ToScreen(item, {r.x, r.y, 0});
@@ -629,8 +621,7 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   outline.reserve(fan.size());
   for (Vec2 uv : fan) outline.push_back(o + du * uv.x + dv * uv.y);
   if (image.Sprite().empty()) {
-    if (!WithinGuard(outline))
-      outline = ClipPolygon(std::move(outline), -16, -16, m_width + 16, m_height + 16);
+    if (!WithinGuard(outline)) outline = ClipPolygon(std::move(outline), -16, -16, m_width + 16, m_height + 16);
     if (!WithinGuard(outline)) return;
     PolygonPath(cr, outline);
     SetColour(cr, colour);
@@ -644,7 +635,8 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   // Picture pixels (y down from the top) to the screen: pixel (0, 0) is the rect's top left.
   const Vec2 ux = du * (1.0f / pw), uy = dv * (-1.0f / ph);
   // A burst is drawn from its description, turned or not, at any size: its picture is never made.
-  if (BurstPainter::Plan plan; BurstPlan(cr, item, image, plan) && m_bursts.Draw(cairo_get_target(cr), plan, *m_drawing))
+  if (BurstPainter::Plan plan;
+      BurstPlan(cr, item, image, plan) && m_bursts.Draw(cairo_get_target(cr), plan, *m_drawing))
     return;
   PictureCache::Entry* picture = m_pictures.Get(image.Sprite(), pw, ph, k);
   if (!picture) {
@@ -664,7 +656,8 @@ void CairoPainter::DrawImage(cairo_t* cr, const DrawItem& item, const Image& ima
   cairo_set_matrix(cr, &m);
   // A large turned picture is sampled from its nearest pixels: smooth sampling of a turned image
   // would cost most of a frame's budget.
-  const cairo_filter_t filter = turned && static_cast<float>(pw) * ph > kLargeTurned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
+  const cairo_filter_t filter =
+      turned && static_cast<float>(pw) * ph > kLargeTurned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
   if (picture->mask) {
     SetColour(cr, colour);
     cairo_pattern_t* mask = cairo_pattern_create_for_surface(picture->surface);
@@ -727,7 +720,8 @@ void CairoPainter::DrawLine(cairo_t* cr, const DrawItem& item, const LineRendere
   points.reserve(line.Positions().size());
   for (Vec3 p : line.Positions()) {
     const Vec2 s{m_width / 2 + p.x * item.pixelsPerUnit, m_height / 2 - p.y * item.pixelsPerUnit};
-    if (points.empty() || std::fabs(s.x - points.back().x) + std::fabs(s.y - points.back().y) > 1e-3f) points.push_back(s);
+    if (points.empty() || std::fabs(s.x - points.back().x) + std::fabs(s.y - points.back().y) > 1e-3f)
+      points.push_back(s);
   }
   if (!WithinGuard(points)) return;
   const bool roundJoins = line.CornerVertices() > 0, roundCaps = line.CapVertices() > 0;
@@ -792,8 +786,10 @@ void CairoPainter::DrawParticles(cairo_t* cr, const DrawItem& item, const Partic
     for (int k = 0; k < 8; ++k) {
       const float a = turn + k * kPi / 4, radius = k % 2 == 0 ? size : size * 0.35f;
       const Vec2 q{at.x + std::cos(a) * radius, at.y + std::sin(a) * radius};
-      if (k == 0) cairo_move_to(cr, q.x, q.y);
-      else cairo_line_to(cr, q.x, q.y);
+      if (k == 0)
+        cairo_move_to(cr, q.x, q.y);
+      else
+        cairo_line_to(cr, q.x, q.y);
     }
     cairo_close_path(cr);
   }

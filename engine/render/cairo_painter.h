@@ -175,10 +175,10 @@ class CairoPainter {
   cairo_surface_t* m_underlay = nullptr;  // owned: screen pixels over m_underlayArea
   size_t m_underlayItems = 0;             // how many of the first items it holds (0: none)
   PixelRect m_underlayArea;
-  PixelRect m_steadyArea;                 // where the frames drew while the first changed item stayed
-  bool m_underlayOutgrown = false;        // an animation left the underlay: it is made over the screen
-  size_t m_steadyFirst = 0;               // the first changed item of the last frames
-  size_t m_steadyFrames = 0;              // how many frames in a row it was that one
+  PixelRect m_steadyArea;                   // where the frames drew while the first changed item stayed
+  bool m_underlayOutgrown = false;          // an animation left the underlay: it is made over the screen
+  size_t m_steadyFirst = 0;                 // the first changed item of the last frames
+  size_t m_steadyFrames = 0;                // how many frames in a row it was that one
   Engine* m_world = nullptr;                // not owned: the frame being drawn
   cairo_surface_t* m_lastTarget = nullptr;  // not owned: only compared
   float m_width = 0, m_height = 0;

@@ -7,14 +7,16 @@ namespace {
 
 // Positions (in `order`) of a longest strictly increasing subsequence of `order`.
 std::vector<bool> LongestIncreasing(const std::vector<size_t>& order) {
-  std::vector<size_t> tails;                 // index into order of the smallest tail per length
+  std::vector<size_t> tails;  // index into order of the smallest tail per length
   std::vector<size_t> previous(order.size(), SIZE_MAX);
   for (size_t i = 0; i < order.size(); ++i) {
     auto it = std::lower_bound(tails.begin(), tails.end(), order[i],
                                [&](size_t at, size_t value) { return order[at] < value; });
     if (it != tails.begin()) previous[i] = *(it - 1);
-    if (it == tails.end()) tails.push_back(i);
-    else *it = i;
+    if (it == tails.end())
+      tails.push_back(i);
+    else
+      *it = i;
   }
   std::vector<bool> kept(order.size(), false);
   for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = previous[i]) kept[i] = true;

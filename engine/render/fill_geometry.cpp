@@ -76,8 +76,7 @@ std::vector<Vec2> FillFan(FillMethod method, int origin, bool clockwise, float a
       const float sweep = 180 * amount;
       return clockwise ? Sector(p.centre, p.low + 180, -sweep) : Sector(p.centre, p.low, sweep);
     }
-    case FillMethod::None:
-      break;
+    case FillMethod::None: break;
   }
   return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 }

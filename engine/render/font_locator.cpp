@@ -25,8 +25,8 @@ std::vector<std::string> FontFileCandidates(std::string& error) {
   for (const char* known : kKnown)
     if (std::filesystem::is_regular_file(known, ec)) candidates.emplace_back(known);
   if (candidates.empty())
-    error = std::string("the Japanese font is missing: install the Debian package ") + kFontPackage +
-            " (looked for " + kKnown[0] + "; SANSU4_FONT may name another file)";
+    error = std::string("the Japanese font is missing: install the Debian package ") + kFontPackage + " (looked for " +
+            kKnown[0] + "; SANSU4_FONT may name another file)";
   return candidates;
 }
 

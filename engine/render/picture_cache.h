@@ -41,7 +41,7 @@ class PictureCache {
     uint32_t tint = 0;                   // of `tinted`, as 0xRRGGBB
     uint64_t lastUsed = 0;
     int width = 0, height = 0;
-    float reach = -1;                    // how far from the centre its farthest inked pixel lies (see Reach())
+    float reach = -1;  // how far from the centre its farthest inked pixel lies (see Reach())
   };
 
   explicit PictureCache(size_t maxBytes = kMaxBytes) : m_maxBytes(maxBytes) {}

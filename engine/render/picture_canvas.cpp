@@ -53,7 +53,8 @@ void PictureCanvas::SetPaint(const Paint& paint) {
                            : cairo_pattern_create_linear(paint.centre.x, paint.centre.y, paint.to.x, paint.to.y);
   // Stops in between keep the blend in straight colour, as a child sees a fade of one colour.
   constexpr int kSteps = 8;
-  for (int i = 0; i <= kSteps; ++i) AddStop(p, static_cast<double>(i) / kSteps, Lerp(paint.inner, paint.outer, static_cast<float>(i) / kSteps));
+  for (int i = 0; i <= kSteps; ++i)
+    AddStop(p, static_cast<double>(i) / kSteps, Lerp(paint.inner, paint.outer, static_cast<float>(i) / kSteps));
   cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
   cairo_set_source(m_cr, p);
   cairo_pattern_destroy(p);

@@ -87,8 +87,10 @@ void PicturePath::RoundedRect(float x, float y, float w, float h, float r) {
 void PicturePath::Sector(Vec2 centre, float radius, float a0, float a1, float inner) {
   PicturePath slice;
   slice.ArcTo(centre, radius, a0, a1);
-  if (inner > 0) slice.ArcTo(centre, inner, a1, a0);
-  else slice.LineTo(centre);
+  if (inner > 0)
+    slice.ArcTo(centre, inner, a1, a0);
+  else
+    slice.LineTo(centre);
   AddOriented(slice.m_subpaths.front());
 }
 

@@ -20,7 +20,8 @@ void PlainShares(const LightRow& l, int layer, int x, bool glow, float& ray, flo
   const float dx = static_cast<float>(x) + (0.5f - l.centreX);
   const float distance = std::sqrt(dx * dx + l.dy * l.dy);
   lit = glow ? std::max(l.glowAlpha - distance * l.glowFall, 0.0f) : 0;
-  ray = (layer == 0 ? l.cover : l.upperCover)[x] * std::max(l.rayAlpha / 255 - distance * (l.rayFall / 255), 0.0f) * (1 - lit);
+  ray = (layer == 0 ? l.cover : l.upperCover)[x] * std::max(l.rayAlpha / 255 - distance * (l.rayFall / 255), 0.0f) *
+        (1 - lit);
 }
 
 // A channel moved towards `to` by a 15-bit weight, rounded (the blend's own arithmetic).
@@ -31,12 +32,14 @@ void PlainRun(uint32_t* row, const LightRow& l, int x0, int x1, bool glow) {
     for (int layer = 0; layer < (l.upperCover ? 2 : 1); ++layer) {
       float rayShare, glowShare;
       PlainShares(l, layer, x, glow, rayShare, glowShare);
-      const int ray = static_cast<int>(std::lrint(rayShare * kWhole)), lit = static_cast<int>(std::lrint(glowShare * kWhole));
+      const int ray = static_cast<int>(std::lrint(rayShare * kWhole)),
+                lit = static_cast<int>(std::lrint(glowShare * kWhole));
       if (ray == 0 && lit == 0) continue;
       uint32_t out = 0;
       for (int shift = 0; shift < 32; shift += 8) {
         const int d = (row[x] >> shift) & 255;
-        const int r = shift == 24 ? 255 : (l.rayColour >> shift) & 255, g = shift == 24 ? 255 : (l.glowColour >> shift) & 255;
+        const int r = shift == 24 ? 255 : (l.rayColour >> shift) & 255,
+                  g = shift == 24 ? 255 : (l.glowColour >> shift) & 255;
         out |= static_cast<uint32_t>(std::clamp(d + Towards(d, r, ray) + Towards(d, g, lit), 0, 255)) << shift;
       }
       row[x] = out;
@@ -69,7 +72,8 @@ SANSU4_FAST inline void Towards8(__m256i& low, __m256i& high, __m256i dLow, __m2
   const __m256i second = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
                                           8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
   low = _mm256_add_epi16(low, _mm256_mulhrs_epi16(_mm256_sub_epi16(colour, dLow), _mm256_shuffle_epi8(weights, first)));
-  high = _mm256_add_epi16(high, _mm256_mulhrs_epi16(_mm256_sub_epi16(colour, dHigh), _mm256_shuffle_epi8(weights, second)));
+  high = _mm256_add_epi16(high,
+                          _mm256_mulhrs_epi16(_mm256_sub_epi16(colour, dHigh), _mm256_shuffle_epi8(weights, second)));
 }
 
 // Eight pixels from x (the first `left` of them, when `Tail`): each layer's rays, then the glow
@@ -113,8 +117,10 @@ SANSU4_FAST inline void Group(uint32_t* row, const Fast& k, const LightRow& l, i
     if (Glow) Towards8(low, high, dLow, dHigh, k.glowColour, glowWeight);
     d = _mm256_packus_epi16(low, high);
   }
-  if (Tail) _mm256_maskstore_epi32(at, inside, d);
-  else _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), d);
+  if (Tail)
+    _mm256_maskstore_epi32(at, inside, d);
+  else
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), d);
 }
 
 template <int Layers, bool Glow>
@@ -204,7 +210,9 @@ void AddCoverage(uint8_t* cover, int x0, int x1, const std::array<float, 3>& at,
 
 void BlendLight(uint32_t* row, const LightRow& light, const Span* spans, int count, Span glow) {
 #if defined(__x86_64__)
-  if (kFast) return light.upperCover ? FastLight<2>(row, light, spans, count, glow) : FastLight<1>(row, light, spans, count, glow);
+  if (kFast)
+    return light.upperCover ? FastLight<2>(row, light, spans, count, glow)
+                            : FastLight<1>(row, light, spans, count, glow);
 #endif
   detail::PlainBlendLight(row, light, spans, count, glow);
 }

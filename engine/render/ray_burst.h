@@ -16,8 +16,8 @@ namespace engine {
 
 struct RayBurst {
   int rays = 12;
-  float rayDegrees = 14;  // each ray's width at the centre
-  Color rayColour;        // at the centre; its alpha falls to 0 at the reach
+  float rayDegrees = 14;    // each ray's width at the centre
+  Color rayColour;          // at the centre; its alpha falls to 0 at the reach
   float glowReach = 0.55f;  // the glow's radius as a share of the reach
   Color glowColour;         // at the centre; its alpha falls to 0 at the glow's edge
 

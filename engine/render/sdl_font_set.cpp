@@ -40,7 +40,8 @@ TTF_Font* SdlFontSet::At(int pixelSize) {
   auto it = m_fonts.find(pixelSize);
   if (it != m_fonts.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(m_path.c_str(), pixelSize);
-  if (!font) LogError("the font " + m_path + " does not open at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+  if (!font)
+    LogError("the font " + m_path + " does not open at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
   m_fonts[pixelSize] = font;
   return font;
 }

@@ -6,8 +6,8 @@
 //   TTF_Font* font = fonts->At(32);          // null only if the file cannot be read at that size
 //
 // Open takes the first candidate file (font_locator.h) that reads, logging those that do not, and
-// fails, with a message naming the package, when none does. Sizes are clamped to 1..512 pixels. SDL_ttf stays initialised while any
-// font set lives.
+// fails, with a message naming the package, when none does. Sizes are clamped to 1..512 pixels. SDL_ttf stays
+// initialised while any font set lives.
 #include <map>
 #include <memory>
 #include <string>

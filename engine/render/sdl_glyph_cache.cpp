@@ -52,7 +52,8 @@ const SdlGlyphCache::Glyph& SdlGlyphCache::Get(char32_t code, int pixelSize) {
   TTF_Font* font = m_fonts.At(pixelSize);
   if (!font) return g;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font, code, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = static_cast<float>(advance);
+  if (TTF_GlyphMetrics32(font, code, &minx, &maxx, &miny, &maxy, &advance) == 0)
+    g.advance = static_cast<float>(advance);
   if (code == U' ' || code == U'\u3000' || code == U'\t') return g;
   if (const char32_t digit = SuperscriptDigit(code); digit && maxx <= minx) {
     // The font maps the superscript to an empty glyph: a small raised digit stands in for it.

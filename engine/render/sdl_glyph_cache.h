@@ -29,7 +29,7 @@ class SdlGlyphCache final : public GlyphMetrics {
     float offsetX = 0;                 // the image's left edge relative to the pen
     float offsetY = 0;                 // the image's top relative to the baseline (negative: above it)
     float advance = 0;
-    int width = 0, height = 0;         // of the image
+    int width = 0, height = 0;  // of the image
   };
 
   explicit SdlGlyphCache(SdlFontSet& fonts) : m_fonts(fonts) {}

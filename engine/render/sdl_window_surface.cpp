@@ -37,8 +37,8 @@ cairo_surface_t* SdlWindowSurface::Target(const SDL_Rect& viewport, bool& fresh)
     Release();
   // A drawing that failed inside cairo leaves the surface in error for good: start afresh.
   if (m_target && cairo_surface_status(m_target) != CAIRO_STATUS_SUCCESS) {
-    LogError(std::string("the window's drawing surface failed (") + cairo_status_to_string(cairo_surface_status(m_target)) +
-             "); drawing it again");
+    LogError(std::string("the window's drawing surface failed (") +
+             cairo_status_to_string(cairo_surface_status(m_target)) + "); drawing it again");
     Release();
   }
   if (m_target) return m_target;
@@ -71,15 +71,17 @@ cairo_surface_t* SdlWindowSurface::Target(const SDL_Rect& viewport, bool& fresh)
 bool SdlWindowSurface::Present(const std::vector<PixelRect>& rects) {
   if (!m_target || rects.empty()) return true;
   m_rects.clear();
-  for (const PixelRect& r : rects) m_rects.push_back({r.x0 + m_viewport.x, r.y0 + m_viewport.y, r.x1 - r.x0, r.y1 - r.y0});
+  for (const PixelRect& r : rects)
+    m_rects.push_back({r.x0 + m_viewport.x, r.y0 + m_viewport.y, r.x1 - r.x0, r.y1 - r.y0});
   if (m_copy) {
     for (size_t i = 0; i < rects.size(); ++i) {
       SDL_Rect from{rects[i].x0, rects[i].y0, m_rects[i].w, m_rects[i].h}, to = m_rects[i];
       SDL_BlitSurface(m_copy, &from, m_surface, &to);
     }
   }
-  const int failed = m_uploadWhole ? SDL_UpdateWindowSurface(m_window)
-                                   : SDL_UpdateWindowSurfaceRects(m_window, m_rects.data(), static_cast<int>(m_rects.size()));
+  const int failed = m_uploadWhole
+                         ? SDL_UpdateWindowSurface(m_window)
+                         : SDL_UpdateWindowSurfaceRects(m_window, m_rects.data(), static_cast<int>(m_rects.size()));
   m_uploadWhole = false;
   if (failed == 0) return true;
   if (!m_loggedFailure) LogError(std::string("the window surface was lost: ") + SDL_GetError() + "; drawing it again");

@@ -42,14 +42,14 @@ class SdlWindowSurface {
   void Release();
   bool Fetch();
 
-  SDL_Window* m_window;                  // not owned
-  SDL_Surface* m_surface = nullptr;      // not owned: the window's
-  SDL_Surface* m_copy = nullptr;         // owned: over m_target's pixels when the window's format differs
-  cairo_surface_t* m_target = nullptr;   // owned
-  SDL_Rect m_requested{};                // the viewport asked for
-  SDL_Rect m_viewport{};                 // the part of it inside the surface
-  bool m_uploadWhole = false;            // a new target: the whole window goes up once
-  std::vector<SDL_Rect> m_rects;         // scratch
+  SDL_Window* m_window;                 // not owned
+  SDL_Surface* m_surface = nullptr;     // not owned: the window's
+  SDL_Surface* m_copy = nullptr;        // owned: over m_target's pixels when the window's format differs
+  cairo_surface_t* m_target = nullptr;  // owned
+  SDL_Rect m_requested{};               // the viewport asked for
+  SDL_Rect m_viewport{};                // the part of it inside the surface
+  bool m_uploadWhole = false;           // a new target: the whole window goes up once
+  std::vector<SDL_Rect> m_rects;        // scratch
   bool m_loggedFailure = false;
 };
 

@@ -100,7 +100,8 @@ void TextImages::Compose(Image& image, const std::vector<TextRun>& runs, const s
   for (const LaidGlyph& lg : layout.glyphs) {
     const SdlGlyphCache::Glyph& g = m_glyphs.Get(lg.code, lg.pixelSize);
     if (!g.image || colours[lg.run].a <= 0) continue;
-    const int x = static_cast<int>(std::lround(lg.x + g.offsetX)), y = static_cast<int>(std::lround(lg.baseline + g.offsetY));
+    const int x = static_cast<int>(std::lround(lg.x + g.offsetX)),
+              y = static_cast<int>(std::lround(lg.baseline + g.offsetY));
     placed.push_back({&g, x, y, lg.run});
     x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + g.width), y1 = std::max(y1, y + g.height);
   }

@@ -33,8 +33,8 @@ class TextImages {
     cairo_surface_t* surface = nullptr;  // owned; null: nothing to draw
     float x = 0, y = 0;
     int width = 0, height = 0;
-    uint64_t look = 0;                   // changes with what the image shows
-    uint64_t quick = 0;                  // the text's revision and place when last looked at
+    uint64_t look = 0;   // changes with what the image shows
+    uint64_t quick = 0;  // the text's revision and place when last looked at
     uint64_t lastUsed = 0;
   };
 

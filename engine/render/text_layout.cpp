@@ -86,8 +86,10 @@ TextLayout LayOutAtScale(const std::vector<TextRun>& runs, float scale, float re
         while (beforeNumber > lines.back().first && IsNumberChar(out.glyphs[beforeNumber].code) &&
                IsNumberChar(out.glyphs[beforeNumber - 1].code))
           --beforeNumber;
-        if (beforeNumber > lines.back().first) at = beforeNumber;
-        else if (IsNumberChar(out.glyphs[at].code)) at = overflow;
+        if (beforeNumber > lines.back().first)
+          at = beforeNumber;
+        else if (IsNumberChar(out.glyphs[at].code))
+          at = overflow;
         lines.back().end = at;
         lines.back().width = out.glyphs[at].x;
         lines.push_back({at, at});

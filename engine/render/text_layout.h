@@ -36,7 +36,7 @@ struct LaidGlyph {
   int pixelSize;
   float x, baseline;  // the pen position, relative to the rect's top-left corner
   float advance;
-  int run;            // index into the runs
+  int run;  // index into the runs
 };
 
 struct TextLayout {

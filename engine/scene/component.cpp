@@ -29,7 +29,8 @@ void Component::Invoke(std::string_view method, float seconds) {
   const MethodTable* table = Methods();
   auto it = table ? table->find(method) : MethodTable::const_iterator{};
   if (!table || it == table->end()) {
-    LogError(std::string("Invoke: ") + std::string(TypeName()) + " has no method named \"" + std::string(method) + "\"");
+    LogError(std::string("Invoke: ") + std::string(TypeName()) + " has no method named \"" + std::string(method) +
+             "\"");
     return;
   }
   auto fn = it->second;

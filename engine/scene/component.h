@@ -39,7 +39,7 @@ enum class GuiEventType { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove };
 
 struct GuiEvent {
   GuiEventType type;
-  int keyCode = 0;  // KeyDown/KeyUp: 27 is Escape, the back key
+  int keyCode = 0;     // KeyDown/KeyUp: 27 is Escape, the back key
   float x = 0, y = 0;  // pointer events: screen pixels, origin top left
   static constexpr int kEscape = 27;
   bool IsBackKeyDown() const { return type == GuiEventType::KeyDown && keyCode == kEscape; }

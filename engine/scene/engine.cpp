@@ -103,7 +103,8 @@ void CopyTree(Engine& world, const SceneObject& from, SceneObject& to) {
   }
   for (int i = 0; i < from.ChildCount(); ++i) {
     const SceneObject& child = *from.Child(i);
-    SceneObject& made = child.IsRect() ? world.CreateUiObject(child.Name(), &to) : world.CreateObject(child.Name(), &to);
+    SceneObject& made =
+        child.IsRect() ? world.CreateUiObject(child.Name(), &to) : world.CreateObject(child.Name(), &to);
     CopyTree(world, child, made);
   }
 }
@@ -111,7 +112,8 @@ void CopyTree(Engine& world, const SceneObject& from, SceneObject& to) {
 
 SceneObject& Engine::Copy(const SceneObject& original, SceneObject& parent) {
   BeginConstruction();
-  SceneObject& copy = original.IsRect() ? CreateUiObject(original.Name(), &parent) : CreateObject(original.Name(), &parent);
+  SceneObject& copy =
+      original.IsRect() ? CreateUiObject(original.Name(), &parent) : CreateObject(original.Name(), &parent);
   CopyTree(*this, original, copy);
   EndConstruction();
   return copy;
@@ -366,8 +368,7 @@ void Engine::RunUpdates() {
     }
     if (c->m_started && c->IsActiveAndEnabled()) c->OnUpdate();
   }
-  if (dropped > 0)
-    std::erase_if(m_updaters, [](const Ref<Component>& r) { return !r.Get() || !r.Get()->m_updates; });
+  if (dropped > 0) std::erase_if(m_updaters, [](const Ref<Component>& r) { return !r.Get() || !r.Get()->m_updates; });
 }
 
 void Engine::FlushDestroys() {

@@ -46,9 +46,9 @@ namespace engine {
 class Engine {
  public:
   struct Options {
-    std::unique_ptr<engine::Settings> settings;     // default: kept in memory only
-    std::unique_ptr<DateService> dates;             // default: the machine's clock
-    std::unique_ptr<AudioBackend> audio;            // default: silent
+    std::unique_ptr<engine::Settings> settings;  // default: kept in memory only
+    std::unique_ptr<DateService> dates;          // default: the machine's clock
+    std::unique_ptr<AudioBackend> audio;         // default: silent
     uint64_t seed = 1;
     int screenWidth = 720, screenHeight = 1280;
   };

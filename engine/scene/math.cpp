@@ -24,9 +24,18 @@ Affine Affine::Rotation(Vec3 e) {
   const float cy = std::cos(e.y * kDeg), sy = std::sin(e.y * kDeg);
   const float cz = std::cos(e.z * kDeg), sz = std::sin(e.z * kDeg);
   Affine rx, ry, rz;
-  rx.m[1][1] = cx; rx.m[1][2] = -sx; rx.m[2][1] = sx; rx.m[2][2] = cx;
-  ry.m[0][0] = cy; ry.m[0][2] = sy; ry.m[2][0] = -sy; ry.m[2][2] = cy;
-  rz.m[0][0] = cz; rz.m[0][1] = -sz; rz.m[1][0] = sz; rz.m[1][1] = cz;
+  rx.m[1][1] = cx;
+  rx.m[1][2] = -sx;
+  rx.m[2][1] = sx;
+  rx.m[2][2] = cx;
+  ry.m[0][0] = cy;
+  ry.m[0][2] = sy;
+  ry.m[2][0] = -sy;
+  ry.m[2][2] = cy;
+  rz.m[0][0] = cz;
+  rz.m[0][1] = -sz;
+  rz.m[1][0] = sz;
+  rz.m[1][1] = cz;
   // z first, then x, then y.
   return ry * rx * rz;
 }
@@ -72,8 +81,7 @@ bool Affine::Inverse(Affine& out) const {
   out.m[2][1] = -(a * h - b * g) * inv;
   out.m[2][2] = (a * e - b * d) * inv;
   const Vec3 t = Translation();
-  for (int r = 0; r < 3; ++r)
-    out.m[r][3] = -(out.m[r][0] * t.x + out.m[r][1] * t.y + out.m[r][2] * t.z);
+  for (int r = 0; r < 3; ++r) out.m[r][3] = -(out.m[r][0] * t.x + out.m[r][1] * t.y + out.m[r][2] * t.z);
   return true;
 }
 

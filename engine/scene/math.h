@@ -28,9 +28,7 @@ struct Vec3 {
 // Colour with components 0..1.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
-  static Color Bytes(int r, int g, int b, int a = 255) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-  }
+  static Color Bytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   friend bool operator==(Color, Color) = default;
 };
 

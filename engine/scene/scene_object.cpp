@@ -54,7 +54,6 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-
 SceneObject* SceneObject::FindPath(std::string_view path) const {
   const SceneObject* current = this;
   while (!path.empty() && current) {
@@ -186,13 +185,12 @@ void SceneObject::SetLocalPosition(Vec3 p) {
 
 Vec3 SceneObject::Position() const { return WorldMatrix().Translation(); }
 
-void SceneObject::SetPosition(Vec3 p) {
-  SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
-}
+void SceneObject::SetPosition(Vec3 p) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p); }
 
 Vec3 SceneObject::LossyScale() const {
   Vec3 s = m_scale;
-  for (const SceneObject* o = m_parent; o; o = o->m_parent) s = {s.x * o->m_scale.x, s.y * o->m_scale.y, s.z * o->m_scale.z};
+  for (const SceneObject* o = m_parent; o; o = o->m_parent)
+    s = {s.x * o->m_scale.x, s.y * o->m_scale.y, s.z * o->m_scale.z};
   return s;
 }
 
@@ -237,7 +235,8 @@ Vec2 SceneObject::OffsetMin() const {
 }
 
 Vec2 SceneObject::OffsetMax() const {
-  return {m_anchoredPosition.x + m_sizeDelta.x * (1 - m_pivot.x), m_anchoredPosition.y + m_sizeDelta.y * (1 - m_pivot.y)};
+  return {m_anchoredPosition.x + m_sizeDelta.x * (1 - m_pivot.x),
+          m_anchoredPosition.y + m_sizeDelta.y * (1 - m_pivot.y)};
 }
 
 void SceneObject::SetOffsetMin(Vec2 offset) {

@@ -164,7 +164,7 @@ class SceneObject final : public Tracked {
   std::vector<std::unique_ptr<SceneObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
 
-  Vec3 m_localPosition;  // plain objects
+  Vec3 m_localPosition;     // plain objects
   Vec2 m_anchoredPosition;  // rect objects, with m_localPosition.z as z
   Vec3 m_scale{1, 1, 1};
   Vec3 m_euler;

@@ -62,9 +62,7 @@ Harness::Harness(Options options) : m_world(MakeEngine(options, m_sounds)) { Ins
 
 Harness::~Harness() = default;
 
-void Harness::Fail(std::string message) {
-  m_error = std::move(message);
-}
+void Harness::Fail(std::string message) { m_error = std::move(message); }
 
 void Harness::Load(std::string_view scene) { m_world->LoadScene(scene); }
 
@@ -100,7 +98,8 @@ bool Harness::Aim(std::string_view path, Vec2& at) {
     if (!hit) {
       Fail(std::string(path) + " cannot be hit (hidden, scaled to 0 or off screen)");
     } else {
-      Fail("the press on " + std::string(path) + " would go to " + (reached ? reached->Path() : hit->Path() + " (which swallows it)"));
+      Fail("the press on " + std::string(path) + " would go to " +
+           (reached ? reached->Path() : hit->Path() + " (which swallows it)"));
     }
     return false;
   }

@@ -34,8 +34,8 @@ class Harness {
   struct Options {
     uint64_t seed = 1;
     int width = 720, height = 1280;
-    std::string settingsPath;               // empty: settings in memory
-    std::unique_ptr<DateService> dates;     // empty: a fixed date, 2026-04-01 09:00
+    std::string settingsPath;            // empty: settings in memory
+    std::unique_ptr<DateService> dates;  // empty: a fixed date, 2026-04-01 09:00
   };
 
   Harness();
@@ -83,7 +83,7 @@ class Harness {
 
   LogCapture m_log;
   std::unique_ptr<Engine> m_world;
-  RecordingAudioBackend* m_sounds;  // not owned: the engine owns its backend
+  RecordingAudioBackend* m_sounds;              // not owned: the engine owns its backend
   std::unique_ptr<CairoOffscreen> m_offscreen;  // made at the first shot
   Vec2 m_pointer;
   std::string m_error;

@@ -147,7 +147,8 @@ int RunScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
       if (!h.Find(w[1])) return fail("no object at " + w[1]);
       const std::string actual = h.TextOf(w[1]);
       if (actual != w[2])
-        return fail("expected " + w[1] + " to read \"" + EscapedText(w[2]) + "\", it reads \"" + EscapedText(actual) + "\"");
+        return fail("expected " + w[1] + " to read \"" + EscapedText(w[2]) + "\", it reads \"" + EscapedText(actual) +
+                    "\"");
       out << "ok " << w[1] << " = \"" << EscapedText(actual) << "\"\n";
     } else if (cmd == "expect-scene") {
       if (!need(1)) return usage("expect-scene NAME");

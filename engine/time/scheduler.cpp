@@ -63,8 +63,9 @@ bool Scheduler::HasInvokes(HandleId owner) const {
 }
 
 int Scheduler::Count() const {
-  return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
-                                        [](const auto& item) { return item && !item->Finished() && item->LinksAlive(); }));
+  return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [](const auto& item) {
+    return item && !item->Finished() && item->LinksAlive();
+  }));
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ class TimerItem {
     m_position = 0;
   }
 
-  HandleId target;             // the object Kill/IsTweening refer to; may be null
+  HandleId target;              // the object Kill/IsTweening refer to; may be null
   std::vector<HandleId> links;  // the item dies with any of these
   HandleId invokeOwner;         // a delayed call's component, for CancelInvoke
   uint64_t createdFrame = 0;

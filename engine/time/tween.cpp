@@ -47,8 +47,9 @@ Tween Make(T& target, const SceneObject& targetObject, int count, const float* t
 template <class T>
 Tween Make1(T& target, const SceneObject& o, float to, float seconds, float (*get)(const T&), void (*set)(T&, float)) {
   const float values[1] = {to};
-  return Make(target, o, 1, values, seconds, [get](const T& t, float* out) { out[0] = get(t); },
-              [set](T& t, const float* v) { set(t, v[0]); });
+  return Make(
+      target, o, 1, values, seconds, [get](const T& t, float* out) { out[0] = get(t); },
+      [set](T& t, const float* v) { set(t, v[0]); });
 }
 
 }  // namespace
@@ -98,37 +99,44 @@ using Vec2Set = void (SceneObject::*)(Vec2);
 
 Tween Vec3Of(SceneObject& o, Vec3 to, float seconds, Vec3Get get, Vec3Set set) {
   const float v[3] = {to.x, to.y, to.z};
-  return Make(o, o, 3, v, seconds,
-              [get](const SceneObject& s, float* out) {
-                const Vec3 p = (s.*get)();
-                out[0] = p.x, out[1] = p.y, out[2] = p.z;
-              },
-              [set](SceneObject& s, const float* in) { (s.*set)({in[0], in[1], in[2]}); });
+  return Make(
+      o, o, 3, v, seconds,
+      [get](const SceneObject& s, float* out) {
+        const Vec3 p = (s.*get)();
+        out[0] = p.x, out[1] = p.y, out[2] = p.z;
+      },
+      [set](SceneObject& s, const float* in) {
+        (s.*set)({in[0], in[1], in[2]});
+      });
 }
 
 Tween Vec2Of(SceneObject& o, Vec2 to, float seconds, Vec2Get get, Vec2Set set) {
   const float v[2] = {to.x, to.y};
-  return Make(o, o, 2, v, seconds,
-              [get](const SceneObject& s, float* out) {
-                const Vec2 p = (s.*get)();
-                out[0] = p.x, out[1] = p.y;
-              },
-              [set](SceneObject& s, const float* in) { (s.*set)({in[0], in[1]}); });
+  return Make(
+      o, o, 2, v, seconds,
+      [get](const SceneObject& s, float* out) {
+        const Vec2 p = (s.*get)();
+        out[0] = p.x, out[1] = p.y;
+      },
+      [set](SceneObject& s, const float* in) {
+        (s.*set)({in[0], in[1]});
+      });
 }
 
 // One axis (0 x, 1 y) of a position; the other axes keep whatever they hold at each step.
 Tween AxisOf(SceneObject& o, int axis, float to, float seconds, Vec3Get get, Vec3Set set) {
   const float v[1] = {to};
-  return Make(o, o, 1, v, seconds,
-              [get, axis](const SceneObject& s, float* out) {
-                const Vec3 p = (s.*get)();
-                out[0] = axis == 0 ? p.x : p.y;
-              },
-              [get, set, axis](SceneObject& s, const float* in) {
-                Vec3 p = (s.*get)();
-                (axis == 0 ? p.x : p.y) = in[0];
-                (s.*set)(p);
-              });
+  return Make(
+      o, o, 1, v, seconds,
+      [get, axis](const SceneObject& s, float* out) {
+        const Vec3 p = (s.*get)();
+        out[0] = axis == 0 ? p.x : p.y;
+      },
+      [get, set, axis](SceneObject& s, const float* in) {
+        Vec3 p = (s.*get)();
+        (axis == 0 ? p.x : p.y) = in[0];
+        (s.*set)(p);
+      });
 }
 
 }  // namespace
@@ -174,36 +182,42 @@ Tween Tween::Size(SceneObject& o, Vec2 to, float seconds) {
 // --- graphics and sound --------------------------------------------------------------------------------
 
 Tween Tween::Fade(Image& image, float alpha, float seconds) {
-  return Make1<Image>(image, image.Object(), alpha, seconds, [](const Image& i) { return i.GetColor().a; },
-                      [](Image& i, float a) { i.SetAlpha(a); });
+  return Make1<Image>(
+      image, image.Object(), alpha, seconds, [](const Image& i) { return i.GetColor().a; },
+      [](Image& i, float a) { i.SetAlpha(a); });
 }
 
 Tween Tween::Fade(Text& text, float alpha, float seconds) {
-  return Make1<Text>(text, text.Object(), alpha, seconds, [](const Text& t) { return t.GetColor().a; },
-                     [](Text& t, float a) { t.SetAlpha(a); });
+  return Make1<Text>(
+      text, text.Object(), alpha, seconds, [](const Text& t) { return t.GetColor().a; },
+      [](Text& t, float a) { t.SetAlpha(a); });
 }
 
 Tween Tween::Fade(CanvasGroup& group, float alpha, float seconds) {
-  return Make1<CanvasGroup>(group, group.Object(), alpha, seconds, [](const CanvasGroup& g) { return g.Alpha(); },
-                            [](CanvasGroup& g, float a) { g.SetAlpha(a); });
+  return Make1<CanvasGroup>(
+      group, group.Object(), alpha, seconds, [](const CanvasGroup& g) { return g.Alpha(); },
+      [](CanvasGroup& g, float a) { g.SetAlpha(a); });
 }
 
 Tween Tween::Fade(AudioSource& source, float volume, float seconds) {
-  return Make1<AudioSource>(source, source.Object(), volume, seconds,
-                            [](const AudioSource& s) { return s.Volume(); },
-                            [](AudioSource& s, float v) { s.SetVolume(v); });
+  return Make1<AudioSource>(
+      source, source.Object(), volume, seconds, [](const AudioSource& s) { return s.Volume(); },
+      [](AudioSource& s, float v) { s.SetVolume(v); });
 }
 
 namespace {
 template <class T>
 Tween ColorOf(T& target, Color to, float seconds) {
   const float v[4] = {to.r, to.g, to.b, to.a};
-  return Make(target, target.Object(), 4, v, seconds,
-              [](const T& t, float* out) {
-                const Color c = t.GetColor();
-                out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
-              },
-              [](T& t, const float* in) { t.SetColor({in[0], in[1], in[2], in[3]}); });
+  return Make(
+      target, target.Object(), 4, v, seconds,
+      [](const T& t, float* out) {
+        const Color c = t.GetColor();
+        out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
+      },
+      [](T& t, const float* in) {
+        t.SetColor({in[0], in[1], in[2], in[3]});
+      });
 }
 }  // namespace
 
@@ -211,8 +225,9 @@ Tween Tween::ColorTo(Image& image, Color to, float seconds) { return ColorOf(ima
 Tween Tween::ColorTo(Text& text, Color to, float seconds) { return ColorOf(text, to, seconds); }
 
 Tween Tween::FillAmount(Image& image, float to, float seconds) {
-  return Make1<Image>(image, image.Object(), to, seconds, [](const Image& i) { return i.FillAmount(); },
-                      [](Image& i, float f) { i.SetFillAmount(f); });
+  return Make1<Image>(
+      image, image.Object(), to, seconds, [](const Image& i) { return i.FillAmount(); },
+      [](Image& i, float f) { i.SetFillAmount(f); });
 }
 
 Tween Tween::Value(float from, float to, float seconds, std::function<void(float)> setter, const Tracked& link) {

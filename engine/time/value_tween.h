@@ -38,7 +38,7 @@ class ShakeTween final : public ValueTween {
   void ApplyAt(double t, int loop) override;
 
  private:
-  Random& m_random;  // not owned: the engine's effects stream
+  Random& m_random;                            // not owned: the engine's effects stream
   std::vector<std::array<float, 3>> m_points;  // offsets at each shake, the last one zero
 };
 

@@ -23,12 +23,12 @@ struct ScreenRect {
 };
 
 struct DrawItem {
-  SceneObject* object;   // not owned
-  Component* drawable;   // not owned: Image, Text, LineRenderer, ParticleSystem or another drawable
-  Affine world;          // the object's world matrix
-  float alpha;           // product of the canvas groups above
-  float pixelsPerUnit;   // the canvas's scale factor
-  bool hittable;         // no non-blocking canvas group above
+  SceneObject* object;  // not owned
+  Component* drawable;  // not owned: Image, Text, LineRenderer, ParticleSystem or another drawable
+  Affine world;         // the object's world matrix
+  float alpha;          // product of the canvas groups above
+  float pixelsPerUnit;  // the canvas's scale factor
+  bool hittable;        // no non-blocking canvas group above
   bool clipped;
   ScreenRect clip;
 };
@@ -45,8 +45,8 @@ class DrawListBuilder {
     int sortOrder;
     std::vector<DrawItem> items;
   };
-  void Visit(SceneObject& o, const Affine& parent, float alpha, bool hittable, bool clipped, ScreenRect clip,
-             float ppu, size_t layer);
+  void Visit(SceneObject& o, const Affine& parent, float alpha, bool hittable, bool clipped, ScreenRect clip, float ppu,
+             size_t layer);
   size_t AddLayer(int sortOrder);
 
   Engine* m_world = nullptr;

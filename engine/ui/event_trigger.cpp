@@ -2,7 +2,6 @@
 
 namespace engine {
 
-
 // Each runs a copy of its list: a callback may add or clear callbacks.
 void EventTrigger::OnPointerDown(const PointerEvent& e) {
   const auto callbacks = m_down;
@@ -13,6 +12,5 @@ void EventTrigger::OnPointerUp(const PointerEvent& e) {
   const auto callbacks = m_up;
   for (const auto& cb : callbacks) cb(e);
 }
-
 
 }  // namespace engine

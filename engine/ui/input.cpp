@@ -21,12 +21,9 @@ void Input::Apply(const GuiEvent& e) {
       m_held = false;
       m_position = {e.x, e.y};
       break;
-    case GuiEventType::PointerMove:
-      m_position = {e.x, e.y};
-      break;
+    case GuiEventType::PointerMove: m_position = {e.x, e.y}; break;
     case GuiEventType::KeyDown:
-    case GuiEventType::KeyUp:
-      break;
+    case GuiEventType::KeyUp: break;
   }
 }
 

@@ -10,8 +10,6 @@ void ParticleSystem::Play() {
   NoteDrawChange();
 }
 
-bool ParticleSystem::IsPlaying() const {
-  return m_playing && World().Clock().Time() - m_playedAt < m_duration;
-}
+bool ParticleSystem::IsPlaying() const { return m_playing && World().Clock().Time() - m_playedAt < m_duration; }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ constexpr float kRowHeight = 70;
 constexpr float kPageNumberSpacing = 74;
 constexpr float kPageNumbersY = -575;
 const engine::Color kChapterColours[] = {
-    engine::Color::Bytes(255, 120, 90), engine::Color::Bytes(70, 160, 230), engine::Color::Bytes(90, 185, 110),
+    engine::Color::Bytes(255, 120, 90), engine::Color::Bytes(70, 160, 230),  engine::Color::Bytes(90, 185, 110),
     engine::Color::Bytes(245, 165, 35), engine::Color::Bytes(165, 110, 215),
 };
 const engine::Color kMarkColour = engine::Color::Bytes(255, 255, 255);
@@ -55,8 +55,8 @@ void BuildUnitEntries(engine::Engine& world, engine::SceneObject& panel, int cha
       ui::Anchor(entry, {0, 0.5f}, {10, top - (unit.unit - 1) * kRowHeight});
     engine::SceneObject& cleared = ui::MakePicture(world, entry, "Cleared", {mark, mark}, kMarkColour, "Object/star");
     cleared.SetLocalScale({0, 0, 0});
-    engine::SceneObject& lock = ui::MakePicture(world, entry, "Lock", {mark + 10, mark + 10}, ui::kPanelColour,
-                                                "Object/circle_fill");
+    engine::SceneObject& lock =
+        ui::MakePicture(world, entry, "Lock", {mark + 10, mark + 10}, ui::kPanelColour, "Object/circle_fill");
     ui::MakePicture(world, lock, "Icon", {mark, mark}, ui::kPanelColour, "Object/lock");
     if (single) continue;
     engine::SceneObject& label = ui::MakeText(world, entry, "Label", labels->labels[unit.unit - 1], 36,
@@ -102,7 +102,8 @@ engine::SceneObject& BuildLastPanel(engine::Engine& world, engine::SceneObject& 
   engine::SceneObject& stars = ui::MakeNode(world, panel, "Decoration", {400, 160});
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 150.0f : 110.0f;
-    engine::SceneObject& star = ui::MakePicture(world, stars, "Star", {size, size}, kDecorationColour, "Object/star_empty");
+    engine::SceneObject& star =
+        ui::MakePicture(world, stars, "Star", {size, size}, kDecorationColour, "Object/star_empty");
     ui::Place(star, {(i - 1) * 130.0f, i == 1 ? 20.0f : -10.0f});
   }
   ui::MakeNode(world, panel, "Units");
@@ -131,8 +132,8 @@ void BuildPageControls(engine::Engine& world, engine::SceneObject& canvas) {
   controls.AddComponent<engine::CanvasGroup>().SetAlpha(0);
 
   // Held at the canvas's side edges, whatever its width.
-  for (const auto& [name, arrow, side] : {std::tuple{"Prev_Button", "Object/arrow_left", 0.0f},
-                                          std::tuple{"Next_Button", "Object/arrow_right", 1.0f}}) {
+  for (const auto& [name, arrow, side] :
+       {std::tuple{"Prev_Button", "Object/arrow_left", 0.0f}, std::tuple{"Next_Button", "Object/arrow_right", 1.0f}}) {
     engine::SceneObject& button =
         ui::MakeImage(world, controls, name, kPageButtonSize, ui::kButtonColour, "Object/rounded_rect");
     ui::Anchor(button, {side, 0.5f}, {side == 0 ? kEdgeMargin : -kEdgeMargin, 0});
@@ -144,7 +145,8 @@ void BuildPageControls(engine::Engine& world, engine::SceneObject& canvas) {
   engine::SceneObject& numbers = ui::MakeNode(world, controls, "PageNumbers", {8 * kPageNumberSpacing, 100});
   ui::Place(numbers, {0, kPageNumbersY});
   const float firstX = -kPageNumberSpacing * (CMainMenuSceneEventScript::MaxPageNumber - 1) / 2;
-  engine::SceneObject& box = ui::MakePicture(world, numbers, "PageNumber_Box", {76, 76}, kPageBoxColour, "Object/circle_fill");
+  engine::SceneObject& box =
+      ui::MakePicture(world, numbers, "PageNumber_Box", {76, 76}, kPageBoxColour, "Object/circle_fill");
   ui::Place(box, {firstX - 1.5f, 0});
   for (int p = 1; p <= CMainMenuSceneEventScript::MaxPageNumber; ++p) {
     const engine::Color colour = p == 1 ? engine::Color::Bytes(54, 4, 61) : engine::Color::Bytes(255, 255, 255);
@@ -166,8 +168,8 @@ void BuildTopBar(engine::Engine& world) {
   engine::SceneObject& count = ui::MakeText(world, bar, "ClearNumber_Text", "0/30", 48, {200, 100},
                                             engine::TextAlign::MiddleLeft, ui::kButtonTextColour);
   ui::Anchor(count, {0, 0.5f}, {92, 0});
-  engine::SceneObject& month = ui::MakeText(world, bar, "Month_Text", "", 48, {160, 100},
-                                            engine::TextAlign::MiddleRight, ui::kButtonTextColour);
+  engine::SceneObject& month =
+      ui::MakeText(world, bar, "Month_Text", "", 48, {160, 100}, engine::TextAlign::MiddleRight, ui::kButtonTextColour);
   ui::Anchor(month, {1, 0.5f}, {-28, 0});
 
   engine::SceneObject& stars = ui::MakeNode(world, canvas, "Stars", {260, 100});

@@ -76,7 +76,8 @@ void CMainMenuSceneButtonScript::ClickAnimationComplete() {
     menu->PrevButtonAnimationComplete();
   } else if (menu && number == kNextButton) {
     menu->NextButtonAnimationComplete();
-  } else if (menu && number >= kFirstPageNumber && number < kFirstPageNumber + CMainMenuSceneEventScript::MaxPageNumber) {
+  } else if (menu && number >= kFirstPageNumber &&
+             number < kFirstPageNumber + CMainMenuSceneEventScript::MaxPageNumber) {
     const int page = number - kFirstPageNumber + 1;
     if (page != menu->m_nPageNumber) menu->PageNumberBoxMovieAndChangeFontColor(menu->m_nPageNumber, page);
   } else if (menu && number >= kFirstResetIcon) {

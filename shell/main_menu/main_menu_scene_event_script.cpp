@@ -4,10 +4,10 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "engine/scene/guarded_call.h"
 #include "shell/main_menu/chapter_names.h"
 #include "shell/managers/bgm_maneger.h"
 #include "shell/managers/fade_screen_manager.h"
@@ -29,9 +29,9 @@ struct CurtainTitle {
 
 // The curtain of the single-unit chapters, which open their practice scene directly.
 constexpr CurtainTitle kSingleUnitCurtains[] = {
-    {1, "大きな数", 66}, {2, "折れ線グラフと表", 60}, {3, "角", 60},         {5, "垂直・平行と四角形", 58},
-    {6, "がい数", 66},   {10, "面積", 66},            {11, "整理のしかた", 66}, {14, "変わり方", 66},
-    {15, "立体", 66},
+    {1, "大きな数", 66},           {2, "折れ線グラフと表", 60}, {3, "角", 60},
+    {5, "垂直・平行と四角形", 58}, {6, "がい数", 66},           {10, "面積", 66},
+    {11, "整理のしかた", 66},      {14, "変わり方", 66},        {15, "立体", 66},
 };
 
 // The page of the stored chapter, 0 when none (or no valid one) was ever chosen.
@@ -197,7 +197,8 @@ void CMainMenuSceneEventScript::MovePage(bool bMoveLeft) {
   if (engine::SceneObject* page = Find("Page" + std::to_string(m_nPageNumber))) page->SetLocalScale({1, 1, 1});
   const float x = bMoveLeft ? 800.0f : -800.0f;
   const int before = m_nBeforePageNumber, now = m_nPageNumber;
-  if (engine::SceneObject* panel = Panel(2 * before - 1)) Tween::MoveX(*panel, -x, 0.5f).SetEase(engine::Ease::InOutQuad);
+  if (engine::SceneObject* panel = Panel(2 * before - 1))
+    Tween::MoveX(*panel, -x, 0.5f).SetEase(engine::Ease::InOutQuad);
   engine::SceneObject* lastToLeave = Panel(2 * before);
   if (lastToLeave)
     Tween::MoveX(*lastToLeave, -x, 0.5f)
@@ -235,9 +236,7 @@ void CMainMenuSceneEventScript::PlayCloseAnimation(void (CMainMenuSceneEventScri
     Tween::MoveY(*stars, 800, 0.7f);
   }
   if (engine::SceneObject* topBar = Find("TopBar"))
-    Tween::MoveY(*topBar, 800, 0.7f)
-        .SetDelay(0.5f)
-        .OnComplete(engine::GuardedCall(*this, onTopBarGone));
+    Tween::MoveY(*topBar, 800, 0.7f).SetDelay(0.5f).OnComplete(engine::GuardedCall(*this, onTopBarGone));
   if (engine::SceneObject* bottomBar = Find("BottomBar"))
     Tween::MoveY(*bottomBar, -800, 0.4f).SetDelay(0.5f).SetEase(engine::Ease::OutBack);
   if (engine::SceneObject* upper = Panel(2 * m_nPageNumber - 1))

@@ -3,18 +3,19 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "shell/managers/manager_instance.h"
 #include "engine/time/tween.h"
+#include "shell/managers/manager_instance.h"
 
 engine::Ref<CBGMManeger> CBGMManeger::m_BGMManager;
 
 CBGMManeger* CBGMManeger::Instance() {
-  return shell::KeptInstance(m_BGMManager, "BGMManager", [](engine::SceneObject& holder) -> auto& {
-    holder.AddComponent<engine::AudioSource>().SetLoop(true);
-    CBGMManeger& made = holder.AddComponent<CBGMManeger>();
-    made.SetUp();
-    return made;
-  });
+  return shell::KeptInstance(
+      m_BGMManager, "BGMManager", [](engine::SceneObject & holder) -> auto& {
+        holder.AddComponent<engine::AudioSource>().SetLoop(true);
+        CBGMManeger& made = holder.AddComponent<CBGMManeger>();
+        made.SetUp();
+        return made;
+      });
 }
 
 void CBGMManeger::SetUp() {

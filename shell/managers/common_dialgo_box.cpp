@@ -105,12 +105,12 @@ bool CCommonDialgoBox::Open(int type, const std::string& strTitle, const std::st
   Object().SetLocalScale(kShown);
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image")) engine::Tween::Fade(*backdrop, 0.8f, 0.2f);
   if (engine::SceneObject* panel = Panel()) {
-    engine::Tween::Scale(*panel, kShown, 0.3f)
-        .SetDelay(0.1f)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete([this] { OnAnimationComplete(); });
+    engine::Tween::Scale(*panel, kShown, 0.3f).SetDelay(0.1f).SetEase(engine::Ease::OutBack).OnComplete([this] {
+      OnAnimationComplete();
+    });
   } else {
-    engine::Tween::DelayedCall(0.4f, [this] { OnAnimationComplete(); }, *this);
+    engine::Tween::DelayedCall(
+        0.4f, [this] { OnAnimationComplete(); }, *this);
   }
   if (engine::SceneObject* ok = Group(0)) ok->SetLocalScale(type == kOkBox ? kShown : kHidden);
   if (engine::SceneObject* yesNo = Group(1)) yesNo->SetLocalScale(type == kYesNoBox ? kShown : kHidden);
@@ -135,11 +135,10 @@ void CCommonDialgoBox::ClosePanel() {
   m_nDialogType = 0;
   if (engine::SceneObject* panel = Panel()) engine::Tween::Scale(*panel, kHidden, 0.2f);
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image")) {
-    engine::Tween::Fade(*backdrop, 0, 0.2f)
-        .SetDelay(0.1f)
-        .OnComplete([this] { CloseDialogAnimationComplete(); });
+    engine::Tween::Fade(*backdrop, 0, 0.2f).SetDelay(0.1f).OnComplete([this] { CloseDialogAnimationComplete(); });
   } else {
-    engine::Tween::DelayedCall(0.3f, [this] { CloseDialogAnimationComplete(); }, *this);
+    engine::Tween::DelayedCall(
+        0.3f, [this] { CloseDialogAnimationComplete(); }, *this);
   }
 }
 

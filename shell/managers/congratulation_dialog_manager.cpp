@@ -51,8 +51,7 @@ void CCongratulationDialogManager::ShowDialog(const std::string& strText) {
   if (auto* message = shell::Need<engine::Text>(Object().GetChildAt({1, 1}, kWho), kWho, "Text"))
     message->SetText(strText);
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image")) engine::Tween::Fade(*backdrop, 0.8f, 0.2f);
-  if (light)
-    engine::Tween::Scale(*light, kShown, 0.2f).SetDelay(0.2f).OnComplete([this] { RotateLight(); });
+  if (light) engine::Tween::Scale(*light, kShown, 0.2f).SetDelay(0.2f).OnComplete([this] { RotateLight(); });
   if (panel) engine::Tween::Scale(*panel, kShown, 0.3f).SetDelay(0.2f);
   ShakeScaleLoopFunction();
 }
@@ -60,9 +59,9 @@ void CCongratulationDialogManager::ShowDialog(const std::string& strText) {
 void CCongratulationDialogManager::ShakeScaleLoopFunction() {
   engine::SceneObject* decoration = Decoration();
   if (!decoration) return;
-  engine::Tween::ShakeScale(*decoration, 0.5f, 0.02f, 5, 90, true)
-      .SetDelay(1.2f)
-      .OnComplete([this] { ShakeScaleLoopFunction(); });
+  engine::Tween::ShakeScale(*decoration, 0.5f, 0.02f, 5, 90, true).SetDelay(1.2f).OnComplete([this] {
+    ShakeScaleLoopFunction();
+  });
 }
 
 void CCongratulationDialogManager::RotateLight() {
@@ -99,7 +98,8 @@ void CCongratulationDialogManager::CloseDialog() {
     engine::Tween::KillTarget(*light);
     engine::Tween::Scale(*light, kHidden, 0.3f).OnComplete([this] { StopRotateLight(); });
   } else {
-    engine::Tween::DelayedCall(0.3f, [this] { StopRotateLight(); }, *this);
+    engine::Tween::DelayedCall(
+        0.3f, [this] { StopRotateLight(); }, *this);
   }
   if (auto* backdrop = shell::Need<engine::Image>(&Object(), kWho, "Image"))
     engine::Tween::Fade(*backdrop, 0, 0.3f).SetDelay(0.1f);

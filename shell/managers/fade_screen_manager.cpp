@@ -78,7 +78,8 @@ void CFadeScreenManager::FadeInAndMoveNextScene(std::function<void()> FadeInComp
     engine::Tween::Fade(*group, 1, 0.1f);
   // The level menu stops taking presses while the scene is left.
   if (engine::SceneObject* menu = World().FindObject("LevelSelectMenu"))
-    if (auto* menuGroup = shell::Need<engine::CanvasGroup>(menu, kWho, "CanvasGroup")) menuGroup->SetBlocksRaycasts(false);
+    if (auto* menuGroup = shell::Need<engine::CanvasGroup>(menu, kWho, "CanvasGroup"))
+      menuGroup->SetBlocksRaycasts(false);
 }
 
 void CFadeScreenManager::FadeOutScreen(std::function<void()> FadeOutCompleteCallBack, const std::string& strTitle,

@@ -22,8 +22,8 @@ class CFadeScreenManager final : public engine::Component {
   static CFadeScreenManager* Instance();
 
   // Covers the screen (0.7 s), fades the title in (to 1.2 s), then calls back.
-  void FadeInAndMoveNextScene(std::function<void()> FadeInCompleteCallBack, const std::string& strTitle,
-                              int nFontSize, bool bLeftStart);
+  void FadeInAndMoveNextScene(std::function<void()> FadeInCompleteCallBack, const std::string& strTitle, int nFontSize,
+                              bool bLeftStart);
   // Shows the covering curtain with the title, slides it away after 0.3 s, calls back at 1.0 s.
   void FadeOutScreen(std::function<void()> FadeOutCompleteCallBack, const std::string& strTitle, int nFontSize,
                      bool bLeftMove);

@@ -14,12 +14,13 @@ constexpr float kClickVolume = 0.3f;
 }  // namespace
 
 CSoundManeger* CSoundManeger::Instance() {
-  return shell::KeptInstance(m_SoundManager, "SoundManager", [](engine::SceneObject& holder) -> auto& {
-    holder.AddComponent<engine::AudioSource>();
-    CSoundManeger& made = holder.AddComponent<CSoundManeger>();
-    made.Init();
-    return made;
-  });
+  return shell::KeptInstance(
+      m_SoundManager, "SoundManager", [](engine::SceneObject & holder) -> auto& {
+        holder.AddComponent<engine::AudioSource>();
+        CSoundManeger& made = holder.AddComponent<CSoundManeger>();
+        made.Init();
+        return made;
+      });
 }
 
 void CSoundManeger::Init() {

@@ -24,17 +24,16 @@ std::string UnitKey(int chapter, int unit) { return "Menu" + std::to_string(chap
 
 // A decimal number made of digits only; false for anything else.
 bool ParseDigits(std::string_view text, int& out) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
   return std::from_chars(text.data(), text.data() + text.size(), out).ec == std::errc{};
 }
 
 }  // namespace
 
 CUnlockStateManager* CUnlockStateManager::Instance() {
-  return shell::KeptInstance(m_UnlockStateManager, "UnlockStateManager", [](engine::SceneObject& holder) -> auto& {
-    return holder.AddComponent<CUnlockStateManager>();
-  });
+  return shell::KeptInstance(
+      m_UnlockStateManager, "UnlockStateManager",
+      [](engine::SceneObject & holder) -> auto& { return holder.AddComponent<CUnlockStateManager>(); });
 }
 
 void CUnlockStateManager::SetCategoryNumberAndSubMenuNumber(const std::string& strTypeName) {
@@ -63,7 +62,9 @@ void CUnlockStateManager::SetLevelNumber(int nLevelNumber) {
 }
 
 // A count below 0 (a damaged file) counts as none earned: the next star is the first.
-int CUnlockStateManager::GetStarUnlockCount() const { return std::max(0, Stored().GetInt(LevelKey("_Unlock_Count"), 0)); }
+int CUnlockStateManager::GetStarUnlockCount() const {
+  return std::max(0, Stored().GetInt(LevelKey("_Unlock_Count"), 0));
+}
 
 int CUnlockStateManager::GetMaxStarUnlockCount() const { return std::min(m_nStarUnlockCount, 5); }
 

@@ -30,7 +30,8 @@ void BuildLogo(engine::Engine& world, engine::SceneObject& content) {
 
   engine::SceneObject& logo = ui::MakeNode(world, content, "Logo", {640, 360});
   ui::Place(logo, {0, 140});
-  engine::SceneObject& grade = ui::MakePicture(world, logo, "GradeBadge", {260, 96}, kGradeColour, "Object/rounded_rect");
+  engine::SceneObject& grade =
+      ui::MakePicture(world, logo, "GradeBadge", {260, 96}, kGradeColour, "Object/rounded_rect");
   ui::Place(grade, {0, 110});
   ui::MakeLabel(world, grade, "GradeText", "4年生", 60);
   engine::SceneObject& title = ui::MakeText(world, logo, "TitleText", "さんすう", 132, {640, 170});

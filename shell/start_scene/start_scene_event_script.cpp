@@ -1,9 +1,9 @@
 #include "shell/start_scene/start_scene_event_script.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/scene/guarded_call.h"
 #include "shell/managers/common_dialgo_box.h"
 #include "shell/managers/sound_maneger.h"
 #include "shell/menu_dialogs.h"

@@ -23,7 +23,9 @@ static_assert(-(kOpenButtonX - kButtonSize.x / 2) <= ui::kNarrowestCanvasWidth /
 constexpr float kBackButtonMargin = 20;
 constexpr float kRowSpacing = 230, kRowsCentreY = -97;
 const engine::Color kRowColours[] = {
-    engine::Color::Bytes(255, 120, 90), engine::Color::Bytes(70, 160, 230), engine::Color::Bytes(90, 185, 110),
+    engine::Color::Bytes(255, 120, 90),
+    engine::Color::Bytes(70, 160, 230),
+    engine::Color::Bytes(90, 185, 110),
     engine::Color::Bytes(245, 165, 35),
 };
 const engine::Color kPlayColour = engine::Color::Bytes(90, 185, 110);
@@ -34,7 +36,8 @@ void BuildRow(engine::Engine& world, engine::SceneObject& menu, int unit, float 
   ui::Place(row, {0, y});
 
   // The panel unfolds rightwards from just behind the button's open place.
-  engine::SceneObject& panel = ui::MakePicture(world, row, "Panel", kPanelSize, ui::kPanelColour, "Object/rounded_rect");
+  engine::SceneObject& panel =
+      ui::MakePicture(world, row, "Panel", kPanelSize, ui::kPanelColour, "Object/rounded_rect");
   panel.SetPivot({0, 0.5f});
   ui::Place(panel, {kPanelLeft, 0});
   panel.SetLocalScale({0, 1, 1});
@@ -60,8 +63,8 @@ void BuildRow(engine::Engine& world, engine::SceneObject& menu, int unit, float 
   engine::SceneObject& face = ui::MakePicture(world, button, "Face", {76, 76}, ui::kButtonTextColour,
                                               unit == 1 ? "Object/Menu_1" : "Object/lock");
   ui::Place(face, {0, -36});
-  engine::SceneObject& number = ui::MakeText(world, button, "Number", u, 64, {120, 80}, engine::TextAlign::MiddleCenter,
-                                             ui::kButtonTextColour);
+  engine::SceneObject& number =
+      ui::MakeText(world, button, "Number", u, 64, {120, 80}, engine::TextAlign::MiddleCenter, ui::kButtonTextColour);
   ui::Place(number, {0, 40});
   button.AddComponent<CSubMenuSceneButtonScript>();
 }
@@ -91,8 +94,8 @@ void BuildHeader(engine::Engine& world) {
   engine::SceneObject& count = ui::MakeText(world, bar, "ClearNumber_Text", "", 36, {220, 60},
                                             engine::TextAlign::MiddleLeft, ui::kButtonTextColour);
   ui::Anchor(count, {0, 0.5f}, {76, -38});
-  engine::SceneObject& month = ui::MakeText(world, bar, "Month_Text", "", 36, {160, 60},
-                                            engine::TextAlign::MiddleRight, ui::kButtonTextColour);
+  engine::SceneObject& month =
+      ui::MakeText(world, bar, "Month_Text", "", 36, {160, 60}, engine::TextAlign::MiddleRight, ui::kButtonTextColour);
   ui::Anchor(month, {1, 0.5f}, {-28, -38});
 }
 
@@ -104,9 +107,11 @@ void BuildSubMenuScene(engine::Engine& world) {
   ui::MakeBackdrop(world, canvas, "Background", ui::kBackgroundColour);
   BuildRows(world, canvas);
 
-  engine::SceneObject& back = ui::MakeImage(world, canvas, "ModoruButton", {220, 96}, ui::kButtonColour, "Object/rounded_rect");
+  engine::SceneObject& back =
+      ui::MakeImage(world, canvas, "ModoruButton", {220, 96}, ui::kButtonColour, "Object/rounded_rect");
   ui::Anchor(back, {0, 0.5f}, {kBackButtonMargin, 800});
-  engine::SceneObject& arrow = ui::MakePicture(world, back, "Arrow", {48, 48}, ui::kButtonTextColour, "Object/back_arrow");
+  engine::SceneObject& arrow =
+      ui::MakePicture(world, back, "Arrow", {48, 48}, ui::kButtonTextColour, "Object/back_arrow");
   ui::Anchor(arrow, {0, 0.5f}, {18, 0});
   engine::SceneObject& backLabel = ui::MakeText(world, back, "Text", "もどる", 40, {140, 96},
                                                 engine::TextAlign::MiddleCenter, ui::kButtonTextColour);

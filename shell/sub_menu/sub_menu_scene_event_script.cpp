@@ -4,10 +4,10 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/scene/guarded_call.h"
 #include "shell/managers/admob_manager.h"
 #include "shell/managers/fade_screen_manager.h"
 #include "shell/managers/sound_maneger.h"
@@ -23,7 +23,9 @@ void SetTextOf(engine::SceneObject* o, const std::string& text) {
 
 }  // namespace
 
-engine::SceneObject* CSubMenuSceneEventScript::Find(const char* name) const { return World().GetObject(name, TypeName()); }
+engine::SceneObject* CSubMenuSceneEventScript::Find(const char* name) const {
+  return World().GetObject(name, TypeName());
+}
 
 engine::SceneObject* CSubMenuSceneEventScript::Row(int nUnit) const {
   engine::SceneObject* menu = m_MenuObject.Get();
@@ -195,12 +197,9 @@ void CSubMenuSceneEventScript::PlayAnimationStart(int nPlayButtonNumber, engine:
 int CSubMenuSceneEventScript::GetFadeinTextFontSize() const {
   const int unit = m_nSelectSubMenuNumber;
   switch (m_nSelectMainMenuNumber) {
-    case 4:
-      return unit == 4 ? 66 : 60;
-    case 8:
-      return unit == 1 ? 60 : (unit == 4 ? 66 : 56);
-    default:
-      return 66;
+    case 4: return unit == 4 ? 66 : 60;
+    case 8: return unit == 1 ? 60 : (unit == 4 ? 66 : 56);
+    default: return 66;
   }
 }
 
@@ -218,9 +217,12 @@ void CSubMenuSceneEventScript::CloseAnimationStart() {
   CheckOpenButtonAndClose();
   for (int i = 0; i < m_nSubMenuCount; ++i)
     if (engine::SceneObject* row = Row(i + 1))
-      Tween::MoveX(*row, OffscreenX(i), 0.6f).SetDelay(1.15f + static_cast<float>(i) * 0.05f).SetEase(engine::Ease::InQuint);
+      Tween::MoveX(*row, OffscreenX(i), 0.6f)
+          .SetDelay(1.15f + static_cast<float>(i) * 0.05f)
+          .SetEase(engine::Ease::InQuint);
   m_bAnimation = true;
-  const float away = static_cast<float>(World().App().ScreenHeight() * CUnlockStateManager::Instance()->m_nScreenBairitu);
+  const float away =
+      static_cast<float>(World().App().ScreenHeight() * CUnlockStateManager::Instance()->m_nScreenBairitu);
   if (engine::SceneObject* back = Find("ModoruButton")) Tween::MoveY(*back, away, 0.6f).SetDelay(1.15f);
   if (engine::SceneObject* bottomBar = Find("BottomBar")) Tween::MoveY(*bottomBar, -away, 0.4f).SetDelay(1.15f);
   if (engine::SceneObject* topBar = Find("TopBar"))

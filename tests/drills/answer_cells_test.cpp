@@ -99,7 +99,7 @@ TEST_F(AnswerCellsTest, AnEntryCycleSaysPerCellHowADigitFillsItAndWhereTheSelect
     const char* cell2;
     int selected;
   };
-  const Step steps[] = {{"0", "", "0", 2},  {"5", "", "5", 2},  {"7", "", "57", 0}, {"1", "1", "57", 2},
+  const Step steps[] = {{"0", "", "0", 2},  {"5", "", "5", 2},   {"7", "", "57", 0}, {"1", "1", "57", 2},
                         {"2", "1", "2", 2}, {"3", "1", "23", 0}, {"4", "4", "23", 2}};
   for (const Step& step : steps) {
     cells.TypeDigit(step.digit);

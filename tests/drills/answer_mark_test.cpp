@@ -1,9 +1,10 @@
 // The marks and warnings of the choice levels, on a practice scene's canvas: the circle or cross
 // that rises and fades while the scene's input waits, and the warning shake that a second press
 // during it does not start again.
+#include "drills/common/answer_mark.h"
+
 #include <gtest/gtest.h>
 
-#include "drills/common/answer_mark.h"
 #include "drills/common/warning_shake.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"

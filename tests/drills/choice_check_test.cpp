@@ -11,10 +11,9 @@
 namespace {
 
 constexpr drills::CellSelector kKinds[] = {{"AnswerText1", 0}, {"AnswerText2", 1}, {"AnswerText3", 2}};
-const drills::DrillButtonSpec kThirdWrongShows =
-    drills::LevelButtons({13, 1, 3}, {.selectors = kKinds,
-                                      .choice = {.checks = true, .hintAtWrong = 3},
-                                      .nextButtonName = "ThirdTryButton"});
+const drills::DrillButtonSpec kThirdWrongShows = drills::LevelButtons(
+    {13, 1, 3},
+    {.selectors = kKinds, .choice = {.checks = true, .hintAtWrong = 3}, .nextButtonName = "ThirdTryButton"});
 
 TEST(ChoiceCheck, ALevelMayShowTheAnswerAtItsThirdWrongChoice) {
   tests::DrillLevel level(13, 1, 3, {1, 3, 5});  // an improper fraction: choice 1

@@ -22,7 +22,8 @@ namespace {
 // hint waiting at scale 0 is measured as it will show.
 std::pair<float, float> ShownSpan(const engine::SceneObject& o, const engine::SceneObject& panel) {
   float x = 0;
-  for (const engine::SceneObject* step = &o; step && step != &panel; step = step->Parent()) x += step->LocalPosition().x;
+  for (const engine::SceneObject* step = &o; step && step != &panel; step = step->Parent())
+    x += step->LocalPosition().x;
   const engine::RectF r = o.Rect();
   return {x + r.x, x + r.x + r.width};
 }
@@ -38,8 +39,7 @@ TEST(DataPanels, EveryPictureAndTextLiesWithinTheNarrowestCanvas) {
       panel->Walk([&](engine::SceneObject& o) {
         if (!o.GetComponent<engine::Image>() && !o.GetComponent<engine::Text>()) return;
         const auto [left, right] = ShownSpan(o, *panel);
-        EXPECT_TRUE(left >= -kHalf - 0.5f && right <= kHalf + 0.5f)
-            << o.Path() << " spans x " << left << ".." << right;
+        EXPECT_TRUE(left >= -kHalf - 0.5f && right <= kHalf + 0.5f) << o.Path() << " spans x " << left << ".." << right;
       });
     }
   }

@@ -32,8 +32,8 @@ TEST(DecimalTables, HundredthsTableRowsPerDivisorAndRanges) {
     minQ = std::min(minQ, k), maxQ = std::max(maxQ, k);
     minTenths = std::min(minTenths, tenths), maxTenths = std::max(maxTenths, tenths);
   }
-  const int counts[] = {25, 26, 112, 28, 26, 25, 29, 116, 24, 29, 29, 24, 64,
-                        29, 24, 24, 28, 110, 22, 25, 23, 17, 85, 21, 16};
+  const int counts[] = {25, 26, 112, 28, 26,  25, 29, 116, 24, 29, 29, 24, 64,
+                        29, 24, 24,  28, 110, 22, 25, 23,  17, 85, 21, 16};
   int i = 0;
   for (int d : drills::menu12_2::kHundredthsDivisors) EXPECT_EQ(perDivisor[d], counts[i++]) << "divisor " << d;
   EXPECT_EQ(perDivisor.size(), 25u);

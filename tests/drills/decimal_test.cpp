@@ -16,10 +16,10 @@ Decimal D(std::int64_t n, int p) { return Decimal::Ratio(n, p); }
 
 TEST(Decimal, ArithmeticCarriesThePlacesOfItsOperands) {
   const std::pair<Decimal, const char*> cases[] = {
-      {D(380, 2), "3.8"},               // n / 10^p: the fewest exact places
-      {D(70, 1), "7"},                  //
-      {D(7, 2), "0.07"},                //
-      {D(500, 2), "5"},                 //
+      {D(380, 2), "3.8"},                // n / 10^p: the fewest exact places
+      {D(70, 1), "7"},                   //
+      {D(7, 2), "0.07"},                 //
+      {D(500, 2), "5"},                  //
       {Decimal(4) * D(125, 2), "5.00"},  // a product: the sum of the places
       {D(23, 1) * Decimal(20), "46.0"},
       {D(345, 1) * D(1, 3), "0.0345"},
@@ -57,10 +57,14 @@ TEST(Decimal, WritesPlainFixedShortestAndFullWidthForms) {
     const char* shortest;
   };
   const Case cases[] = {
-      {Decimal(23), 2, "23.00", "23"},        {D(39, 1), 3, "3.900", "3.9"},
-      {D(3450, 1) * Decimal(1), 0, "345", "345"}, {Decimal(0), 1, "0.0", "0"},
-      {D(1, 1) * D(10, 0), 4, "1.0000", "1"},  {D(999, 1) * D(1, 3), 4, "0.0999", "0.0999"},
-      {D(125, 3), 2, "0.13", "0.125"},          {D(-125, 3), 2, "-0.13", "-0.125"},
+      {Decimal(23), 2, "23.00", "23"},
+      {D(39, 1), 3, "3.900", "3.9"},
+      {D(3450, 1) * Decimal(1), 0, "345", "345"},
+      {Decimal(0), 1, "0.0", "0"},
+      {D(1, 1) * D(10, 0), 4, "1.0000", "1"},
+      {D(999, 1) * D(1, 3), 4, "0.0999", "0.0999"},
+      {D(125, 3), 2, "0.13", "0.125"},
+      {D(-125, 3), 2, "-0.13", "-0.125"},
       {D(4, 3), 2, "0.00", "0.004"},
   };
   for (const Case& c : cases) {
@@ -85,7 +89,12 @@ TEST(Decimal, ReadsTheDigitAtAPlaceAndTheWholePart) {
 
 TEST(Decimal, ParsesTypedTextKeepingItsPlaces) {
   const std::pair<const char*, const char*> read[] = {
-      {"3.", "3"}, {"0.", "0"}, {"0", "0"}, {"3.720", "3.720"}, {"0.09990", "0.09990"}, {"345", "345"},
+      {"3.", "3"},
+      {"0.", "0"},
+      {"0", "0"},
+      {"3.720", "3.720"},
+      {"0.09990", "0.09990"},
+      {"345", "345"},
       // Zeros typed on past the type's places keep the value.
       {"12.340000000000000000000000000000", "12.34"},
   };

@@ -1,7 +1,7 @@
 // Every division level on the narrowest canvas (a 9:21 phone, about 628 units wide): its question
 // and its hint lie wholly on the screen, what stands on the sheet lies within it, and no two of
-// its texts, nor a text and a cell or key, run into each other. Texts are measured by their laid-out glyphs in the app's font, not by their
-// rects, which may be wider than what they hold.
+// its texts, nor a text and a cell or key, run into each other. Texts are measured by their laid-out glyphs in the
+// app's font, not by their rects, which may be wider than what they hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,8 +24,8 @@ struct Level {
 
 std::vector<Level> DivisionLevels() {
   std::vector<Level> out;
-  for (auto [chapter, unit, levels] : {std::tuple{4, 1, 3}, {4, 2, 6}, {4, 3, 6}, {4, 4, 4}, {8, 1, 3}, {8, 2, 6},
-                                       {8, 3, 7}, {8, 4, 4}})
+  for (auto [chapter, unit, levels] :
+       {std::tuple{4, 1, 3}, {4, 2, 6}, {4, 3, 6}, {4, 4, 4}, {8, 1, 3}, {8, 2, 6}, {8, 3, 7}, {8, 4, 4}})
     for (int level = 1; level <= levels; ++level) out.push_back({chapter, unit, level});
   return out;
 }
@@ -117,9 +117,9 @@ class DivisionLayout : public testing::TestWithParam<Level> {
       for (const Drawn& d : parts) {
         if (d.object == sheet.object || !d.box.Overlaps(sheet.box, 0)) continue;
         EXPECT_TRUE(d.box.left >= sheet.box.left + kMargin && d.box.right <= sheet.box.right - kMargin &&
-                      d.box.bottom >= sheet.box.bottom + kMargin && d.box.top <= sheet.box.top - kMargin)
-              << moment << ": " << d.path << " spans x " << d.box.left << ".." << d.box.right << ", y "
-              << d.box.bottom << ".." << d.box.top << ", across the sheet's edge";
+                    d.box.bottom >= sheet.box.bottom + kMargin && d.box.top <= sheet.box.top - kMargin)
+            << moment << ": " << d.path << " spans x " << d.box.left << ".." << d.box.right << ", y " << d.box.bottom
+            << ".." << d.box.top << ", across the sheet's edge";
       }
     }
     // Texts stay apart from each other and from the cells and keys they do not stand in.

@@ -52,8 +52,10 @@ inline bool Overlap(const Quad& a, const Quad& b, float inset) {
       if (n < 1e-6f) continue;
       const engine::Vec2 axis{-e.y / n, e.x / n};
       float a0 = 1e9f, a1 = -1e9f, b0 = 1e9f, b1 = -1e9f;
-      for (const engine::Vec2 p : a) a0 = std::min(a0, p.x * axis.x + p.y * axis.y), a1 = std::max(a1, p.x * axis.x + p.y * axis.y);
-      for (const engine::Vec2 p : b) b0 = std::min(b0, p.x * axis.x + p.y * axis.y), b1 = std::max(b1, p.x * axis.x + p.y * axis.y);
+      for (const engine::Vec2 p : a)
+        a0 = std::min(a0, p.x * axis.x + p.y * axis.y), a1 = std::max(a1, p.x * axis.x + p.y * axis.y);
+      for (const engine::Vec2 p : b)
+        b0 = std::min(b0, p.x * axis.x + p.y * axis.y), b1 = std::max(b1, p.x * axis.x + p.y * axis.y);
       if (a1 - inset <= b0 || b1 - inset <= a0) return false;
     }
   return true;
@@ -112,12 +114,12 @@ class FigureInk {
           EXPECT_FALSE(DarkUnder(*p, g)) << moment << ": " << name(*labels[i].object) << " runs into a line of "
                                          << p->Path();
         for (const engine::SceneObject* b : plain)
-          EXPECT_FALSE(Overlap(RectQuad(*b), g, 0)) << moment << ": " << name(*labels[i].object) << " runs into "
-                                                    << b->Path();
+          EXPECT_FALSE(Overlap(RectQuad(*b), g, 0))
+              << moment << ": " << name(*labels[i].object) << " runs into " << b->Path();
         for (size_t j = i + 1; j < labels.size(); ++j)
           for (const Quad& h : labels[j].glyphs)
-            EXPECT_FALSE(Overlap(g, h, -gap)) << moment << ": " << name(*labels[i].object) << " runs into "
-                                              << name(*labels[j].object);
+            EXPECT_FALSE(Overlap(g, h, -gap))
+                << moment << ": " << name(*labels[i].object) << " runs into " << name(*labels[j].object);
       }
     return static_cast<int>(labels.size());
   }
@@ -155,7 +157,8 @@ class FigureInk {
         const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
         if (p[3] * tint.a < 128 || 0.299f * p[0] * tint.r + 0.587f * p[1] * tint.g + 0.114f * p[2] * tint.b > 140)
           continue;
-        const engine::Vec3 at = picture.TransformPoint({r.x + (x + 0.5f) / kStep, r.y + r.height - (y + 0.5f) / kStep, 0});
+        const engine::Vec3 at =
+            picture.TransformPoint({r.x + (x + 0.5f) / kStep, r.y + r.height - (y + 0.5f) / kStep, 0});
         if (Inside(q, {at.x, at.y})) return true;
       }
     return false;

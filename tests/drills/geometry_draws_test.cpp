@@ -43,10 +43,10 @@ TEST(GeometryDraws, EachQuestionAsksItsKindsRanges) {
       {3, 1, 3, {{{5}, {{3, 15}}}}},
       {3, 1, 4, {{{2}, {{0, 4}}}}},
       // The figure, x's k, and the given angle's r on a line or around a point.
-      {3, 1, 5,
-       {{{1, 6, 2}, {{0, 2}, {6, 11}, {-3, 2}}},
-        {{2, 8, 0}, {{0, 2}, {8, 15}, {-2, 2}}},
-        {{0, 4}, {{0, 2}, {4, 13}}}}},
+      {3,
+       1,
+       5,
+       {{{1, 6, 2}, {{0, 2}, {6, 11}, {-3, 2}}}, {{2, 8, 0}, {{0, 2}, {8, 15}, {-2, 2}}}, {{0, 4}, {{0, 2}, {4, 13}}}}},
       // d's entry, then the two shuffles of five and of four.
       {5, 1, 1, {{{1, 4, 3, 2, 1, 3, 2, 1}, {{1, 3}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 3}, {0, 2}, {0, 1}}}}},
       // The kind, then the width (kind 0) or the angle asked (kinds 1 and 2).

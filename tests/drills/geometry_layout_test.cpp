@@ -38,9 +38,9 @@ void ExpectWithinTheNarrowestCanvas(tests::DrillLevel& level, const std::string&
     if (!o.GetComponent<engine::Graphic>() || !Shown(o)) return;
     const engine::RectF r = o.Rect();
     float left = 1e9f, right = -1e9f;
-    for (const engine::Vec3 corner : {engine::Vec3{r.x, r.y, 0}, engine::Vec3{r.x + r.width, r.y, 0},
-                                      engine::Vec3{r.x, r.y + r.height, 0},
-                                      engine::Vec3{r.x + r.width, r.y + r.height, 0}}) {
+    for (const engine::Vec3 corner :
+         {engine::Vec3{r.x, r.y, 0}, engine::Vec3{r.x + r.width, r.y, 0}, engine::Vec3{r.x, r.y + r.height, 0},
+          engine::Vec3{r.x + r.width, r.y + r.height, 0}}) {
       const float x = o.TransformPoint(corner).x;
       left = std::min(left, x);
       right = std::max(right, x);

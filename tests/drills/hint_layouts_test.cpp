@@ -60,7 +60,8 @@ TEST(HintLayouts, Unit8_1Level1CentresItsGroupsOfTensOnTheSheet) {
       left = std::min(left, box.left);
       right = std::max(right, box.right);
     }
-    EXPECT_NEAR((left + right) / 2, (sheet.left + sheet.right) / 2, 0.5f) << "the groups span " << left << ".." << right;
+    EXPECT_NEAR((left + right) / 2, (sheet.left + sheet.right) / 2, 0.5f)
+        << "the groups span " << left << ".." << right;
   }
 }
 
@@ -82,13 +83,14 @@ TEST(HintLayouts, Units13_3And13_4ShowEverySignOfTheHintClearOfTheCells) {
       for (const char* row : {"Sign", "Equals"})
         for (engine::SceneObject* sign : Shown(*panel.Child(1), row))
           if (sign->GetComponent<engine::Text>()) signs.push_back(sign);
-      const std::vector<engine::SceneObject*> cells = {panel.Child(2)->FindChild("Da"), panel.Child(2)->FindChild("Bunmo"),
-                                                       panel.Child(2)->FindChild("Bunshi")};
+      const std::vector<engine::SceneObject*> cells = {
+          panel.Child(2)->FindChild("Da"), panel.Child(2)->FindChild("Bunmo"), panel.Child(2)->FindChild("Bunshi")};
       for (const engine::SceneObject* sign : signs) {
         EXPECT_TRUE(WorldBox(*sign).Within(sheet)) << Describe(*sign);
         for (const engine::SceneObject* cell : cells) {
           ASSERT_NE(cell, nullptr);
-          EXPECT_FALSE(WorldBox(*sign).Overlaps(WorldBox(*cell))) << Describe(*sign) << " lies under " << Describe(*cell);
+          EXPECT_FALSE(WorldBox(*sign).Overlaps(WorldBox(*cell)))
+              << Describe(*sign) << " lies under " << Describe(*cell);
         }
       }
     }

@@ -1,10 +1,10 @@
 // The keypad entry rule: where a key replaces the entry and where it extends it.
+#include "drills/common/keypad_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "drills/common/keypad_entry.h"
 
 namespace drills {
 namespace {
@@ -23,8 +23,8 @@ TEST(KeypadEntry, KeysReplaceWhenEmptyAtZeroOrAtTheCap) {
       {{6}, {"0", "5"}, "5"},
       {{6}, {"5", "0"}, "50"},
       {{5}, {"1", "2", "3", "4", "5", "6"}, "6"},
-      {{0}, {"4", "7"}, "7"},                     // a one-digit cell
-      {{2, true}, {"1", "2", "3"}, "3"},          // at the cap or more
+      {{0}, {"4", "7"}, "7"},             // a one-digit cell
+      {{2, true}, {"1", "2", "3"}, "3"},  // at the cap or more
   };
   for (const Case& c : cases) {
     std::string entry;
@@ -49,7 +49,7 @@ TEST(KeypadEntry, DecimalKeypads) {
       {{9, true}, {"0", ".", "5"}, "0.5"},
       {{9, true}, {"."}, "0."},
       {{9, true}, {"3", ".", ".", "5", "."}, "3.5"},
-      {{9, true}, {".", "<", "7"}, "7"},                  // "0." less its point is a lone 0
+      {{9, true}, {".", "<", "7"}, "7"},  // "0." less its point is a lone 0
       {{9, true}, {"<", "<"}, ""},
       {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "4"}, "4"},
       {{9, true}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "."}, "123456789."},
@@ -83,13 +83,19 @@ TEST(KeypadEntry, ChecksJudgeByTextWholeNumberOrValue) {
   };
   const std::string red = "<color=#ff0000>0.35</color>";
   const Check cases[] = {
-      {AnswerCheck::Text, "0.35", "0.35", true},     {AnswerCheck::Text, "0.350", "0.35", false},
-      {AnswerCheck::Text, "1.0", "1", false},        {AnswerCheck::Text, red.c_str(), "0.35", false},
-      {AnswerCheck::WholeNumber, "15", "15", true},  {AnswerCheck::WholeNumber, "15.", "15", false},
+      {AnswerCheck::Text, "0.35", "0.35", true},
+      {AnswerCheck::Text, "0.350", "0.35", false},
+      {AnswerCheck::Text, "1.0", "1", false},
+      {AnswerCheck::Text, red.c_str(), "0.35", false},
+      {AnswerCheck::WholeNumber, "15", "15", true},
+      {AnswerCheck::WholeNumber, "15.", "15", false},
       {AnswerCheck::WholeNumber, "<color=#ff0000>15</color>", "15", false},
-      {AnswerCheck::Value, "0.09990", "0.0999", true}, {AnswerCheck::Value, "3.720", "3.72", true},
-      {AnswerCheck::Value, "3.", "3", true},         {AnswerCheck::Value, "36.1", "36.10", true},
-      {AnswerCheck::Value, "3.7", "3.72", false},    {AnswerCheck::Value, red.c_str(), "0.35", false},
+      {AnswerCheck::Value, "0.09990", "0.0999", true},
+      {AnswerCheck::Value, "3.720", "3.72", true},
+      {AnswerCheck::Value, "3.", "3", true},
+      {AnswerCheck::Value, "36.1", "36.10", true},
+      {AnswerCheck::Value, "3.7", "3.72", false},
+      {AnswerCheck::Value, red.c_str(), "0.35", false},
   };
   for (const Check& c : cases)
     EXPECT_EQ(EntryMatches(c.check, c.typed, c.answer), c.right) << c.typed << " for " << c.answer;

@@ -18,7 +18,7 @@ enum PointKey { kNoPoint, kDigitAfterPointStartsOver, kDigitAfterPointAppends };
 
 struct LevelLimits {
   int level;
-  std::vector<int> limits;  // by cell
+  std::vector<int> limits;    // by cell
   PointKey point = kNoPoint;  // on the last cell
 };
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-using drills::LongDivisionQuestion;
 using drills::LongDivisionLevel;
+using drills::LongDivisionQuestion;
 using drills::QuestionTable;
 
 // Gives the low or the high end of every range asked for, and records the ranges.

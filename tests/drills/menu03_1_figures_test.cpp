@@ -161,7 +161,7 @@ TEST(Menu03_1Figures, TheMissingAngleSectorsTileAndEachLabelSitsInItsOwnClearOfT
           const engine::SceneObject& arm = *figure.Child(ray);
           const bool up = arm.Pivot().y == 0;
           const float d = tests::DirectionOf(vertex, arm.TransformPoint(up ? engine::Vec3{0, arm.RectSize().y, 0}
-                                                                          : engine::Vec3{arm.RectSize().x, 0, 0}));
+                                                                           : engine::Vec3{arm.RectSize().x, 0, 0}));
           bool onBoundary = false;
           for (int s : f.sectorsInOrder) onBoundary = onBoundary || tests::SameDirection(turns[s].from, d);
           EXPECT_TRUE(onBoundary) << "ray " << ray << " at " << d;

@@ -49,10 +49,8 @@ TEST(Menu03_1, KeysFollowEachLevelsLimitAndTheEraserEmpties) {
     std::vector<std::string> after;
   };
   const Case cases[] = {
-      {1, {5, 0}, "853", {"8", "85", "3"}},
-      {1, {5, 0}, "07", {"0", "7"}},
-      {2, {5, 0}, "2507", {"2", "25", "250", "7"}},
-      {4, {1}, "3604", {"3", "36", "360", "4"}},
+      {1, {5, 0}, "853", {"8", "85", "3"}},          {1, {5, 0}, "07", {"0", "7"}},
+      {2, {5, 0}, "2507", {"2", "25", "250", "7"}},  {4, {1}, "3604", {"3", "36", "360", "4"}},
       {5, {1, 6, 2}, "0060", {"0", "0", "6", "60"}},
   };
   for (const Case& c : cases) {
@@ -84,7 +82,10 @@ TEST(Menu03_1, TheThirdWrongAnswerShowsTheAnswerAndTheNextButtonGoesOn) {
     EXPECT_EQ(level.TextAt({2, 0, 0}), c.shown);
     EXPECT_EQ(level.ScaleAt({3}), 0);
     EXPECT_EQ(level.ScaleAt({4}), 1);
-    level.Tap(std::string(c.level == 1 ? "Easy" : c.level == 2 ? "Nomal" : c.level == 4 ? "Difficult1" : "Difficult2") +
+    level.Tap(std::string(c.level == 1   ? "Easy"
+                          : c.level == 2 ? "Nomal"
+                          : c.level == 4 ? "Difficult1"
+                                         : "Difficult2") +
               "NextButton");
     EXPECT_FALSE(level.Mode().m_bShowHint);
     EXPECT_EQ(level.Stars(), 0);

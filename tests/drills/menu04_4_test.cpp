@@ -55,7 +55,6 @@ TEST(Menu04_4, TheTapeGivesTheSegmentItsWidthAndPutsTheMarkerAtItsEnd) {
   // The segment grows from the tape's left end: its right end is where the marker stands.
   EXPECT_NEAR(tape->Child(1)->Position().x + tape->Child(1)->RectSize().x, tape->Child(3)->Position().x, 1e-3);
 
-
   // Level 2 labels the segment with the answer and divides by the multiple.
   tests::DrillLevel nomal(4, 4, 2, {3, 2, 16});
   EXPECT_EQ(nomal.TextAt({1, 0, 0, 1, 0}), "16");

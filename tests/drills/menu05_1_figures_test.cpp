@@ -75,7 +75,9 @@ TEST(Menu05_1Figures, TheParallelFiguresMarkTheirAnswersBetweenNeighbouringRays)
     SCOPED_TRACE("kind " + std::to_string(kind));
     const auto& f = figures[kind];
     for (const std::vector<int>& group : f.parallels)
-      for (int line : group) EXPECT_TRUE(tests::SameDirection(std::fmod(f.lines[line].direction - f.lines[group[0]].direction + 360, 180.0f), 0));
+      for (int line : group)
+        EXPECT_TRUE(
+            tests::SameDirection(std::fmod(f.lines[line].direction - f.lines[group[0]].direction + 360, 180.0f), 0));
     if (kind == 0) {
       // 「か」 stands between あ and い, its upright sides as long as the width between them.
       ASSERT_EQ(f.rectangle.size(), 4u);
@@ -153,8 +155,9 @@ TEST(Menu05_1Figures, EachParallelogramsDrawingAndLabelsGiveItsFourRows) {
     const Measures m = Measure({v.begin(), v.end()});
     EXPECT_EQ(Kind({v.begin(), v.end()}), p.Rhombus() ? 2 : 3);
     const auto vertex = [](const std::string& name) {
-      return static_cast<int>(std::find(drills::menu05_1::kVertexNames.begin(), drills::menu05_1::kVertexNames.end(),
-                                        name) - drills::menu05_1::kVertexNames.begin());
+      return static_cast<int>(
+          std::find(drills::menu05_1::kVertexNames.begin(), drills::menu05_1::kVertexNames.end(), name) -
+          drills::menu05_1::kVertexNames.begin());
     };
     // What the labels give: a side that is shown or stands opposite a shown one (all four in a
     // rhombus); an angle that is shown, opposite it, or next to it (180 minus it).

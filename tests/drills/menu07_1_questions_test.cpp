@@ -145,45 +145,29 @@ int Evaluate(const Level& level, const ExpressionNumbers& n) {
   if (level.crate == &CratePeopleQuestion) return n.m_nMotteiruKane / (a + b);
   if (level.crate == &CrateBracketQuestion) {
     switch (n.m_nQuestionType) {
-      case 0:
-        return a - (b + c);
-      case 1:
-        return a + (b - c);
-      case 2:
-        return a % (b + c) == 0 ? a / (b + c) : -1;
-      case 3:
-        return (a + b) % c == 0 ? (a + b) / c : -1;
-      case 4:
-        return a * (b - c);
-      default:
-        return (a - b) * c;
+      case 0: return a - (b + c);
+      case 1: return a + (b - c);
+      case 2: return a % (b + c) == 0 ? a / (b + c) : -1;
+      case 3: return (a + b) % c == 0 ? (a + b) / c : -1;
+      case 4: return a * (b - c);
+      default: return (a - b) * c;
     }
   }
   if (level.crate == &CrateMixedOperationQuestion) {
     switch (n.m_nQuestionType) {
-      case 0:
-        return a + b * c;
-      case 1:
-        return a - b * c;
-      case 2:
-        return b % c == 0 ? a + b / c : -1;
-      default:
-        return b % c == 0 ? a - b / c : -1;
+      case 0: return a + b * c;
+      case 1: return a - b * c;
+      case 2: return b % c == 0 ? a + b / c : -1;
+      default: return b % c == 0 ? a - b / c : -1;
     }
   }
   switch (n.m_nQuestionType) {
-    case 0:
-      return a * b + c * d;
-    case 1:
-      return c % d == 0 ? a * b - c / d : -1;
-    case 2:
-      return b % c == 0 ? a - b / c * d : -1;
-    case 3:
-      return c % d == 0 ? a * (b - c / d) : -1;
-    case 4:
-      return (a * b - c) % d == 0 ? (a * b - c) / d : -1;
-    default:
-      return a * (b - c) % d == 0 ? a * (b - c) / d : -1;
+    case 0: return a * b + c * d;
+    case 1: return c % d == 0 ? a * b - c / d : -1;
+    case 2: return b % c == 0 ? a - b / c * d : -1;
+    case 3: return c % d == 0 ? a * (b - c / d) : -1;
+    case 4: return (a * b - c) % d == 0 ? (a * b - c) / d : -1;
+    default: return a * (b - c) % d == 0 ? a * (b - c) / d : -1;
   }
 }
 

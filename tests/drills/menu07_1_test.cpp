@@ -12,7 +12,8 @@ using Ranges = std::vector<std::pair<int, int>>;
 TEST(Menu07_1, AWordProblemShowsItsSentenceAndItsWorkedHintAfterTheThirdWrongAnswer) {
   tests::DrillLevel level(7, 1, 1, {8, 15, 12, 1});
   EXPECT_EQ(level.TextAt({0, 0}),
-            "800円を持って買い物に行きました。150円のグミと120円のチョコレートを１つずつ買うと、おつりはいくらになりますか。");
+            "800円を持って買い物に行きました。"
+            "150円のグミと120円のチョコレートを１つずつ買うと、おつりはいくらになりますか。");
   EXPECT_EQ(level.TextAt({1, 0}), "800   -   ( 150 + 120 )");
   EXPECT_EQ(level.ScaleAt({1, 1}), 0);
   level.AnswerWrongThrice("53");

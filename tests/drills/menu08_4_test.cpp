@@ -11,8 +11,10 @@ using drills::menu08_4::kDifficultLevel;
 
 TEST(Menu08_4, QuestionTablesHoldTheirRows) {
   const std::pair<const drills::RulesOfDivisionLevel*, std::size_t> tables[] = {
-      {&drills::menu08_4::kEasyLevel, 3}, {&drills::menu08_4::kNomalLevel, 72},
-      {&kDifficultLevel, 210}, {&drills::menu08_4::kDifficult1Level, 52}};
+      {&drills::menu08_4::kEasyLevel, 3},
+      {&drills::menu08_4::kNomalLevel, 72},
+      {&kDifficultLevel, 210},
+      {&drills::menu08_4::kDifficult1Level, 52}};
   for (const auto& [level, size] : tables) EXPECT_EQ(drills::QuestionTable(level->table).Size(), size);
   const drills::QuestionTable easy(drills::menu08_4::kEasyLevel.table);
   EXPECT_EQ(easy.Rows()[2], (drills::QuestionRow{4, 2, 0, 0}));

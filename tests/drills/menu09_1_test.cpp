@@ -92,15 +92,19 @@ TEST(Menu09_1, LevelThreesLineHasAMarkEveryHundredthTheEndsAndTheMiddleLonger) {
     EXPECT_FLOAT_EQ(mark.LocalPosition().x, -250.0f + 50 * i);
     EXPECT_FLOAT_EQ(mark.LocalPosition().y - mark.SizeDelta().y / 2, rule.LocalPosition().y);
     const float height = mark.SizeDelta().y, end = line.Child(4)->SizeDelta().y, middle = line.Child(9)->SizeDelta().y;
-    if (i == 0 || i == 10) EXPECT_EQ(height, end);
-    else if (i == 5) EXPECT_LT(height, end);
-    else EXPECT_LT(height, middle);
+    if (i == 0 || i == 10)
+      EXPECT_EQ(height, end);
+    else if (i == 5)
+      EXPECT_LT(height, end);
+    else
+      EXPECT_LT(height, middle);
   }
 }
 
 TEST(Menu09_1, LevelFourWritesTheCountsAndTheirColumn) {
   tests::DrillLevel level(9, 1, 4, {3, 5, 7, 2, 9});
-  EXPECT_EQ(level.TextAt({0, 0}), "10ｍを3こ、1ｍを5こ、0.1ｍを7こ、 0.01ｍを2こ、0.001ｍを9こあわせた数を求めましょう。");
+  EXPECT_EQ(level.TextAt({0, 0}),
+            "10ｍを3こ、1ｍを5こ、0.1ｍを7こ、 0.01ｍを2こ、0.001ｍを9こあわせた数を求めましょう。");
   EXPECT_EQ(level.TextAt({1, 0, 0}), "10mが3こ\r\n1mが5こ\r\n0.1mが7こ\r\n0.01mが2こ\r\n0.001mが9こ");
   EXPECT_EQ(level.TextAt({1, 0, 1}), "３０m\r\n　５m\r\n　０.７m\r\n　０.０２m\r\n　０.００９m");
   EXPECT_EQ(level.ScaleAt({1, 0}), 0);

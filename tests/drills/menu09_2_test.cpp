@@ -13,7 +13,6 @@ using tests::WaitForTheStar;
 
 using Ranges = std::vector<std::pair<int, int>>;
 
-
 TEST(Menu09_2, LevelOneShowsOneQuestionNeverTheOneBeforeAndComparesAsWritten) {
   tests::DrillLevel level(9, 2, 1, {0, 4, 4, 0});
   EXPECT_EQ(level.m_draws->Ranges(), (Ranges{{0, 8}, {0, 8}})) << "question 0 first was drawn again";
@@ -60,7 +59,8 @@ struct Pairs {
 TEST(Menu09_2, LevelThreeChecksTheChoicesAndMarksThemAtTheThirdWrongAnswer) {
   // First question: every larger number on the left (2.5 2.49, 2.51 2.505, 2.64 2.6, 2.5 2.497).
   // Second: the larger on the right in pairs 1, 3 and 4 (1.3 1.31, 1.31 1.302, 1.4 1.43, 1.3 1.399).
-  tests::DrillLevel level(9, 2, 3, {2, 5, 1, 5, 0, 40, 1, 1, 3, 1, 3, 0, 2, 0, 30, 0, 0, 1, 3, 5, 0, 2, 0, 30, 0, 0, 1});
+  tests::DrillLevel level(9, 2, 3,
+                          {2, 5, 1, 5, 0, 40, 1, 1, 3, 1, 3, 0, 2, 0, 30, 0, 0, 1, 3, 5, 0, 2, 0, 30, 0, 0, 1});
   auto& mode = level.ModeAs<CMenu9_2ContentsSceneDifficultMode>();
   EXPECT_EQ(level.TextAt({1, 1, 0}) + " " + level.TextAt({1, 1, 1}), "2.51 2.505");
   EXPECT_EQ(level.TextAt({1, 2, 0}) + " " + level.TextAt({1, 2, 1}), "2.64 2.6");

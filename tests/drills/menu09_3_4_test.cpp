@@ -49,8 +49,7 @@ TEST(Menu09_3_4, ScriptedQuestionsWriteTheirTexts) {
       EXPECT_EQ(level.TextAt({1, 1}), c.worked[0]);
       EXPECT_EQ(level.TextAt({1, 1, 0}), c.lowered);
     } else {
-      EXPECT_EQ(level.TextAt(word ? std::initializer_list<int>{0, 0} : std::initializer_list<int>{1, 0}),
-                c.question);
+      EXPECT_EQ(level.TextAt(word ? std::initializer_list<int>{0, 0} : std::initializer_list<int>{1, 0}), c.question);
       const int hint = word ? 0 : 1;
       for (int i = 0; i < 3; ++i) EXPECT_EQ(level.TextAt({1, hint, i}), c.worked[i]) << i;
     }
@@ -106,7 +105,8 @@ TEST(Menu09_3_4, WordProblemsNeverRepeatAlsoAcrossARestart) {
   level.Script({2, 0, 1, 3, 5, 9, 4});
   level.p.StartLevel(8);
   EXPECT_EQ(level.ModeAs<drills::DecimalColumnMode>().m_nMondaiType, 0) << "problem 2 came again and was drawn again";
-  EXPECT_EQ(level.TextAt({0, 0}), "ジュースがびんに1.35L入っています。0.94Lを飲みました。ジュースは何Lのこっていますか。");
+  EXPECT_EQ(level.TextAt({0, 0}),
+            "ジュースがびんに1.35L入っています。0.94Lを飲みました。ジュースは何Lのこっていますか。");
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ class Expression {
     Skip();
     long v = 0;
     const size_t start = m_at;
-    while (m_at < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_at]))) v = v * 10 + (m_text[m_at++] - '0');
+    while (m_at < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_at])))
+      v = v * 10 + (m_text[m_at++] - '0');
     EXPECT_GT(m_at, start) << "no number at " << m_text.substr(start);
     return v;
   }
@@ -137,7 +138,8 @@ class Expression {
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t from = 0;
-  for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) lines.push_back(text.substr(from, at - from));
+  for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(text.substr(from, at - from));
   lines.push_back(text.substr(from));
   return lines;
 }
@@ -168,8 +170,8 @@ TEST(Menu10_1Figures, EveryOutlineSideAndHintLineGivesTheAnswerForEveryDraw) {
   auto& mode = level.ModeAs<CMenu10_1ContentsSceneDifficultMode>();
   tests::FigureInk ink;
   int largest = 0;
-  for (const Figure f : {Figure{0, 2, 4}, Figure{1, 3, 5}, Figure{2, 3, 5}, Figure{3, 3, 5}, Figure{4, 2, 5},
-                         Figure{5, 3, 5}})
+  for (const Figure f :
+       {Figure{0, 2, 4}, Figure{1, 3, 5}, Figure{2, 3, 5}, Figure{3, 3, 5}, Figure{4, 2, 5}, Figure{5, 3, 5}})
     for (int n = f.lo; n <= f.hi; ++n)
       for (int c = 5; c <= (f.t == 0 ? 7 : 5); ++c) {
         SCOPED_TRACE("figure " + std::to_string(f.t) + " draws " + std::to_string(n) + " " + std::to_string(c));

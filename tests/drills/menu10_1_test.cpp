@@ -134,7 +134,8 @@ TEST(Menu10_1, RectangleQuestionsWriteTheirTemplatesLabelsFormulaAndUnit) {
     tests::DrillLevel level(10, 1, 2, c.draws);
     auto& mode = level.ModeAs<CMenu10_1ContentsSceneNomalMode>();
     EXPECT_EQ(level.TextAt({0, 0}), c.question);
-    for (size_t i = 0; i < c.labels.size(); ++i) EXPECT_EQ(level.TextAt({1, 0, mode.m_nQuestionType, static_cast<int>(i)}), c.labels[i]);
+    for (size_t i = 0; i < c.labels.size(); ++i)
+      EXPECT_EQ(level.TextAt({1, 0, mode.m_nQuestionType, static_cast<int>(i)}), c.labels[i]);
     for (int t = 0; t < 4; ++t) EXPECT_EQ(level.ScaleAt({1, 0, t}), t == mode.m_nQuestionType ? 1 : 0);
     EXPECT_EQ(level.TextAt({1, 1, 0}), c.formula);
     EXPECT_EQ(level.TextAt({2, 1}), c.unit);

@@ -32,7 +32,8 @@ class ProductDraws : public drills::ProductMode {
 std::vector<drills::LoopRange> DigitRanges(const drills::ProductLevel& level) {
   std::vector<drills::LoopRange> ranges(level.multiplicandDigits.begin(),
                                         level.multiplicandDigits.begin() + level.multiplicandDigitCount);
-  ranges.insert(ranges.end(), level.multiplierDigits.begin(), level.multiplierDigits.begin() + level.multiplierDigitCount);
+  ranges.insert(ranges.end(), level.multiplierDigits.begin(),
+                level.multiplierDigits.begin() + level.multiplierDigitCount);
   return ranges;
 }
 
@@ -59,15 +60,15 @@ Enumerated Enumerate(const drills::ProductLevel& level, const Digits& kept) {
 TEST(Menu12_1, ProductsWhoseLastPlaceIsZeroAreDrawnAgainAndNoOthers) {
   struct Row {
     const drills::ProductLevel* level;
-    Digits kept;  // a question the level keeps
+    Digits kept;   // a question the level keeps
     Digits asked;  // an example of a redrawn question
   };
   using namespace drills::menu12_1;
   const Row rows[] = {
-      {&kEasyLevel, {3, 3}, {5, 4}},                // 0.5 × 4
-      {&kNomalLevel, {3, 2, 3}, {3, 5, 4}},         // 3.5 × 4
-      {&kDifficultLevel, {2, 2, 2}, {}},            // every product is whole: no test
-      {&kDifficult1Level, {1, 1, 1, 1}, {}},        // digits 1 to 4 never make a ten
+      {&kEasyLevel, {3, 3}, {5, 4}},                    // 0.5 × 4
+      {&kNomalLevel, {3, 2, 3}, {3, 5, 4}},             // 3.5 × 4
+      {&kDifficultLevel, {2, 2, 2}, {}},                // every product is whole: no test
+      {&kDifficult1Level, {1, 1, 1, 1}, {}},            // digits 1 to 4 never make a ten
       {&kDifficult2Level, {5, 6, 5, 6}, {5, 5, 5, 6}},  // 5.5 × 56
       {&kDifficult3Level, {2, 2, 2, 3}, {2, 2, 5, 4}},  // 2.25 × 4
       {&kDifficult4Level, {3, 2, 2, 3, 3}, {4, 5, 5, 3, 4}},
@@ -101,8 +102,7 @@ TEST(Menu12_1, ColumnHintsOfTheExamples) {
   }
   {
     tests::DrillLevel level(12, 1, 4, {3, 4, 2, 3});  // 3.4 × 23
-    EXPECT_EQ(level.TextAt({1, 0, 1}),
-              "<color=#2C730F>2</color><color=#ffffff>.</color><color=#2E4495>3</color>");
+    EXPECT_EQ(level.TextAt({1, 0, 1}), "<color=#2C730F>2</color><color=#ffffff>.</color><color=#2E4495>3</color>");
     EXPECT_EQ(level.TextAt({1, 1, 0}), "10" + whitePoint + "2");
     EXPECT_EQ(level.TextAt({1, 1, 1}), "68<color=#ffffff>.0</color>");
     EXPECT_EQ(level.TextAt({1, 1, 3}), "78.2");

@@ -15,7 +15,8 @@ namespace {
 std::string W(const std::string& piece) { return "<color=#ffffff>" + piece + "</color>"; }
 
 // The texts of a hint group's children, by index.
-std::vector<std::string> Texts(tests::DrillLevel& level, std::initializer_list<int> group, std::initializer_list<int> children) {
+std::vector<std::string> Texts(tests::DrillLevel& level, std::initializer_list<int> group,
+                               std::initializer_list<int> children) {
   std::vector<std::string> out;
   engine::SceneObject* g = level.ObjectAt(group);
   for (int c : children) out.push_back(level.p.h.TextOf(g->Child(c)->Path()));
@@ -69,11 +70,13 @@ TEST(Menu12_2, ThreeKindsOfHundredths) {
               (Strings{"4" + W(".00"), "9" + W("0"), "8" + W("0"), W("0.") + "12", W("0.") + "12", "1.23"}));
     level.Script({1, 2, 1, 3, 4});  // kind 1: 7.14 ÷ 21
     level.Mode().SetQuestion();
-    EXPECT_EQ(Texts(level, {1, 1, 1}, {0, 2, 3}), (Strings{"6" + W(".") + "3" + W("0"), W("0.") + "84", W("0.") + "84"}));
+    EXPECT_EQ(Texts(level, {1, 1, 1}, {0, 2, 3}),
+              (Strings{"6" + W(".") + "3" + W("0"), W("0.") + "84", W("0.") + "84"}));
     level.Script({0, 7, 1, 1, 5});  // kind 0: 8.05 ÷ 7
     level.Mode().SetQuestion();
-    EXPECT_EQ(Texts(level, {1, 0, 1}, {0, 2, 3, 5, 6, 9}),
-              (Strings{"7" + W(".00"), "1" + W(".") + "0" + W("0"), "7" + W("0"), W("0.") + "35", W("0.") + "35", "1.15"}));
+    EXPECT_EQ(
+        Texts(level, {1, 0, 1}, {0, 2, 3, 5, 6, 9}),
+        (Strings{"7" + W(".00"), "1" + W(".") + "0" + W("0"), "7" + W("0"), W("0.") + "35", W("0.") + "35", "1.15"}));
     EXPECT_EQ(level.ObjectAt({1, 0})->ChildCount(), 2) << "no text stands in for the kind group's child 5";
     level.Script({1, 2, 1, 1, 1, 0, 2, 1, 1, 5});  // kind 1, then kind 0: 2.30 ÷ 2, whose last steps read 10 and 1
     level.Mode().SetQuestion();
@@ -150,19 +153,22 @@ TEST(Menu12_2, QuotientAndRemainderCells) {
     const char* remainder;
   };
   const Sequence cases[] = {
-      {"123", "3", ""},                 // a third quotient digit starts over
-      {".1", "1", ""},                  // no point in the quotient cell
-      {"05", "5", ""},                  // nor a leading zero
-      {"R12345", "", "5"},              // a fifth remainder digit starts over
-      {"R1234.56", "", "1234.56"},      // the point as a fifth character, then appended
+      {"123", "3", ""},             // a third quotient digit starts over
+      {".1", "1", ""},              // no point in the quotient cell
+      {"05", "5", ""},              // nor a leading zero
+      {"R12345", "", "5"},          // a fifth remainder digit starts over
+      {"R1234.56", "", "1234.56"},  // the point as a fifth character, then appended
       {"R.5", "", "0.5"},
-      {"3R1.Q<R<", "", "1"},            // backspace in the selected cell only
+      {"3R1.Q<R<", "", "1"},  // backspace in the selected cell only
   };
   for (const Sequence& c : cases) {
     tests::DrillLevel level(12, 2, 6, {1, 2, 3, 3, 4, 5});
     for (char k : std::string_view(c.keys)) {
-      const std::string key = k == '.' ? "Ten_button" : k == '<' ? "BackSpace_Button" : k == 'R' ? "AmariAnswerText"
-                              : k == 'Q' ? "ShouAnswerText" : std::string(1, k);
+      const std::string key = k == '.'   ? "Ten_button"
+                              : k == '<' ? "BackSpace_Button"
+                              : k == 'R' ? "AmariAnswerText"
+                              : k == 'Q' ? "ShouAnswerText"
+                                         : std::string(1, k);
       level.Tap(key);
     }
     EXPECT_EQ(level.TextAt({2, 0, 0}), c.quotient) << c.keys;
@@ -213,7 +219,8 @@ TEST(Menu12_2, QuotientAndRemainderConfirmFrameAndHint) {
 TEST(Menu12_2, WholeDividendsCarriedOnPastTheOnes) {
   tests::DrillLevel level(12, 2, 7, {0, 1, 0});  // kind 0 drawn again first; kind 1: 3 ÷ 2
   EXPECT_EQ(Texts(level, {1, 1, 0}, {0, 1}), (Strings{"2", "3" + W(".0")}));
-  EXPECT_EQ(Texts(level, {1, 1, 1}, {0, 2, 3, 6}), (Strings{"2" + W(".0"), "1" + W(".") + "0", "1" + W(".") + "0", "1.5"}));
+  EXPECT_EQ(Texts(level, {1, 1, 1}, {0, 2, 3, 6}),
+            (Strings{"2" + W(".0"), "1" + W(".") + "0", "1" + W(".") + "0", "1.5"}));
   level.AnswerWrongThrice("1");
   EXPECT_EQ(level.TextAt({1, 1, 0, 1}), "3.0");
   EXPECT_EQ(level.TextAt({2, 0, 0}), "<color=#ff0000>1.5</color>");

@@ -49,7 +49,9 @@ std::vector<Placement> Fold(const std::vector<Rect>& faces) {
       const Rect& b = faces[g];
       // The shared edge: a point on it, its direction, and the way into the new face.
       Vec2 hinge{}, along{}, into{};
-      const auto overlap = [](float a0, float a1, float b0, float b1) { return std::min(a1, b1) - std::max(a0, b0) > 1e-3f; };
+      const auto overlap = [](float a0, float a1, float b0, float b1) {
+        return std::min(a1, b1) - std::max(a0, b0) > 1e-3f;
+      };
       if (std::fabs(a.x1 - b.x0) < 1e-3f && overlap(a.y0, a.y1, b.y0, b.y1))
         hinge = {a.x1, 0}, along = {0, 1}, into = {1, 0};
       else if (std::fabs(a.x0 - b.x1) < 1e-3f && overlap(a.y0, a.y1, b.y0, b.y1))

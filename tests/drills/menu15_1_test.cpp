@@ -158,8 +158,9 @@ TEST(Menu15_1, EachFeatureQuestionTakesItsCountForEitherShape) {
       SCOPED_TRACE("question " + std::to_string(n) + (cube ? " of the cube" : " of the cuboid"));
       mode.m_bShapeType = !cube;
       tests::ShowQuestion<&CMenu15_1ContentsSceneNomalMode::m_nMondaiNumber>(level, n, 5);
-      EXPECT_EQ(level.TextAt({0, 0}),
-                std::string(cube ? "<color=#ff0000>立方体</color>" : "<color=#ff0000>直方体</color>") + rows[n].question);
+      EXPECT_EQ(
+          level.TextAt({0, 0}),
+          std::string(cube ? "<color=#ff0000>立方体</color>" : "<color=#ff0000>直方体</color>") + rows[n].question);
       ExpectNear(level.ObjectAt({1, 0})->LocalScale(), cube ? kCube : kCuboid);
       level.Type(std::to_string(cube ? rows[n].cube : rows[n].cuboid));
       level.Tap("KakuninnButton");
@@ -221,8 +222,7 @@ TEST(Menu15_1, EdgesAreJudgedAsASetAndTheThirdWrongShowsExactlyTheAnswer) {
   const auto on = [&](int i) {
     return level.ObjectAt({2, i})->GetComponent<engine::Image>()->GetColor() == engine::Color::Bytes(0, 104, 53);
   };
-  for (const char* name : {"AnswerText11", "AnswerText9", "AnswerText7", "AnswerText6", "AnswerText1"})
-    level.Tap(name);
+  for (const char* name : {"AnswerText11", "AnswerText9", "AnswerText7", "AnswerText6", "AnswerText1"}) level.Tap(name);
   EXPECT_TRUE(on(0));
   level.Tap("AnswerText1");
   EXPECT_FALSE(on(0)) << "a second press turns an edge off";

@@ -1,9 +1,10 @@
 // The number, data, decimal and fraction panels on the narrowest screen (9:21, whose canvas is
 // about 628 units wide) and on the default one (540 x 960, where glyphs round otherwise): over a
 // run of questions, in the question and with its hint, every picture and every text that shows
-// lies within the canvas, and no text runs out of its own rect, sideways or in height. A text is measured as the painter lays it out with the app's font, so a line wider than
-// its rect counts where its glyphs go. A chapter-12 entry, which may grow without end, stays on one
-// line in its box. On a small phone nothing of these panels reaches under the banner.
+// lies within the canvas, and no text runs out of its own rect, sideways or in height. A text is measured as the
+// painter lays it out with the app's font, so a line wider than its rect counts where its glyphs go. A chapter-12
+// entry, which may grow without end, stays on one line in its box. On a small phone nothing of these panels reaches
+// under the banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,14 +31,14 @@ constexpr Level kLevels[] = {
     {1, 1, 1},  {1, 1, 2},  {1, 1, 3},  {1, 1, 4},  {1, 1, 5},  {1, 1, 6},  {7, 1, 1},  {7, 1, 2},  {7, 1, 3},
     {7, 1, 4},  {7, 1, 5},  {7, 2, 1},  {7, 2, 2},  {7, 2, 3},  {7, 2, 4},  {12, 1, 1}, {12, 1, 2}, {12, 1, 3},
     {12, 1, 4}, {12, 1, 5}, {12, 1, 6}, {12, 1, 7}, {12, 1, 8}, {12, 2, 1}, {12, 2, 2}, {12, 2, 3}, {12, 2, 4},
-    {12, 2, 5}, {12, 2, 6}, {12, 2, 7}, {12, 2, 8}, {12, 2, 9}, {12, 3, 1}, {12, 3, 2}, {12, 3, 3},
-    {9, 1, 1},  {9, 1, 2},  {9, 1, 3},  {9, 1, 4},  {9, 1, 5},  {9, 2, 1},  {9, 2, 2},  {9, 2, 3},  {9, 2, 4},
-    {9, 3, 1},  {9, 3, 2},  {9, 3, 3},  {9, 3, 4},  {9, 3, 5},  {9, 3, 6},  {9, 3, 7},  {9, 3, 8},  {9, 4, 1},
-    {9, 4, 2},  {9, 4, 3},  {9, 4, 4},  {9, 4, 5},  {9, 4, 6},  {9, 4, 7},  {9, 4, 8},  {13, 1, 1}, {13, 1, 2},
-    {13, 1, 3}, {13, 1, 4}, {13, 1, 5}, {13, 1, 6}, {13, 2, 1}, {13, 2, 2}, {13, 2, 3}, {13, 3, 1}, {13, 3, 2},
-    {13, 3, 3}, {13, 3, 4}, {13, 3, 5}, {13, 4, 1}, {13, 4, 2}, {13, 4, 3}, {13, 4, 4}, {13, 4, 5},
-    {2, 1, 1},  {2, 1, 2},  {2, 1, 3},  {6, 1, 1},  {6, 1, 2},  {6, 1, 3},  {6, 1, 4},  {6, 1, 5},  {6, 1, 6},
-    {6, 1, 7},  {6, 1, 8},  {11, 1, 1}, {11, 1, 2}, {14, 1, 1}, {14, 1, 2}, {14, 1, 3}};
+    {12, 2, 5}, {12, 2, 6}, {12, 2, 7}, {12, 2, 8}, {12, 2, 9}, {12, 3, 1}, {12, 3, 2}, {12, 3, 3}, {9, 1, 1},
+    {9, 1, 2},  {9, 1, 3},  {9, 1, 4},  {9, 1, 5},  {9, 2, 1},  {9, 2, 2},  {9, 2, 3},  {9, 2, 4},  {9, 3, 1},
+    {9, 3, 2},  {9, 3, 3},  {9, 3, 4},  {9, 3, 5},  {9, 3, 6},  {9, 3, 7},  {9, 3, 8},  {9, 4, 1},  {9, 4, 2},
+    {9, 4, 3},  {9, 4, 4},  {9, 4, 5},  {9, 4, 6},  {9, 4, 7},  {9, 4, 8},  {13, 1, 1}, {13, 1, 2}, {13, 1, 3},
+    {13, 1, 4}, {13, 1, 5}, {13, 1, 6}, {13, 2, 1}, {13, 2, 2}, {13, 2, 3}, {13, 3, 1}, {13, 3, 2}, {13, 3, 3},
+    {13, 3, 4}, {13, 3, 5}, {13, 4, 1}, {13, 4, 2}, {13, 4, 3}, {13, 4, 4}, {13, 4, 5}, {2, 1, 1},  {2, 1, 2},
+    {2, 1, 3},  {6, 1, 1},  {6, 1, 2},  {6, 1, 3},  {6, 1, 4},  {6, 1, 5},  {6, 1, 6},  {6, 1, 7},  {6, 1, 8},
+    {11, 1, 1}, {11, 1, 2}, {14, 1, 1}, {14, 1, 2}, {14, 1, 3}};
 
 bool Shows(const engine::SceneObject& o) {
   if (!o.ActiveInHierarchy()) return false;
@@ -70,15 +71,15 @@ class NarrowScreen : public testing::TestWithParam<Level> {
       }
       // A line that runs out of its own rect runs into what stands beside it.
       EXPECT_TRUE(from >= r.x - 1 && to <= r.x + r.width + 1)
-          << o.Path() << " lays \"" << text->GetText() << "\" over " << from << ".." << to << " of its rect "
-          << r.x << ".." << r.x + r.width;
-      EXPECT_LE(layout.height, r.height * step + step)
-          << o.Path() << " lays \"" << text->GetText() << "\" " << layout.height / step << " high in its rect of "
-          << r.height;
+          << o.Path() << " lays \"" << text->GetText() << "\" over " << from << ".." << to << " of its rect " << r.x
+          << ".." << r.x + r.width;
+      EXPECT_LE(layout.height, r.height * step + step) << o.Path() << " lays \"" << text->GetText() << "\" "
+                                                       << layout.height / step << " high in its rect of " << r.height;
       // An opening bracket left at a line's end is read apart from what it opens.
       for (size_t i = 0; i + 1 < layout.glyphs.size(); ++i) {
         const char32_t c = layout.glyphs[i].code;
-        EXPECT_FALSE((c == U'(' || c == U'（' || c == U'「') && layout.glyphs[i + 1].baseline != layout.glyphs[i].baseline)
+        EXPECT_FALSE((c == U'(' || c == U'（' || c == U'「') &&
+                     layout.glyphs[i + 1].baseline != layout.glyphs[i].baseline)
             << o.Path() << " ends a line with an opening bracket in \"" << text->GetText() << "\"";
       }
     } else if (const auto* image = o.GetComponent<engine::Image>()) {

@@ -1,7 +1,8 @@
 // Word-problem templates of both token families, and the lists a level builds and drops.
+#include "drills/common/word_problems.h"
+
 #include <gtest/gtest.h>
 
-#include "drills/common/word_problems.h"
 #include "engine/platform/log.h"
 
 namespace drills {

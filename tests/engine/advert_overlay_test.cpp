@@ -105,8 +105,10 @@ TEST_F(AdvertOverlay, ShotsShowTheBannerStripAndTheInterstitialWithItsCloseButto
   EXPECT_TRUE(covered);
   EXPECT_TRUE(NearColour(png, cx, cy + static_cast<int>((close.y1 - close.y0) * 0.4f), {255, 255, 255}));
   EXPECT_TRUE(NearColour(png, cx, cy, {40, 40, 52}));  // the cross on it
-  if (!HasFailure()) std::filesystem::remove(file);
-  else std::cout << "the frame is kept in " << file << "\n";
+  if (!HasFailure())
+    std::filesystem::remove(file);
+  else
+    std::cout << "the frame is kept in " << file << "\n";
 }
 
 }  // namespace

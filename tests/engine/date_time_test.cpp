@@ -38,8 +38,8 @@ TEST(DateTimeTest, KnownDates) {
     int year, month, day;
     int64_t daysSinceYearOne;
   };
-  const Case cases[] = {{1, 1, 1, 0}, {1970, 1, 1, 719'162}, {2000, 2, 29, 730'178}, {2000, 3, 1, 730'179},
-                        {1900, 3, 1, 693'654}, {9999, 12, 31, 3'652'058}};
+  const Case cases[] = {{1, 1, 1, 0},          {1970, 1, 1, 719'162}, {2000, 2, 29, 730'178},
+                        {2000, 3, 1, 730'179}, {1900, 3, 1, 693'654}, {9999, 12, 31, 3'652'058}};
   for (const Case& c : cases) {
     const DateTime t = DateTime::FromCivil(c.year, c.month, c.day);
     EXPECT_EQ(t.Ticks(), c.daysSinceYearOne * DateTime::kTicksPerDay) << c.year << "-" << c.month << "-" << c.day;
@@ -88,7 +88,8 @@ TEST(DateTimeTest, WholeDaysBetweenTruncatesTowardZero) {
                         {-24 * kHour, -1},
                         {-(48 * kHour - 1), -1}};
   const DateTime from = DateTime::FromCivil(2024, 1, 10);
-  for (const Case& c : cases) EXPECT_EQ(engine::WholeDaysBetween(from, DateTime(from.Ticks() + c.ticks)), c.days) << c.ticks;
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::WholeDaysBetween(from, DateTime(from.Ticks() + c.ticks)), c.days) << c.ticks;
   EXPECT_EQ(engine::WholeDaysBetween(DateTime(DateTime::kMaxTicks), DateTime(0)), -3'652'058);
 }
 

@@ -68,17 +68,23 @@ std::vector<Literal> DrawnLiterals(const std::filesystem::path& path) {
         i = end + close.size() - 1;
       } else {
         for (++i; i < s.size() && s[i] != '"'; ++i) {
-          if (s[i] == '\\') ++i;
-          else text.push_back(s[i]);
+          if (s[i] == '\\')
+            ++i;
+          else
+            text.push_back(s[i]);
         }
       }
-      const bool logged = statement.find("LogInfo(") != std::string::npos || statement.find("LogError(") != std::string::npos;
-      const bool wide = std::any_of(text.begin(), text.end(), [](char t) { return static_cast<unsigned char>(t) >= 0x80; });
+      const bool logged =
+          statement.find("LogInfo(") != std::string::npos || statement.find("LogError(") != std::string::npos;
+      const bool wide =
+          std::any_of(text.begin(), text.end(), [](char t) { return static_cast<unsigned char>(t) >= 0x80; });
       if (wide && !logged) out.push_back({path.string(), at, text});
       continue;
     }
-    if (c == ';' || c == '{' || c == '}') statement.clear();
-    else statement.push_back(c);
+    if (c == ';' || c == '{' || c == '}')
+      statement.clear();
+    else
+      statement.push_back(c);
   }
   return out;
 }

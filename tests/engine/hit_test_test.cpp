@@ -1,4 +1,6 @@
 // Where a press goes: the topmost raycast target, bubbling to its handler, through the harness's tap.
+#include "engine/ui/hit_test.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
-#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -62,12 +63,17 @@ TEST_F(HitTest, PressOnALabelBubblesToItsButton) {
 TEST_F(HitTest, TapTextPrefersTheCopyAPersonCouldTap) {
   const std::pair<const char*, std::function<void(Harness&)>> hidings[] = {
       {"inactive", [](Harness& h) { h.Find("Canvas/Button")->SetActive(false); }},
-      {"scaled to 0", [](Harness& h) { h.Find("Canvas/Button")->SetLocalScale({0, 0, 0}); }},
-      {"in a group at alpha 0",
-       [](Harness& h) { h.Find("Canvas/Button")->AddComponent<CanvasGroup>().SetAlpha(0); }},
+      {"scaled to 0",
+       [](Harness& h) {
+         h.Find("Canvas/Button")->SetLocalScale({0, 0, 0});
+       }},
+      {"in a group at alpha 0", [](Harness& h) { h.Find("Canvas/Button")->AddComponent<CanvasGroup>().SetAlpha(0); }},
       {"with a transparent label",
        [](Harness& h) { h.Find("Canvas/Button/Label")->GetComponent<Text>()->SetAlpha(0); }},
-      {"covered", [](Harness& h) { h.Find("Canvas/Group/Other")->SetAnchoredPosition({0, 0}); }},
+      {"covered",
+       [](Harness& h) {
+         h.Find("Canvas/Group/Other")->SetAnchoredPosition({0, 0});
+       }},
   };
   for (const auto& [how, hide] : hidings) {
     SCOPED_TRACE(how);

@@ -1,14 +1,16 @@
 // What figure drawings need from the picture canvas: strokes with their ends, joins and dashes,
 // closed and open outlines, graded paints and clipping.
-#include <gtest/gtest.h>
-
 #include "engine/render/picture_canvas.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
 
-int AlphaAt(const PictureCanvas& c, int x, int y) { return c.Pixels()[(static_cast<size_t>(y) * c.Width() + x) * 4 + 3]; }
+int AlphaAt(const PictureCanvas& c, int x, int y) {
+  return c.Pixels()[(static_cast<size_t>(y) * c.Width() + x) * 4 + 3];
+}
 int RedAt(const PictureCanvas& c, int x, int y) { return c.Pixels()[(static_cast<size_t>(y) * c.Width() + x) * 4]; }
 
 PicturePath Line(Vec2 a, Vec2 b) {

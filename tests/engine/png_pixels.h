@@ -36,7 +36,8 @@ class PngPixels {
 
 inline ::testing::AssertionResult NearColour(const PngPixels& png, int x, int y, Rgb want, int tolerance = 14) {
   const Rgb got = png.At(x, y);
-  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance && std::abs(got.b - want.b) <= tolerance)
+  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+      std::abs(got.b - want.b) <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << got.r << ", " << got.g << ", "
                                        << got.b << "), expected about (" << want.r << ", " << want.g << ", " << want.b

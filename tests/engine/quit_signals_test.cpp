@@ -2,10 +2,11 @@
 // ordinary way, with their progress on disk, instead of dying by the signal. The window exits 0;
 // the runner exits with the signal's usual status, so a script cut short never passes.
 // Each runs as a child process, signalled while it runs.
-#include <signal.h>
-#include <unistd.h>
+#include "app/quit_signals.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,6 @@
 
 #include "app/app_options.h"
 #include "app/headless_runner.h"
-#include "app/quit_signals.h"
 #include "app/window_app.h"
 #include "tests/engine/settings_files.h"
 #include "tests/support/child_process.h"

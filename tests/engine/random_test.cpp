@@ -53,7 +53,8 @@ struct IntRangeCase {
 
 TEST(RandomTest, IntRangeExcludesTheUpperBound) {
   const IntRangeCase cases[] = {
-      {2, 10, 2, 9}, {0, 1, 0, 0}, {-3, 3, -3, 2}, {5, 5, 5, 5}, {7, 3, 7, 7}, {INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
+      {2, 10, 2, 9}, {0, 1, 0, 0}, {-3, 3, -3, 2},
+      {5, 5, 5, 5},  {7, 3, 7, 7}, {INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
   };
   engine::Random r(3);
   for (const IntRangeCase& c : cases) {
@@ -84,7 +85,8 @@ struct FloatRangeCase {
 };
 
 TEST(RandomTest, FloatRangeStaysWithinBothBounds) {
-  const FloatRangeCase cases[] = {{0, 1, 0, 1}, {-2.5f, 2.5f, -2.5f, 2.5f}, {1, 1, 1, 1}, {3, 1, 1, 3}, {0.1f, 0.3f, 0.1f, 0.3f}};
+  const FloatRangeCase cases[] = {
+      {0, 1, 0, 1}, {-2.5f, 2.5f, -2.5f, 2.5f}, {1, 1, 1, 1}, {3, 1, 1, 3}, {0.1f, 0.3f, 0.1f, 0.3f}};
   engine::Random r(11);
   for (const FloatRangeCase& c : cases) {
     float lowest = c.highest, highest = c.lowest;

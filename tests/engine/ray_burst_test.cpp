@@ -2,8 +2,8 @@
 // turned: at several angles, mirrored, tinted and faded as the start scene's light is, at half its
 // size as a light growing in; stretched, it is its picture. Two layers of one light drawn in one
 // pass draw what they draw one after the other.
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,12 +48,15 @@ Difference Compare(cairo_surface_t* a, cairo_surface_t* b) {
   double sum = 0;
   long far = 0;
   for (int y = 0; y < h; ++y) {
-    const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
-    const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+    const auto* ra =
+        reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
+    const auto* rb =
+        reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
     for (int x = 0; x < w; ++x) {
       int worst = 0;
       for (int shift : {0, 8, 16})
-        worst = std::max(worst, std::abs(static_cast<int>((ra[x] >> shift) & 255) - static_cast<int>((rb[x] >> shift) & 255)));
+        worst = std::max(worst,
+                         std::abs(static_cast<int>((ra[x] >> shift) & 255) - static_cast<int>((rb[x] >> shift) & 255)));
       sum += worst;
       far += worst > 24;
     }
@@ -134,7 +137,8 @@ TEST(RayBurst, TwoLayersInOnePassDrawWhatTheyDrawOneAfterTheOther) {
   for (int x = 0; x < 120; x += 13) around.push_back({x, 90, std::min(x + 13, 120), 200});
   const std::vector<PixelRect> all{{0, 0, 400, 300}};
   auto inside = [&](int x, int y) {
-    return std::any_of(around.begin(), around.end(), [&](const PixelRect& r) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; });
+    return std::any_of(around.begin(), around.end(),
+                       [&](const PixelRect& r) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; });
   };
   BurstPainter together;  // kept across the cases, as a frame's bands and the frames after it keep it
   for (auto [under, over] : {std::pair{10.0f, 57.0f}, {57.0f, 10.0f}, {0.0f, 90.0f}, {33.3f, -181.7f}}) {
@@ -149,8 +153,10 @@ TEST(RayBurst, TwoLayersInOnePassDrawWhatTheyDrawOneAfterTheOther) {
       cairo_paint(cr);
       cairo_destroy(cr);
       BurstPainter apart;
-      if (inOne) EXPECT_TRUE(together.Draw(s, {a, b}, rects));
-      else EXPECT_TRUE(apart.Draw(s, a, rects) && apart.Draw(s, b, rects));
+      if (inOne)
+        EXPECT_TRUE(together.Draw(s, {a, b}, rects));
+      else
+        EXPECT_TRUE(apart.Draw(s, a, rects) && apart.Draw(s, b, rects));
       cairo_surface_flush(s);
       return s;
     };

@@ -1,8 +1,8 @@
 // The painter on the whole app: every screen size from a dragged-down window to 4000 px with
 // turning pictures on screen, frames drawn region by region against the same frames drawn whole,
 // and frames the engine reports unchanged against what a full comparison finds.
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -53,9 +53,9 @@ bool Near(Color a, Color b) {
 }
 
 TEST(RenderApp, EverySizeDrawsTheTurningLightAndAStarFlight) {
-  const std::pair<int, int> sizes[] = {{1, 1},       {64, 64},     {540, 960},   {890, 1582}, {900, 1600},
-                                       {1000, 1778}, {1080, 1920}, {1080, 2400}, {3000, 3000}, {4000, 4000},
-                                       {64, 4000},   {4000, 64}};
+  const std::pair<int, int> sizes[] = {{1, 1},       {64, 64},     {540, 960},   {890, 1582},
+                                       {900, 1600},  {1000, 1778}, {1080, 1920}, {1080, 2400},
+                                       {3000, 3000}, {4000, 4000}, {64, 4000},   {4000, 64}};
   for (auto [w, ht] : sizes) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(ht));
     auto h = App(w, ht);
@@ -70,7 +70,8 @@ TEST(RenderApp, EverySizeDrawsTheTurningLightAndAStarFlight) {
       const Vec3 button = h->Find("Canvas/ObejctList/StartButton")->Position();
       EXPECT_TRUE(Near(PixelAt(*h, offscreen, {button.x - 180, button.y}), Color::Bytes(70, 160, 230)));
       const Color paper = PixelAt(*h, offscreen, {button.x, button.y - 200});
-      EXPECT_TRUE(Near(paper, Color::Bytes(255, 250, 235))) << paper.r * 255 << " " << paper.g * 255 << " " << paper.b * 255;
+      EXPECT_TRUE(Near(paper, Color::Bytes(255, 250, 235)))
+          << paper.r * 255 << " " << paper.g * 255 << " " << paper.b * 255;
     }
     h->Load("Menu4_2ContentsScene");
     h->Wait(1.1);
@@ -202,4 +203,3 @@ TEST(RenderApp, AFrameHeldUpToDateIsOneAFullComparisonFindsUnchanged) {
 }
 
 }  // namespace
-

@@ -1,7 +1,7 @@
 // What a frame redraws after each kind of change: the old and the new place of what changed,
 // nothing elsewhere, and nothing at all when nothing changed.
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -28,8 +28,8 @@ void BuildScene(Engine& w) {
     o.AddComponent<Image>().SetColor(c);
     return o;
   };
-  box("A", {-200, 300}, Color::Bytes(200, 40, 40));  // pixels 110..210 x 290..390
-  box("B", {-150, 300}, Color::Bytes(40, 40, 200));  // overlaps A: 160..260 x 290..390
+  box("A", {-200, 300}, Color::Bytes(200, 40, 40));    // pixels 110..210 x 290..390
+  box("B", {-150, 300}, Color::Bytes(40, 40, 200));    // overlaps A: 160..260 x 290..390
   box("Far", {200, -400}, Color::Bytes(40, 200, 40));  // 510..610 x 990..1090
   SceneObject& label = w.CreateUiObject("Label", &canvas);
   label.SetAnchoredPosition({0, 0});
@@ -46,7 +46,8 @@ struct Bounds {
 
 Bounds Union(const std::vector<PixelRect>& rects) {
   Bounds b{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
-  for (const PixelRect& r : rects) b = {std::min(b.x0, r.x0), std::min(b.y0, r.y0), std::max(b.x1, r.x1), std::max(b.y1, r.y1)};
+  for (const PixelRect& r : rects)
+    b = {std::min(b.x0, r.x0), std::min(b.y0, r.y0), std::max(b.x1, r.x1), std::max(b.y1, r.y1)};
   return b;
 }
 
@@ -91,8 +92,16 @@ TEST_F(RenderDamage, RedrawsTheOldAndNewPlaceOfWhatChangedAndNothingElse) {
     std::vector<std::pair<int, int>> redrawn;  // pixels that must be drawn again
   };
   const Case cases[] = {
-      {"moved", [](Harness& h) { h.Find("Canvas/A")->SetAnchoredPosition({-200, 100}); }, {{115, 340}, {115, 540}}},
-      {"recoloured", [](Harness& h) { h.Find("Canvas/A")->GetComponent<Image>()->SetColor({1, 1, 0, 1}); }, {{115, 340}}},
+      {"moved",
+       [](Harness& h) {
+         h.Find("Canvas/A")->SetAnchoredPosition({-200, 100});
+       },
+       {{115, 340}, {115, 540}}},
+      {"recoloured",
+       [](Harness& h) {
+         h.Find("Canvas/A")->GetComponent<Image>()->SetColor({1, 1, 0, 1});
+       },
+       {{115, 340}}},
       {"hidden", [](Harness& h) { h.Find("Canvas/A")->SetActive(false); }, {{115, 340}}},
       {"re-ordered", [](Harness& h) { h.Find("Canvas/A")->SetAsLastSibling(); }, {{180, 340}}},
       {"created",
@@ -104,7 +113,9 @@ TEST_F(RenderDamage, RedrawsTheOldAndNewPlaceOfWhatChangedAndNothingElse) {
        },
        {{60, 940}}},
       {"destroyed", [](Harness& h) { h.World().Destroy(*h.Find("Canvas/B")); }, {{250, 340}}},
-      {"text changed", [](Harness& h) { h.Find("Canvas/Label")->GetComponent<Text>()->SetText("いいえ"); }, {{360, 640}}},
+      {"text changed",
+       [](Harness& h) { h.Find("Canvas/Label")->GetComponent<Text>()->SetText("いいえ"); },
+       {{360, 640}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);

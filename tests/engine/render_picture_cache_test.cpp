@@ -1,8 +1,8 @@
 // The painter's pictures over a route through the app's screens at a phone's size, every frame
 // drawn: they stay within the picture cache's budget of bytes, the app's own and one smaller than
 // what the route shows in all (so that pictures must go).
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
@@ -26,7 +26,8 @@ struct Step {
 };
 
 constexpr const char* kWrongAnswer =
-    "tap Canvas/EasyMode/Keypad/2\nwait 0.3\ntap Canvas/EasyMode/Keypad/5\nwait 0.3\ntap Canvas/EasyMode/KakuninnButton";
+    "tap Canvas/EasyMode/Keypad/2\nwait 0.3\ntap Canvas/EasyMode/Keypad/5\nwait 0.3\n"
+    "tap Canvas/EasyMode/KakuninnButton";
 
 // Start scene, chapter menu, unit 4_2's menu and level menu, a question, its hint, the fifth star's
 // congratulation dialog, and back to the level menu.
@@ -41,7 +42,9 @@ constexpr Step kRoute[] = {
     {kWrongAnswer, 1},
     {kWrongAnswer, 1.5},
     {"tap Canvas/EasyMode/EasyNextButton", 1.5},
-    {"tap Canvas/EasyMode/Keypad/2\nwait 0.3\ntap Canvas/EasyMode/Keypad/6\nwait 0.3\ntap Canvas/EasyMode/KakuninnButton", 3},
+    {"tap Canvas/EasyMode/Keypad/2\nwait 0.3\ntap Canvas/EasyMode/Keypad/6\nwait 0.3\n"
+     "tap Canvas/EasyMode/KakuninnButton",
+     3},
     {"tap TopBarCanvase/CongratulationDialog/Panel/CloseButton", 1.5},
     {"tap TopBarCanvase/TopBar/ModeModoruButton", 2},
 };

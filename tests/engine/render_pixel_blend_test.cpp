@@ -28,7 +28,8 @@ std::vector<uint32_t> Ground(uint32_t seed) {
 
 int WorstChannel(uint32_t a, uint32_t b) {
   int worst = 0;
-  for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+  for (int shift : {0, 8, 16})
+    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
   return worst;
 }
 
@@ -101,8 +102,10 @@ TEST(RenderPixelBlend, APixelWhollyInARayAtTheCentreTakesItsColour) {
   for (bool fast : {true, false}) {
     std::vector<uint32_t> row(kWidth, 0xFF204060u);
     const Span span{150, 151};
-    if (fast) BlendLight(row.data(), light, &span, 1, {0, 0});
-    else detail::PlainBlendLight(row.data(), light, &span, 1, {0, 0});
+    if (fast)
+      BlendLight(row.data(), light, &span, 1, {0, 0});
+    else
+      detail::PlainBlendLight(row.data(), light, &span, 1, {0, 0});
     EXPECT_EQ(row[150] & 0xFFFFFFu, 0xFFD66Eu) << (fast ? "fast" : "plain");
     EXPECT_EQ(row[149], 0xFF204060u);
   }

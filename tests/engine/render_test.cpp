@@ -44,7 +44,9 @@ void BuildScene(Engine& w) {
   SceneObject& turned = Box(w, canvas, "Turned", {-100, 250}, {40, 200}, Color::Bytes(30, 160, 60));
   turned.SetPivot({0.5f, 0});
   turned.SetLocalEulerAngles({0, 0, 90});
-  Box(w, canvas, "Disc", {80, 450}, {120, 120}, Color::Bytes(40, 90, 220)).GetComponent<Image>()->SetSprite("Object/circle_fill");
+  Box(w, canvas, "Disc", {80, 450}, {120, 120}, Color::Bytes(40, 90, 220))
+      .GetComponent<Image>()
+      ->SetSprite("Object/circle_fill");
   // A quarter from the top, clockwise: the top-right quarter.
   auto& sector = *Box(w, canvas, "Sector", {250, 450}, {200, 200}, Color::Bytes(240, 150, 20)).GetComponent<Image>();
   sector.SetFill(FillMethod::Radial360, FillOrigin::RadialTop, true);
@@ -117,21 +119,21 @@ TEST_F(RenderTest, DrawsEachKindOfItemWhereItBelongs) {
   EXPECT_TRUE(NearColour(png, 260, 60, paper));           // ... and its top gone
   EXPECT_TRUE(NearColour(png, 180, 380, {30, 160, 60}));  // turned bar points left of its pivot
   EXPECT_TRUE(NearColour(png, 300, 380, paper));
-  EXPECT_TRUE(NearColour(png, 440, 190, {40, 90, 220}));  // tinted picture: the disc's middle
-  EXPECT_TRUE(NearColour(png, 384, 134, paper));          // ... and not its rect's corner
-  EXPECT_TRUE(NearColour(png, 660, 140, {240, 150, 20})); // radial fill: the top-right quarter
+  EXPECT_TRUE(NearColour(png, 440, 190, {40, 90, 220}));   // tinted picture: the disc's middle
+  EXPECT_TRUE(NearColour(png, 384, 134, paper));           // ... and not its rect's corner
+  EXPECT_TRUE(NearColour(png, 660, 140, {240, 150, 20}));  // radial fill: the top-right quarter
   EXPECT_TRUE(NearColour(png, 560, 140, paper));
   EXPECT_TRUE(NearColour(png, 660, 240, paper));
-  EXPECT_TRUE(NearColour(png, 200, 540, {0, 0, 0}));      // line
+  EXPECT_TRUE(NearColour(png, 200, 540, {0, 0, 0}));  // line
   EXPECT_TRUE(NearColour(png, 200, 530, paper));
-  EXPECT_TRUE(NearColour(png, 363, 537, {0, 0, 0}));      // its outer corner is rounded, not bevelled
-  EXPECT_TRUE(NearColour(png, 130, 740, {250, 220, 0}));  // clipped child inside the clip
-  EXPECT_TRUE(NearColour(png, 300, 740, paper));          // ... and cut off outside it
+  EXPECT_TRUE(NearColour(png, 363, 537, {0, 0, 0}));            // its outer corner is rounded, not bevelled
+  EXPECT_TRUE(NearColour(png, 130, 740, {250, 220, 0}));        // clipped child inside the clip
+  EXPECT_TRUE(NearColour(png, 300, 740, paper));                // ... and cut off outside it
   EXPECT_TRUE(NearColour(png, 560, 740, {125, 122, 115}, 10));  // half-faded black
-  EXPECT_TRUE(NearColour(png, 610, 378, {220, 30, 30}));  // a quarter-turned arrow points up
+  EXPECT_TRUE(NearColour(png, 610, 378, {220, 30, 30}));        // a quarter-turned arrow points up
   EXPECT_TRUE(NearColour(png, 585, 410, {220, 30, 30}));
-  EXPECT_TRUE(NearColour(png, 640, 372, paper));          // ... not left or right
-  EXPECT_TRUE(NearColour(png, 610, 1140, {255, 0, 255}, 40));   // missing picture: magenta outline
+  EXPECT_TRUE(NearColour(png, 640, 372, paper));               // ... not left or right
+  EXPECT_TRUE(NearColour(png, 610, 1140, {255, 0, 255}, 40));  // missing picture: magenta outline
   EXPECT_TRUE(h.Log().Contains("no picture Object/no_such_picture"));
 }
 
@@ -174,9 +176,12 @@ TEST_F(RenderTest, OddTransformsAreDrawnOrSkippedAndTheRestStillShows) {
     float angle;
   };
   const Case cases[] = {
-      {"far away", {1e7f, -1e7f}, {1, 1, 1}, 0},     {"scaled by 1e-6", {0, 0}, {1e-6f, 1e-6f, 1}, 0},
-      {"scaled by 1e6", {0, 0}, {1e6f, 1e6f, 1}, 0}, {"scaled by 1e6 and turned", {3, 7}, {1e6f, 1e6f, 1}, 33},
-      {"flat", {0, 0}, {1, 1e-30f, 1}, 0},           {"turned 1e9 degrees", {0, 0}, {1, 1, 1}, 1e9f},
+      {"far away", {1e7f, -1e7f}, {1, 1, 1}, 0},
+      {"scaled by 1e-6", {0, 0}, {1e-6f, 1e-6f, 1}, 0},
+      {"scaled by 1e6", {0, 0}, {1e6f, 1e6f, 1}, 0},
+      {"scaled by 1e6 and turned", {3, 7}, {1e6f, 1e6f, 1}, 33},
+      {"flat", {0, 0}, {1, 1e-30f, 1}, 0},
+      {"turned 1e9 degrees", {0, 0}, {1, 1, 1}, 1e9f},
       {"edge-on, as a card turning over", {0, 0}, {1e-6f, 1, 1}, 0},
   };
   SceneObject& canvas = *h.Find("Canvas");

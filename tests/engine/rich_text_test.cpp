@@ -1,7 +1,7 @@
 // Rich text into runs of one colour and size.
-#include <gtest/gtest.h>
-
 #include "engine/ui/rich_text.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -65,8 +65,8 @@ TEST_F(SceneTest, LifecycleOrder) {
   });
   world.LoadScene("A");
   // ...but its OnCreate runs once the whole scene is built, so it sees the child.
-  EXPECT_EQ(events, (std::vector<std::string>{"root:create+children", "child:create", "zero-scale:create",
-                                              "inactive:create"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"root:create+children", "child:create", "zero-scale:create", "inactive:create"}));
   events.clear();
   Frame();
   EXPECT_EQ(events, (std::vector<std::string>{"root:start+children", "child:start", "zero-scale:start",
@@ -326,4 +326,3 @@ TEST_F(SceneTest, TheDrawRevisionCountsEveryChangeToWhatIsDrawn) {
 }
 
 }  // namespace
-

@@ -1,11 +1,12 @@
 // The script runner: a scenario file on a scene built here, and its failures with line numbers.
+#include "engine/testing/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "engine/testing/script_runner.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
@@ -107,7 +108,8 @@ TEST(ScriptRunnerTest, StopsAtTheFirstFailureWithItsLineNumber) {
   const Case cases[] = {
       {"load Demo\n\nfly away\n", "line 3: unknown command: fly"},
       {"load Demo\ntap Canvas/Nothing\n", "line 2: no object at Canvas/Nothing"},
-      {"load Demo\nexpect-text Canvas/Counter \"9\"\n", "line 2: expected Canvas/Counter to read \"9\", it reads \"0\""},
+      {"load Demo\nexpect-text Canvas/Counter \"9\"\n",
+       "line 2: expected Canvas/Counter to read \"9\", it reads \"0\""},
       {"load Demo\nexpect-scene StartScene\n", "line 2: expected scene StartScene, the scene is Demo"},
       {"wait soon\n", "line 1: usage: wait SECONDS"},
       {"load Demo\ntap Canvas/Counter\n", "line 2: Canvas/Counter does not take presses"},

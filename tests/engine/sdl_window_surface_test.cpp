@@ -1,10 +1,10 @@
 // The window's own pixels as the painter's target: drawn into directly inside the viewport, the
 // bands left black, and a surface lost to a resize fetched again and drawn whole.
-#include <gtest/gtest.h>
+#include "engine/render/sdl_window_surface.h"
+
 #include <SDL.h>
 #include <cairo.h>
-
-#include "engine/render/sdl_window_surface.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,14 +5,14 @@
 //   const std::filesystem::path folder = NewFolder("settings_test");   // empty when none was made
 //   WriteFile(path, "damaged");
 //   engine::Settings settings = OpenSettings(path);
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "engine/platform/settings.h"
 

@@ -5,12 +5,11 @@
 // process under a time limit (a blocking open fails them rather than hanging the suite), and where
 // permissions matter as an unprivileged user even when the tests run as root.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
@@ -233,7 +232,8 @@ TEST_F(SettingsPathTest, AFileWeMayNotReadIsLeftUntouchedAndNothingIsSaved) {
                   engine::LogCapture log;
                   Settings settings = OpenSettings(m_path);
                   if (!settings.Values().empty()) return "values read";
-                  if (!log.Contains("cannot be opened") || !log.Contains("leaving it as it is")) return "no clear log line";
+                  if (!log.Contains("cannot be opened") || !log.Contains("leaving it as it is"))
+                    return "no clear log line";
                   settings.SetInt("PlayModeNumber", 0);
                   if (settings.Flush()) return "saved over it";
                   if (settings.Flush()) return "saved over it at the second try";
@@ -283,10 +283,10 @@ TEST_F(SettingsPathTest, StaleTemporaryCopiesOfOurSavesAreRemovedAtStart) {
     const timespec times[2] = {then, then};
     ASSERT_EQ(::utimensat(AT_FDCWD, (m_data / name).c_str(), times, 0), 0);
   };
-  make("settings.txt.tmp-a1B2c3", 120);      // a killed save: removed
-  make("settings.txt.tmp-Z9y8X7", 5);        // maybe a save that is still running: kept
-  make("settings.txt.tmp-short", 120);       // not a name a save makes: kept
-  make("other.txt.tmp-a1B2c3", 120);         // another file's: kept
+  make("settings.txt.tmp-a1B2c3", 120);  // a killed save: removed
+  make("settings.txt.tmp-Z9y8X7", 5);    // maybe a save that is still running: kept
+  make("settings.txt.tmp-short", 120);   // not a name a save makes: kept
+  make("other.txt.tmp-a1B2c3", 120);     // another file's: kept
   fs::create_symlink(m_data / "other.txt.tmp-a1B2c3", m_data / "settings.txt.tmp-L1nk00");  // not a file: kept
   const timespec old{std::time(nullptr) - 120, 0};
   const timespec times[2] = {old, old};
@@ -295,8 +295,9 @@ TEST_F(SettingsPathTest, StaleTemporaryCopiesOfOurSavesAreRemovedAtStart) {
   engine::LogCapture log;
   Settings settings = OpenSettings(m_path);
   EXPECT_EQ(settings.GetInt("Menu4_2_1_Unlock_Count"), 3);
-  EXPECT_EQ(Listing(m_data),
-            "other.txt.tmp-a1B2c3 settings.txt settings.txt.tmp-L1nk00 settings.txt.tmp-Z9y8X7 settings.txt.tmp-short ");
+  EXPECT_EQ(
+      Listing(m_data),
+      "other.txt.tmp-a1B2c3 settings.txt settings.txt.tmp-L1nk00 settings.txt.tmp-Z9y8X7 settings.txt.tmp-short ");
   EXPECT_TRUE(log.Contains("settings.txt.tmp-a1B2c3"));
 }
 

@@ -112,10 +112,21 @@ TEST_F(SettingsFileTest, UntrustedFileIsSetAsideAndNeverOverwritten) {
       {"truncated at the end", [](const std::string& t) { return t.substr(0, t.size() - 5); }},
       {"cut to its first half", [](const std::string& t) { return t.substr(0, t.size() / 2); }},
       {"end line lost", [](const std::string& t) { return t.substr(0, t.rfind("end\t")); }},
-      {"a byte changed", [](const std::string& t) { std::string s = t; s[s.find("1\n")] = '2'; return s; }},
+      {"a byte changed",
+       [](const std::string& t) {
+         std::string s = t;
+         s[s.find("1\n")] = '2';
+         return s;
+       }},
       {"a line added", [](const std::string& t) { return t + "i\tExtra\t1\n"; }},
       {"empty", [](const std::string&) { return std::string(); }},
-      {"not text at all", [](const std::string&) { return std::string("\x7f" "ELF\0\0", 6); }},
+      {"not text at all",
+       [](const std::string&) {
+         return std::string(
+             "\x7f"
+             "ELF\0\0",
+             6);
+       }},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);

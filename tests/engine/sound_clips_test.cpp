@@ -21,14 +21,11 @@ struct ClipCase {
 
 // Every sound the app asks for, with the length it should have.
 constexpr ClipCase kClips[] = {
-    {"Raw/kira", 0.3, 1.2, false},      {"Raw/ok", 0.3, 1.2, false},
-    {"Raw/wrong1", 0.3, 1.2, false},    {"Raw/next_stage", 1.2, 2, false},
-    {"Raw/click1", 0.02, 0.06, false},  {"Raw/click2", 0.02, 0.06, false},
-    {"Raw/click3", 0.02, 0.06, false},  {"Raw/changescreen", 0.2, 1, false},
-    {"Raw/boing", 0.2, 1, false},       {"Raw/warning", 0.15, 0.6, false},
-    {"Raw/gameover", 0.8, 2.5, false},  {"Raw/bomb2", 0.2, 1, false},
-    {"Raw/bgm1", 8, 16, true},          {"Raw/bgm2", 8, 16, true},
-    {"Raw/game_bgm1", 8, 16, true},
+    {"Raw/kira", 0.3, 1.2, false},     {"Raw/ok", 0.3, 1.2, false},         {"Raw/wrong1", 0.3, 1.2, false},
+    {"Raw/next_stage", 1.2, 2, false}, {"Raw/click1", 0.02, 0.06, false},   {"Raw/click2", 0.02, 0.06, false},
+    {"Raw/click3", 0.02, 0.06, false}, {"Raw/changescreen", 0.2, 1, false}, {"Raw/boing", 0.2, 1, false},
+    {"Raw/warning", 0.15, 0.6, false}, {"Raw/gameover", 0.8, 2.5, false},   {"Raw/bomb2", 0.2, 1, false},
+    {"Raw/bgm1", 8, 16, true},         {"Raw/bgm2", 8, 16, true},           {"Raw/game_bgm1", 8, 16, true},
 };
 
 TEST(SoundClips, EveryClipIsRegisteredAndSoundsSane) {

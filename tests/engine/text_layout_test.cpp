@@ -1,13 +1,14 @@
 // Laying out a text that shrinks to fit its rect, on metrics where every character is one em wide
 // and a line is 1.25 em high: it is never wrapped, keeps its size while it fits, and is set
 // smaller until it fits in both directions.
+#include "engine/render/text_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/render/text_layout.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -28,10 +29,10 @@ struct Case {
 
 TEST(TextLayout, AShrinkingTextStaysOnItsLinesAndFitsItsRect) {
   const Case cases[] = {
-      {"あいう", 100, 50, 20, 1},          // fits: its own size
-      {"あいうえおかきくけこ", 100, 50, 10, 1},  // 200 wide at 20: half the size, not two lines
+      {"あいう", 100, 50, 20, 1},                 // fits: its own size
+      {"あいうえおかきくけこ", 100, 50, 10, 1},   // 200 wide at 20: half the size, not two lines
       {"<size=40>あいう</size>", 60, 50, 20, 1},  // a tagged size shrinks too
-      {"あ\nい\nう", 100, 40, 10, 3},       // 75 high at 20: set to fit the height
+      {"あ\nい\nう", 100, 40, 10, 3},             // 75 high at 20: set to fit the height
   };
   EmMetrics metrics;
   for (const Case& c : cases) {
@@ -43,7 +44,8 @@ TEST(TextLayout, AShrinkingTextStaysOnItsLinesAndFitsItsRect) {
                                                          engine::TextAlign::MiddleCenter, 1, metrics, true);
     ASSERT_FALSE(layout.glyphs.empty());
     int lines = 1;
-    for (size_t i = 1; i < layout.glyphs.size(); ++i) lines += layout.glyphs[i].baseline != layout.glyphs[i - 1].baseline;
+    for (size_t i = 1; i < layout.glyphs.size(); ++i)
+      lines += layout.glyphs[i].baseline != layout.glyphs[i - 1].baseline;
     EXPECT_EQ(lines, c.lines);
     for (const engine::LaidGlyph& g : layout.glyphs) {
       EXPECT_EQ(g.pixelSize, c.pixelSize);
@@ -79,10 +81,8 @@ TEST(TextLayout, WrappingKeepsNumbersWhole) {
     std::vector<std::u32string> lines;
   };
   const WrapCase cases[] = {
-      {"ガソリンで11.99L", 80, {U"ガソリンで", U"11.99L"}},
-      {"あいう１２．５を", 50, {U"あいう", U"１２．５を"}},
-      {"あいうえ12。", 50, {U"あいうえ", U"12。"}},
-      {"1234567890", 40, {U"1234", U"5678", U"90"}},
+      {"ガソリンで11.99L", 80, {U"ガソリンで", U"11.99L"}}, {"あいう１２．５を", 50, {U"あいう", U"１２．５を"}},
+      {"あいうえ12。", 50, {U"あいうえ", U"12。"}},         {"1234567890", 40, {U"1234", U"5678", U"90"}},
       {"あいうえおか", 50, {U"あいうえお", U"か"}},
   };
   for (const WrapCase& c : cases) {

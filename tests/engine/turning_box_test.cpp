@@ -1,5 +1,7 @@
 // Which faces, edges and vertices of a turning box show, and where they land; and unit 15_1's
 // box, which turns while its level shows, stops when the level is left for the level menu.
+#include "engine/ui/turning_box.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "engine/scene/engine.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/script_runner.h"
-#include "engine/ui/turning_box.h"
 
 using namespace engine;
 

@@ -1,4 +1,6 @@
 // Tweens, sequences and delayed calls at exact moments of the stepped clock.
+#include "engine/time/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "engine/time/tween.h"
 #include "engine/ui/image.h"
 
 using namespace engine;
@@ -30,10 +31,9 @@ TEST(EaseTest, EndsAndMiddles) {
     float middle;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.5f},      {Ease::InQuad, 0.25f},      {Ease::OutQuad, 0.75f},
-      {Ease::InOutQuad, 0.5f},   {Ease::InQuart, 0.0625f},   {Ease::OutQuart, 0.9375f},
-      {Ease::InOutQuart, 0.5f},  {Ease::InQuint, 0.03125f},  {Ease::OutQuint, 0.96875f},
-      {Ease::InOutQuint, 0.5f},  {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f},
+      {Ease::Linear, 0.5f},       {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},      {Ease::InOutQuad, 0.5f},
+      {Ease::InQuart, 0.0625f},   {Ease::OutQuart, 0.9375f}, {Ease::InOutQuart, 0.5f},    {Ease::InQuint, 0.03125f},
+      {Ease::OutQuint, 0.96875f}, {Ease::InOutQuint, 0.5f},  {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));
@@ -134,7 +134,8 @@ TEST_F(TweenTest, TweensAndDelayedCallsDieWithTheirObjects) {
 
   bool fired = false;
   caller.Invoke("Ping", 0.1f);
-  Tween::DelayedCall(0.1f, [&] { fired = true; }, caller);
+  Tween::DelayedCall(
+      0.1f, [&] { fired = true; }, caller);
   Tween::Scale(holder, {2, 2, 2}, 0.1f).OnComplete([&] { fired = true; });
   EXPECT_TRUE(caller.IsInvoking());
   world.Destroy(holder);
@@ -152,7 +153,8 @@ TEST_F(TweenTest, SameFrameCallbacksRunInScheduleOrder) {
   std::vector<int> order;
   auto& img = o.AddComponent<Image>();
   Tween::Fade(img, 0, 0.2f).OnComplete([&] { order.push_back(1); });
-  Tween::DelayedCall(0.19f, [&] { order.push_back(2); }, o);  // due in the same frame
+  Tween::DelayedCall(
+      0.19f, [&] { order.push_back(2); }, o);  // due in the same frame
   Tween::Scale(o, {2, 2, 2}, 0.15f).SetDelay(0.05f).OnComplete([&] { order.push_back(3); });
   Frames(12);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));

@@ -18,7 +18,8 @@ namespace {
 struct Size {
   int width, height;
 };
-constexpr Size kSizes[] = {{540, 960}, {720, 1280}, {1440, 2560}, {720, 1560}, {1080, 2340}, {1080, 2400}, {1080, 2520}};
+constexpr Size kSizes[] = {{540, 960},   {720, 1280},  {1440, 2560}, {720, 1560},
+                           {1080, 2340}, {1080, 2400}, {1080, 2520}};
 
 class LevelTitles : public testing::TestWithParam<Size> {};
 

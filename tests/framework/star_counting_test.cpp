@@ -89,7 +89,8 @@ TEST(StarCounting, AStoredCountOutOfRangeNeitherOverflowsNorGoesBelowNone) {
     EXPECT_FALSE(p.h.Settings().HasKey("Menu4_2_1_Unlock"));
     p.h.Wait(1.4);
     EXPECT_EQ(LitStars(), c.flies ? 1 : 5);
-    for (const engine::LogRecord& r : p.h.Log().Records()) EXPECT_EQ(r.text.find("no star"), std::string::npos) << r.text;
+    for (const engine::LogRecord& r : p.h.Log().Records())
+      EXPECT_EQ(r.text.find("no star"), std::string::npos) << r.text;
   }
 }
 

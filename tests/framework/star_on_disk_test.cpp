@@ -1,8 +1,7 @@
 // A star is on disk by the end of the frame that earned it: an app killed a frame later (a crash,
 // a phone that ends it, SIGKILL) loses nothing at the next start.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <string>

@@ -88,9 +88,9 @@ TEST(ChildFacingTexts, TheCurtainsOfTheSingleUnitChapters) {
     const char* title;
     int fontSize;
   };
-  const Curtain curtains[] = {{1, "大きな数", 66},  {2, "折れ線グラフと表", 60}, {3, "角", 60},
-                              {5, "垂直・平行と四角形", 58}, {6, "がい数", 66},   {10, "面積", 66},
-                              {11, "整理のしかた", 66},     {14, "変わり方", 66}, {15, "立体", 66}};
+  const Curtain curtains[] = {{1, "大きな数", 66},           {2, "折れ線グラフと表", 60}, {3, "角", 60},
+                              {5, "垂直・平行と四角形", 58}, {6, "がい数", 66},           {10, "面積", 66},
+                              {11, "整理のしかた", 66},      {14, "変わり方", 66},        {15, "立体", 66}};
   for (const Curtain& c : curtains) {
     SCOPED_TRACE(c.chapter);
     ShellSceneHarness s;
@@ -98,7 +98,8 @@ TEST(ChildFacingTexts, TheCurtainsOfTheSingleUnitChapters) {
     s.OpenMainMenu();
     s.h.Wait(1);  // the turn to the chapter's page
     const std::string n = std::to_string(c.chapter);
-    ASSERT_TRUE(s.h.Tap("Canvas/Page" + std::to_string((c.chapter + 1) / 2) + "/Menu" + n + "/Menu_" + n + "_StartButton"))
+    ASSERT_TRUE(
+        s.h.Tap("Canvas/Page" + std::to_string((c.chapter + 1) / 2) + "/Menu" + n + "/Menu_" + n + "_StartButton"))
         << s.h.Error();
     s.h.Wait(2);  // the press, the menu's closing, the curtain's slide
     EXPECT_EQ(s.CurtainTitle(), c.title);

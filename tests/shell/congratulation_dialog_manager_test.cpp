@@ -42,7 +42,7 @@ TEST_F(CongratulationDialogTest, TheCloseButtonClosesAfterItsPressAndHoldsTheDri
   ASSERT_TRUE(h.Tap(kCloseButton)) << h.Error();
   EXPECT_TRUE(Dialog().m_bAnimation);
   ASSERT_TRUE(h.Tap(kCloseButton)) << h.Error();  // a second press changes nothing
-  h.Wait(0.5 - 2 * engine::Harness::kFrame);       // 0.2 s press, then 0.3 s closing
+  h.Wait(0.5 - 2 * engine::Harness::kFrame);      // 0.2 s press, then 0.3 s closing
   EXPECT_TRUE(Dialog().m_bDialogShow);
   EXPECT_TRUE(Dialog().m_bAnimation);
   h.Frames(1);
@@ -66,7 +66,7 @@ TEST_F(CongratulationDialogTest, CloseDialogAsTheBackKeyDoesSkipsThePressAnimati
 
 TEST_F(CongratulationDialogTest, OpeningAgainKeepsOneShakeLoop) {
   Dialog().ShowDialog("すべてクリアしました。");
-  h.Wait(1.5);  // shaking
+  h.Wait(1.5);                                    // shaking
   const int steady = h.World().Timers().Count();  // two light turns and one shake
   Dialog().ShowDialog("すべてクリアしました。");
   EXPECT_EQ(ScaleOf("TopBarCanvase/CongratulationDialog/Light"), (engine::Vec3{0, 0, 0}));

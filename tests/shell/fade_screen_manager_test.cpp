@@ -84,8 +84,10 @@ TEST_F(FadeScreenManagerTest, TheSideFlagChoosesWhereTheCurtainComesFromAndGoesT
     bool fadeIn, left;
     float from, to;
   };
-  const Case cases[] = {
-      {true, true, -kDistance, 0}, {true, false, kDistance, 0}, {false, true, 0, -kDistance}, {false, false, 0, kDistance}};
+  const Case cases[] = {{true, true, -kDistance, 0},
+                        {true, false, kDistance, 0},
+                        {false, true, 0, -kDistance},
+                        {false, false, 0, kDistance}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fadeIn ? "in" : "out") + (c.left ? " left" : " right"));
     if (c.fadeIn)

@@ -39,7 +39,7 @@ TEST_F(LineListTest, EachReleaseMakesOneStrokeOfTheDistinctPointsDrawn) {
   h.PressAt(300, 900);  // first point
   h.Frames(2);          // held still: nothing
   h.Move(320, 900);
-  h.Move(300, 900);     // back on the first point: skipped
+  h.Move(300, 900);  // back on the first point: skipped
   h.Move(340, 900);
   EXPECT_EQ(LivePoints(), 3);
   h.Release();

@@ -24,10 +24,13 @@ void FillProgress(engine::Settings& settings) {
 }
 
 std::string ResetIconPath(int c) {
-  return "Canvas/Page" + std::to_string((c + 1) / 2) + "/Menu" + std::to_string(c) + "/Menu_" + std::to_string(c) + "_ResetIcon";
+  return "Canvas/Page" + std::to_string((c + 1) / 2) + "/Menu" + std::to_string(c) + "/Menu_" + std::to_string(c) +
+         "_ResetIcon";
 }
 
-bool IsKeyOfChapter(const std::string& key, int chapter) { return key.starts_with("Menu" + std::to_string(chapter) + "_"); }
+bool IsKeyOfChapter(const std::string& key, int chapter) {
+  return key.starts_with("Menu" + std::to_string(chapter) + "_");
+}
 
 struct ResetCase {
   int chapter;
@@ -74,12 +77,13 @@ TEST_P(ProgressReset, ClearsExactlyTheChaptersKeysAndReopensOnItsPage) {
   EXPECT_EQ(s.h.TextOf("TopBarCanvase/TopBar/ClearNumber_Text"), c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, ProgressReset,
-                         ::testing::Values(ResetCase{4, "１けたでわるわり算をリセットしてもよろしいですか。", 42, 2, "26/30"},
-                                           ResetCase{7, "式と計算をリセットしてもよろしいですか。", 20, 4, "28/30"},
-                                           ResetCase{10, "面積をリセットしてもよろしいですか。", 9, 5, "29/30"},
-                                           ResetCase{12, "小数のかけ算とわり算をリセットしてもよろしいですか。", 43, 6, "27/30"}),
-                         [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, ProgressReset,
+    ::testing::Values(ResetCase{4, "１けたでわるわり算をリセットしてもよろしいですか。", 42, 2, "26/30"},
+                      ResetCase{7, "式と計算をリセットしてもよろしいですか。", 20, 4, "28/30"},
+                      ResetCase{10, "面積をリセットしてもよろしいですか。", 9, 5, "29/30"},
+                      ResetCase{12, "小数のかけ算とわり算をリセットしてもよろしいですか。", 43, 6, "27/30"}),
+    [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
 
 TEST(ProgressResetAnswers, NoAndTheBackKeyLeaveEveryKey) {
   ShellSceneHarness s;

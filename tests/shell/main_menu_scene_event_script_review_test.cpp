@@ -14,7 +14,9 @@ void ClearUnits(engine::Settings& settings, int count) {
   }
 }
 
-bool RequestShown(const ShellSceneHarness& s) { return s.DialogType() == 2 && !s.h.FindText("レビューのお願い").empty(); }
+bool RequestShown(const ShellSceneHarness& s) {
+  return s.DialogType() == 2 && !s.h.FindText("レビューのお願い").empty();
+}
 
 TEST(ReviewRequest, NeedsTenClearedUnits) {
   for (const auto& [cleared, shown] : {std::pair{9, false}, std::pair{10, true}, std::pair{30, true}}) {

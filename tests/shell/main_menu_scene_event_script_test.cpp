@@ -112,7 +112,8 @@ TEST(ChapterMenu, ResetIconsShowOnlyInTheManagingMode) {
   ShellSceneHarness s;
   s.h.Settings().SetInt("PlayModeNumber", 1);
   s.OpenMainMenu();
-  for (int n = 1; n <= 16; ++n) EXPECT_EQ(ScaleX(s.h, PanelPath(n) + "/Menu_" + std::to_string(n) + "_ResetIcon"), 1) << n;
+  for (int n = 1; n <= 16; ++n)
+    EXPECT_EQ(ScaleX(s.h, PanelPath(n) + "/Menu_" + std::to_string(n) + "_ResetIcon"), 1) << n;
 }
 
 TEST(ChapterMenu, PageTurnsShowAndHideThePageButtons) {

@@ -5,13 +5,14 @@
 #include "app/system_registry.h"
 #include "engine/ui/text.h"
 #include "shell/managers/common_dialgo_box.h"
-#include "shell/unit_catalog.h"
 #include "shell/ui_kit.h"
+#include "shell/unit_catalog.h"
 
 namespace {
 
 engine::Harness::Options WithFixedDate(engine::Harness::Options options) {
-  if (!options.dates) options.dates = std::make_unique<engine::FixedDateService>(engine::DateTime::FromCivil(2026, 4, 1, 9));
+  if (!options.dates)
+    options.dates = std::make_unique<engine::FixedDateService>(engine::DateTime::FromCivil(2026, 4, 1, 9));
   return options;
 }
 
@@ -30,7 +31,8 @@ ShellSceneHarness::ShellSceneHarness(engine::Harness::Options options) : h(WithF
   for (const shell::UnitEntry& unit : shell::Units()) {
     const std::string name = "Menu" + std::to_string(unit.chapter) + "_" + std::to_string(unit.unit) + "ContentsScene";
     if (h.World().HasScene(name)) continue;
-    h.World().RegisterScene(name, [](engine::Engine& world) { ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0); });
+    h.World().RegisterScene(name,
+                            [](engine::Engine& world) { ui::MakeCanvas(world, "Canvas", ui::kMainCanvasOrder, 0); });
   }
 }
 
@@ -51,7 +53,9 @@ void ShellSceneHarness::OpenSubMenu(int chapter) {
   h.Wait(2.5);
 }
 
-engine::FixedDateService& ShellSceneHarness::Dates() { return dynamic_cast<engine::FixedDateService&>(h.World().Dates()); }
+engine::FixedDateService& ShellSceneHarness::Dates() {
+  return dynamic_cast<engine::FixedDateService&>(h.World().Dates());
+}
 
 int ShellSceneHarness::DialogType() const {
   const CCommonDialgoBox* box = CCommonDialgoBox::Instance();

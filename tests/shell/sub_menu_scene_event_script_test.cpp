@@ -1,9 +1,10 @@
 // The unit menu: its header, rows and locks, the curtain titles and font sizes of its units, and
 // the way back to the chapter menu through the interstitial advert.
+#include "shell/sub_menu/sub_menu_scene_event_script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
-#include "shell/sub_menu/sub_menu_scene_event_script.h"
 #include "shell_scene_harness.h"
 
 namespace {
@@ -13,8 +14,12 @@ constexpr int kCurtainFrames = 72;  // the curtain covers and shows its title in
 std::string RowPath(int units, int unit) {
   return "Canvas/SubMenu" + std::to_string(units) + "/Row" + std::to_string(unit);
 }
-std::string ButtonPath(int units, int unit) { return RowPath(units, unit) + "/Menu" + std::to_string(unit) + "_Button"; }
-std::string PlayPath(int units, int unit) { return RowPath(units, unit) + "/Panel/" + std::to_string(unit) + "PlayButton"; }
+std::string ButtonPath(int units, int unit) {
+  return RowPath(units, unit) + "/Menu" + std::to_string(unit) + "_Button";
+}
+std::string PlayPath(int units, int unit) {
+  return RowPath(units, unit) + "/Panel/" + std::to_string(unit) + "PlayButton";
+}
 
 float ScaleX(const engine::Harness& h, const std::string& path) {
   const engine::SceneObject* o = h.Find(path);
@@ -131,17 +136,19 @@ TEST_P(UnitMenuTitles, CurtainTitleAndFontSizeOfTheUnit) {
             "Menu" + std::to_string(c.chapter) + "_" + std::to_string(c.unit) + "ContentsScene");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, UnitMenuTitles,
-    ::testing::Values(UnitCase{4, 1, "1けたでわるわりざん", "0/19", "何十、何百のわり算", 60},
-                      UnitCase{4, 4, "1けたでわるわりざん", "0/19", "倍の計算", 66},
-                      UnitCase{7, 2, "式と計算", "0/9", "計算のきまり", 66},
-                      UnitCase{8, 1, "2けたでわるわりざん", "0/20", "何十でわる計算", 60},
-                      UnitCase{8, 2, "2けたでわるわりざん", "0/20", "2けた÷2けたの筆算", 56},
-                      UnitCase{8, 4, "2けたでわるわりざん", "0/20", "わり算のきまり", 66},
-                      UnitCase{12, 3, "小数のかけ算とわり算", "0/20", "小数の倍", 66},
-                      UnitCase{13, 4, "<size=46>分数</size>", "0/19", "分数のひき算", 66}),
-    [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter) + "Unit" + std::to_string(info.param.unit); });
+INSTANTIATE_TEST_SUITE_P(Units, UnitMenuTitles,
+                         ::testing::Values(UnitCase{4, 1, "1けたでわるわりざん", "0/19", "何十、何百のわり算", 60},
+                                           UnitCase{4, 4, "1けたでわるわりざん", "0/19", "倍の計算", 66},
+                                           UnitCase{7, 2, "式と計算", "0/9", "計算のきまり", 66},
+                                           UnitCase{8, 1, "2けたでわるわりざん", "0/20", "何十でわる計算", 60},
+                                           UnitCase{8, 2, "2けたでわるわりざん", "0/20", "2けた÷2けたの筆算", 56},
+                                           UnitCase{8, 4, "2けたでわるわりざん", "0/20", "わり算のきまり", 66},
+                                           UnitCase{12, 3, "小数のかけ算とわり算", "0/20", "小数の倍", 66},
+                                           UnitCase{13, 4, "<size=46>分数</size>", "0/19", "分数のひき算", 66}),
+                         [](const auto& info) {
+                           return "Chapter" + std::to_string(info.param.chapter) + "Unit" +
+                                  std::to_string(info.param.unit);
+                         });
 
 TEST(UnitMenuWayBack, GoesThroughTheInterstitialToTheChapterMenu) {
   ShellSceneHarness s;

@@ -47,8 +47,8 @@ void ExpectOnScreen(const engine::Harness& h, const std::string& path) {
   ASSERT_NE(o, nullptr) << path;
   const Box b = WorldBox(*o), screen = ScreenBox(*o);
   constexpr float kSlack = 0.5f;
-  EXPECT_TRUE(b.left >= screen.left - kSlack && b.right <= screen.right + kSlack && b.bottom >= screen.bottom - kSlack &&
-              b.top <= screen.top + kSlack)
+  EXPECT_TRUE(b.left >= screen.left - kSlack && b.right <= screen.right + kSlack &&
+              b.bottom >= screen.bottom - kSlack && b.top <= screen.top + kSlack)
       << path << " spans x " << b.left << ".." << b.right << ", y " << b.bottom << ".." << b.top << " on a screen of "
       << screen.right * 2 << " x " << screen.top * 2;
 }
@@ -80,7 +80,7 @@ class TallScreens : public testing::TestWithParam<Size> {
 
 TEST_P(TallScreens, TheChapterMenuShowsItsWholeBarAndPage) {
   ShellSceneHarness s = Make();
-  s.h.Settings().SetInt("PlayModeNumber", 1);  // the reset icons show too
+  s.h.Settings().SetInt("PlayModeNumber", 1);        // the reset icons show too
   s.h.Settings().SetInt("SelectMainMenuNumber", 4);  // page 2: both page buttons show
   s.h.Load("MainMenuScene");
   s.h.Frames(1);
@@ -91,10 +91,10 @@ TEST_P(TallScreens, TheChapterMenuShowsItsWholeBarAndPage) {
   ExpectBarAtTop(s.h);
   ExpectOnScreen(s.h, "TopBarCanvase/TopBar/ClearNumber_Text");
   ExpectOnScreen(s.h, "TopBarCanvase/TopBar/Month_Text");
-  for (const char* path : {"Canvas/Page2/Menu3", "Canvas/Page2/Menu4", "Canvas/Page2/Menu4/Menu_4_ResetIcon",
-                           "Canvas/Page2/Menu4/Header/TitleText", "Canvas/Page2/Menu4/Units/Unit4/Label",
-                           "Canvas/PageMoveUI/Prev_Button", "Canvas/PageMoveUI/Next_Button",
-                           "Canvas/PageMoveUI/PageNumbers/1", "Canvas/PageMoveUI/PageNumbers/8"})
+  for (const char* path :
+       {"Canvas/Page2/Menu3", "Canvas/Page2/Menu4", "Canvas/Page2/Menu4/Menu_4_ResetIcon",
+        "Canvas/Page2/Menu4/Header/TitleText", "Canvas/Page2/Menu4/Units/Unit4/Label", "Canvas/PageMoveUI/Prev_Button",
+        "Canvas/PageMoveUI/Next_Button", "Canvas/PageMoveUI/PageNumbers/1", "Canvas/PageMoveUI/PageNumbers/8"})
     ExpectOnScreen(s.h, path);
   // The page buttons stand beside the panels, not over them.
   const Box panel = WorldBox(*s.h.Find("Canvas/Page2/Menu4"));

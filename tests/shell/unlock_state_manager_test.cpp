@@ -43,7 +43,9 @@ TEST(UnlockStateManager, ChapterAndTotalCountsAddTheStoredFlags) {
       {"above the chapters", {{"Menu15_1_Unlock", 1}}, 16, {0, 0}, 1},
       {"levels of several units",
        {{"Menu4_1_3_Unlock", 1}, {"Menu4_4_4_Unlock", 1}, {"Menu4_2_7_Unlock", 1}, {"Menu4_1_Unlock", 1}},
-       4, {2, 19}, 1},  // 4_2 has six levels: a seventh flag is not counted
+       4,
+       {2, 19},
+       1},  // 4_2 has six levels: a seventh flag is not counted
       {"reset flags count as not done", {{"Menu12_2_9_Unlock", 0}, {"Menu12_1_Unlock", 0}}, 12, {0, 20}, 0},
       {"every unit cleared", AllUnitsCleared(), 9, {0, 25}, 30},
   };
@@ -77,10 +79,10 @@ TEST(UnlockStateManager, StarsAndUnlocksGoUnderTheCurrentLevelsKeys) {
 
   store->SetLevelNumber(1);
   store->SetLevelUnlock();
-  EXPECT_EQ(IntSettings(h), (Stored{{"Menu12_3_3_Unlock_Count", 7},
-                                    {"Menu12_3_2_Unlock", 1},
-                                    {"Menu12_3_1_Unlock", 1},
-                                    {"Menu12_3_Unlock", 1}}));
+  EXPECT_EQ(
+      IntSettings(h),
+      (Stored{
+          {"Menu12_3_3_Unlock_Count", 7}, {"Menu12_3_2_Unlock", 1}, {"Menu12_3_1_Unlock", 1}, {"Menu12_3_Unlock", 1}}));
 
   store->SetLevelNumber(3);
   EXPECT_EQ(store->m_nStarUnlockCount, 7);

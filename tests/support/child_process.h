@@ -97,7 +97,8 @@ class ChildProcess {
         std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) return false;
     pollfd wait{m_stderr, POLLIN, 0};
-    const int ready = ::poll(&wait, 1, static_cast<int>(milliseconds < 0 ? left : std::min<long long>(milliseconds, left)));
+    const int ready =
+        ::poll(&wait, 1, static_cast<int>(milliseconds < 0 ? left : std::min<long long>(milliseconds, left)));
     if (ready < 0) return errno == EINTR;
     if (ready == 0) return milliseconds >= 0;
     char buffer[512];

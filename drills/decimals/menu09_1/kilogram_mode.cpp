@@ -14,7 +14,7 @@ void CMenu9_1ContentsSceneDifficult2Mode::CrateQuestion() {
 }
 
 void CMenu9_1ContentsSceneDifficult2Mode::WriteQuestion() {
-  drills::SetTextAt(Object(), {1, 0},
-                    std::to_string(m_nkgNumber) + "<size=56>kg</size> " + std::to_string(m_ngNumber) +
-                        "<size=56>g</size>");
+  drills::SetTextAt(
+      Object(), {1, 0},
+      std::to_string(m_nkgNumber) + "<size=56>kg</size> " + std::to_string(m_ngNumber) + "<size=56>g</size>");
 }

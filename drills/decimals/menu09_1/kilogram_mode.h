@@ -16,7 +16,5 @@ class CMenu9_1ContentsSceneDifficult2Mode final : public drills::KeypadMode {
 
  protected:
   void WriteQuestion() override;
-  std::string AnswerText(int) const override {
-    return std::to_string(m_nkgNumber) + "." + std::to_string(m_ngNumber);
-  }
+  std::string AnswerText(int) const override { return std::to_string(m_nkgNumber) + "." + std::to_string(m_ngNumber); }
 };

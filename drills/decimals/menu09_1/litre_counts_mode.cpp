@@ -25,9 +25,10 @@ void CMenu9_1ContentsSceneEasyMode::WriteQuestion() {
   const engine::SceneObject& panel = Object();
   const bool two = m_nQuesetionType == 1;
   const int a = two ? m_nAnswerNumber / 10 : m_nAnswerNumber, b = m_nAnswerNumber % 10;
-  drills::SetTextAt(panel, {1, 0},
-                    two ? "0.1Lの" + std::to_string(a) + "こ分と0.01Lの" + std::to_string(b) + "こ分をあわせると□Lです。"
-                        : "0.1Lの" + std::to_string(a) + "こ分は□Lです。");
+  drills::SetTextAt(
+      panel, {1, 0},
+      two ? "0.1Lの" + std::to_string(a) + "こ分と0.01Lの" + std::to_string(b) + "こ分をあわせると□Lです。"
+          : "0.1Lの" + std::to_string(a) + "こ分は□Lです。");
   SetScaleAt(panel, {1, 1, 0}, two ? 0 : 1);
   SetScaleAt(panel, {1, 1, 1}, two ? 1 : 0);
   if (!two) {

@@ -52,8 +52,16 @@ void BuildNumberLine(engine::Engine& world, engine::SceneObject& figure) {
   MakeLabel(world, line, {"RightLabel", 48, {100, 60}}, "", {250, -70});
   MakeLabel(world, line, {"Pointer", 56, {70, 70}}, "▼", {-250, 62}, kPointerColour);
   MakeTickedLine(world, line,
-                 {.y = 0, .length = 540, .thickness = 5, .first = -250, .pitch = 50, .marks = 11, .markWidth = 4,
-                  .heights = {56, 40, 26}, .markName = "Mark", .standing = true});
+                 {.y = 0,
+                  .length = 540,
+                  .thickness = 5,
+                  .first = -250,
+                  .pitch = 50,
+                  .marks = 11,
+                  .markWidth = 4,
+                  .heights = {56, 40, 26},
+                  .markName = "Mark",
+                  .standing = true});
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ void CMenu9_1ContentsSceneDifficult1Mode::WriteQuestion() {
   drills::SetTextAt(panel, {1, 0, 0},
                     "10mが" + N(t) + "こ\r\n1mが" + N(u) + "こ\r\n0.1mが" + N(p) + "こ\r\n0.01mが" + N(q) +
                         "こ\r\n0.001mが" + N(r) + "こ");
-  drills::SetTextAt(panel, {1, 0, 1},
-                    Z(t) + "０m\r\n　" + Z(u) + "m\r\n　０." + Z(p) + "m\r\n　０.０" + Z(q) + "m\r\n　０.００" + Z(r) +
-                        "m");
+  drills::SetTextAt(
+      panel, {1, 0, 1},
+      Z(t) + "０m\r\n　" + Z(u) + "m\r\n　０." + Z(p) + "m\r\n　０.０" + Z(q) + "m\r\n　０.００" + Z(r) + "m");
 }
 
 void CMenu9_1ContentsSceneDifficult1Mode::SetHintShown(bool shown) {

@@ -89,8 +89,8 @@ const DecimalColumnLevel kDifficult1Level = {false, ColumnLayout::Columns, kPlai
 const DecimalColumnLevel kDifficult2Level = {false, ColumnLayout::Expression, kPlain, kPlain, false, &DrawDifficult2};
 const DecimalColumnLevel kDifficult3Level = {false, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
 const DecimalColumnLevel kDifficult4Level = {false, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
-const DecimalColumnLevel kDifficult5Level = {
-    false, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5, kMondaiList};
+const DecimalColumnLevel kDifficult5Level = {false, ColumnLayout::WordProblem, 2,          2,
+                                             false, &DrawDifficult5,           kMondaiList};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({9, 3, 1}, kChapterNineButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({9, 3, 2}, kChapterNineButtons);

@@ -86,8 +86,8 @@ const DecimalColumnLevel kDifficult1Level = {true, ColumnLayout::Columns, kPlain
 const DecimalColumnLevel kDifficult2Level = {true, ColumnLayout::Expression, kPlain, kPlain, false, &DrawDifficult2};
 const DecimalColumnLevel kDifficult3Level = {true, ColumnLayout::Expression, 2, kPlain, false, &DrawDifficult3};
 const DecimalColumnLevel kDifficult4Level = {true, ColumnLayout::Expression, 3, 3, false, &DrawDifficult4};
-const DecimalColumnLevel kDifficult5Level = {
-    true, ColumnLayout::WordProblem, 2, 2, false, &DrawDifficult5, kMondaiList};
+const DecimalColumnLevel kDifficult5Level = {true,  ColumnLayout::WordProblem, 2,          2,
+                                             false, &DrawDifficult5,           kMondaiList};
 
 const DrillButtonSpec kEasyButtons = LevelButtons({9, 4, 1}, kChapterNineButtons);
 const DrillButtonSpec kNomalButtons = LevelButtons({9, 4, 2}, kChapterNineButtons);

@@ -94,9 +94,9 @@ const char* const kWordProblems[3] = {
 const ProductLevel kEasyLevel = {{{{3, 9}}}, 1, 1, {{{3, 9}}}, 1, 1, true, 1, &WriteRowQuestion};
 const ProductLevel kNomalLevel = {{{{3, 9}, {2, 9}}}, 2, 1, {{{3, 9}}}, 1, 1, true, 1, &WriteOneDigitColumn};
 const ProductLevel kDifficultLevel = {{{{2, 5}, {2, 7}}}, 2, 1, {{{2, 5}}}, 1, 10, false, 1, &WriteTensColumn};
-const ProductLevel kDifficult1Level = {{{{1, 4}, {1, 4}}}, 2, 1, {{{1, 4}, {1, 4}}}, 2, 1, false, 1,
+const ProductLevel kDifficult1Level = {{{{1, 4}, {1, 4}}},  2, 1, {{{1, 4}, {1, 4}}}, 2, 1, false, 1,
                                        &WriteTwoDigitColumn};
-const ProductLevel kDifficult2Level = {{{{5, 9}, {5, 9}}}, 2, 1, {{{5, 9}, {5, 9}}}, 2, 1, true, 1,
+const ProductLevel kDifficult2Level = {{{{5, 9}, {5, 9}}},  2, 1, {{{5, 9}, {5, 9}}}, 2, 1, true, 1,
                                        &WriteTwoDigitColumn};
 const ProductLevel kDifficult3Level = {{{{2, 9}, {2, 9}, {2, 9}}}, 3, 2, {{{3, 9}}}, 1, 1, true, 1,
                                        &WriteHundredthsColumn};

@@ -20,7 +20,7 @@ constexpr int kRuleColumns = 7;
 constexpr FigurePiece kRowHint[] = {{Piece::Row, 0}, {Piece::Row, 1}, {Piece::Rule, 1}, {Piece::Row, 2}};
 constexpr FigurePiece kTwoPartials[] = {{Piece::Row, 2}, {Piece::Row, 3}, {Piece::Rule, 3}, {Piece::Row, 4}};
 constexpr FigurePiece kProductRow[] = {{Piece::Row, 2}};
-constexpr FigurePiece kWholeColumn[] = {{Piece::Row, 0}, {Piece::Row, 1}, {Piece::Rule, 1}, {Piece::Row, 2},
+constexpr FigurePiece kWholeColumn[] = {{Piece::Row, 0}, {Piece::Row, 1},  {Piece::Rule, 1}, {Piece::Row, 2},
                                         {Piece::Row, 3}, {Piece::Rule, 3}, {Piece::Row, 4}};
 
 // Rows 0 and 1 with the sign and the rule under them: the question of levels 2 to 7.

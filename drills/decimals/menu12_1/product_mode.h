@@ -26,8 +26,8 @@ class ProductMode;
 struct ProductLevel {
   std::array<LoopRange, 3> multiplicandDigits;  // from the highest digit drawn
   int multiplicandDigitCount;
-  int places;                                   // of the multiplicand
-  std::array<LoopRange, 2> multiplierDigits;    // tens then ones, or the one digit
+  int places;                                 // of the multiplicand
+  std::array<LoopRange, 2> multiplierDigits;  // tens then ones, or the one digit
   int multiplierDigitCount;
   int multiplierScale;        // 10: the one digit counts tens (20, 30, 40, 50)
   bool redrawsZeroLastPlace;  // a product whose last place is 0 is drawn again
@@ -38,7 +38,6 @@ struct ProductLevel {
 class ProductMode : public DecimalRowMode<ProductLevel> {
  public:
   explicit ProductMode(const ProductLevel& level) : DecimalRowMode(level) {}
-
 
  protected:
   void CrateQuestion() override;

@@ -33,8 +33,8 @@ class HundredthsMode : public DecimalRowMode<HundredthsLevel> {
   void DestoryObject() override;
 
   std::span<const QuestionRow> m_MondaiList;  // divisor, quotient in hundredths
-  WordProblemLists m_lists;                    // level 9's sentences and unit words
-  int m_nMondaiType = 0;                       // level 9's sentence
+  WordProblemLists m_lists;                   // level 9's sentences and unit words
+  int m_nMondaiType = 0;                      // level 9's sentence
 
  protected:
   void BuildLists() override;

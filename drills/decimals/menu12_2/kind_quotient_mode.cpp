@@ -84,13 +84,12 @@ void CMenu12_2ContentsSceneDifficult2Mode::WriteThreeSteps(const engine::SceneOb
   // Below 0.1 the last difference's "0.0" is covered, else its "0."; the third product (in the
   // fewest places: 0.1 for ten hundredths) is covered the same way.
   const std::string_view cover = rest < Decimal::Ratio(1, 1) ? "0.0" : "0.";
-  drills::WriteWorkedDivision(hint,
-                              {drills::WorkedRow(steps[0].product, 0, 2),
-                               drills::WorkedRow(steps[0].difference, 1, 2, drills::Lead::Left),
-                               drills::WorkedRow(steps[1].product, 1, 2, drills::Lead::Left),
-                               drills::WhiteLeading(rest.Plain(), cover),
-                               drills::WhiteLeading(steps[2].product.Plain(), cover)},
-                              m_mAnswerNumber.Fixed(2));
+  drills::WriteWorkedDivision(
+      hint,
+      {drills::WorkedRow(steps[0].product, 0, 2), drills::WorkedRow(steps[0].difference, 1, 2, drills::Lead::Left),
+       drills::WorkedRow(steps[1].product, 1, 2, drills::Lead::Left), drills::WhiteLeading(rest.Plain(), cover),
+       drills::WhiteLeading(steps[2].product.Plain(), cover)},
+      m_mAnswerNumber.Fixed(2));
 }
 
 // Tenths and hundredths; the first product is written as it comes (0.8, but 2 when whole).

@@ -24,7 +24,7 @@ constexpr FigurePiece kOneStepAtSix[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Pie
 // Level 6: 0 the product, 2 the remainder, 3 the quotient; with two steps, 0 and 3 the products,
 // 2 the difference, 5 the remainder, 6 the quotient.
 constexpr FigurePiece kRemainderOneStep[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Piece::Row, 3}, {Piece::Row, 0}};
-constexpr FigurePiece kRemainderTwoSteps[] = {{Piece::Row, 2}, {Piece::Rule, 2}, {Piece::Row, 3}, {Piece::Row, 4},
+constexpr FigurePiece kRemainderTwoSteps[] = {{Piece::Row, 2},  {Piece::Rule, 2}, {Piece::Row, 3}, {Piece::Row, 4},
                                               {Piece::Rule, 4}, {Piece::Row, 5},  {Piece::Row, 0}};
 
 engine::SceneObject& BuildSteps(engine::Engine& world, engine::SceneObject& parent, const ColumnGrid& grid,

@@ -28,7 +28,6 @@ class QuotientMode : public DecimalRowMode<QuotientLevel> {
  public:
   explicit QuotientMode(const QuotientLevel& level) : DecimalRowMode(level) {}
 
-
  protected:
   void CrateQuestion() override;
   void WriteQuestion() override { Row().write(*this); }

@@ -21,8 +21,7 @@ void CMenu12_2ContentsSceneDifficult3Mode::CrateQuestion() {
     const int tens = random.Inclusive(1, 3);
     d = 10 * tens + random.Inclusive(1, 9);
     // d x Q may not pass 99 - d / 2, counted in halves.
-    quotient = drills::DrawUntil([&] { return random.Inclusive(2, 9); },
-                                 [&](int q) { return 2 * d * q <= 198 - d; });
+    quotient = drills::DrawUntil([&] { return random.Inclusive(2, 9); }, [&](int q) { return 2 * d * q <= 198 - d; });
     const int whole = random.Inclusive(1, d / 2 - 1);
     remainderTenths = 10 * whole + random.Inclusive(1, 9);
   } else {
@@ -59,11 +58,11 @@ void CMenu12_2ContentsSceneDifficult3Mode::WriteQuestion() {
   // without its tenths (the next digit comes down later).
   const auto steps = drills::DecimalDivisionSteps(m_mLeftNumber, d, m_mAnswerNumber, 1);
   const Decimal tensTimesDivisor = Decimal(m_mAnswerNumber.Digit(1)) * d;
-  drills::WriteWorkedDivision(*hint,
-                              {tensTimesDivisor.Plain() + drills::White("0.0"),
-                               drills::WorkedRow(Decimal(steps[0].difference.Whole()), 0, 1),
-                               drills::WorkedRow(steps[1].product, 0, 1), m_mAmariNumber.Fixed(1)},
-                              quotient);
+  drills::WriteWorkedDivision(
+      *hint,
+      {tensTimesDivisor.Plain() + drills::White("0.0"), drills::WorkedRow(Decimal(steps[0].difference.Whole()), 0, 1),
+       drills::WorkedRow(steps[1].product, 0, 1), m_mAmariNumber.Fixed(1)},
+      quotient);
 }
 
 void CMenu12_2ContentsSceneDifficult3Mode::SetHintShown(bool shown) {

@@ -48,11 +48,11 @@ void CMenu12_2ContentsSceneDifficult4Mode::WriteThreeSteps(const engine::SceneOb
   const auto steps = drills::DecimalDivisionSteps(m_mLeftNumber, m_mRightNumber, m_mAnswerNumber, 0);
   // The last difference and the third product, in hundredths: its tenths digit and a zero.
   const std::string last = drills::Plain(steps[1].difference.Digit(-1)) + "0";
-  drills::WriteWorkedDivision(hint,
-                              {drills::WorkedRow(steps[0].product, 0, 2),
-                               drills::WorkedRow(steps[0].difference, 1, 2, drills::Lead::White),
-                               drills::WorkedRow(steps[1].product, 1, 2, drills::Lead::White), last, last},
-                              m_mAnswerNumber.Fixed(2));
+  drills::WriteWorkedDivision(
+      hint,
+      {drills::WorkedRow(steps[0].product, 0, 2), drills::WorkedRow(steps[0].difference, 1, 2, drills::Lead::White),
+       drills::WorkedRow(steps[1].product, 1, 2, drills::Lead::White), last, last},
+      m_mAnswerNumber.Fixed(2));
 }
 
 void CMenu12_2ContentsSceneDifficult4Mode::SetHintShown(bool shown) {

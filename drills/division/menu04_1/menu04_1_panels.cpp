@@ -36,8 +36,7 @@ void BuildSharingPicture(engine::Engine& world, engine::SceneObject& hint, const
 }
 
 void BuildFixedQuestionPanel(engine::Engine& world, engine::SceneObject& canvas, const DrillButtonSpec& spec,
-                             const FixedQuestionLevel& level, int place, bool keysHideWithHint,
-                             PanelParts& parts) {
+                             const FixedQuestionLevel& level, int place, bool keysHideWithHint, PanelParts& parts) {
   parts = MakeModePanel(world, canvas, spec);
   engine::SceneObject& panel = *parts.panel;
   MakeQuestionSheet(world, panel, kDrillSheet);

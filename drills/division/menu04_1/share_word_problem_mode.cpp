@@ -31,12 +31,15 @@ void CMenu4_1ContentsSceneDifficultMode::CrateQuestion() {
 void CMenu4_1ContentsSceneDifficultMode::WriteQuestion() {
   using drills::Plain;
   const engine::SceneObject& panel = Object();
-  drills::SetTextAt(panel, {0, 0},
-                    drills::Fill(m_lists.Question(m_nQuestionType), drills::kNumberTokens, m_nLeftNumber, m_nRightNumber));
+  drills::SetTextAt(
+      panel, {0, 0},
+      drills::Fill(m_lists.Question(m_nQuestionType), drills::kNumberTokens, m_nLeftNumber, m_nRightNumber));
   drills::SetTextAt(panel, {2, 1}, m_lists.Unit(m_nQuestionType));
   drills::SetTextAt(panel, {1, 0, 0},
                     Plain(m_nLeftNumber) + " ÷ " + Plain(m_nRightNumber) + " = " +
                         drills::Coloured("#ff0000", Plain(m_nAnswerNumber)));
 }
 
-void CMenu4_1ContentsSceneDifficultMode::SetHintShown(bool shown) { drills::SetScaleAt(Object(), {1, 0}, shown ? 1 : 0); }
+void CMenu4_1ContentsSceneDifficultMode::SetHintShown(bool shown) {
+  drills::SetScaleAt(Object(), {1, 0}, shown ? 1 : 0);
+}

@@ -46,8 +46,6 @@ void TensDivisorMode::SetHintShown(bool shown) {
     SetScaleAt(Object(), {1, 1}, shown ? 1 : 0);
 }
 
-std::string TensDivisorMode::AnswerText(int cell) const {
-  return Plain(cell == 0 ? m_nAnswerNumber : m_nAmariNumber);
-}
+std::string TensDivisorMode::AnswerText(int cell) const { return Plain(cell == 0 ? m_nAnswerNumber : m_nAmariNumber); }
 
 }  // namespace drills

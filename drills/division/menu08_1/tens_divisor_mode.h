@@ -22,7 +22,7 @@ namespace drills {
 inline constexpr float kTensGroupPitch = 100;
 
 struct TensDivisorLevel {
-  int tensMin, tensMax;        // the divisor's tens digit
+  int tensMin, tensMax;  // the divisor's tens digit
   int quotientMin, quotientMax;
   bool hasRemainder;
   std::span<const WordProblem> templates;  // none: the question is the bare division

@@ -59,13 +59,9 @@ void BuildReductionPanel(engine::Engine& world, PanelParts& parts, const DrillBu
 // without their two zeros (struck through with the hint) right-aligned under the dividend's
 // hundreds column; its last row is always 0.
 void BuildLongDivisionFigure(engine::Engine& world, engine::SceneObject& panel) {
-  const LongDivisionFigure figure({.font = 72, .pitch = 84, .right = 260, .dividendY = 320, .noteFont = 0},
-                                  {.columns = 5,
-                                   .divisorDigits = 5,
-                                   .steps = 2,
-                                   .quotientRow = true,
-                                   .notes = false,
-                                   .solutionShift = 2});
+  const LongDivisionFigure figure(
+      {.font = 72, .pitch = 84, .right = 260, .dividendY = 320, .noteFont = 0},
+      {.columns = 5, .divisorDigits = 5, .steps = 2, .quotientRow = true, .notes = false, .solutionShift = 2});
   engine::SceneObject& hint = *figure.Build(world, panel).Child(1);
   hint.Child(2)->GetComponent<engine::Text>()->SetText("0");
   // The two zeros of the dividend and of the divisor, struck through.

@@ -47,12 +47,8 @@ void ImproperFractionMode::CrateQuestion() {
 
 void ImproperFractionMode::WriteQuestion() {
   switch (m_level->task) {
-    case ImproperTask::WholeNumber:
-      SetTextAt(Object(), {1, 1}, StackedFraction(m_nBunsi, m_nBunmo));
-      break;
-    case ImproperTask::ToMixedNumber:
-      SetTextAt(Object(), {1, 1}, StackedFraction(m_nKabunsi, m_nBunmo));
-      break;
+    case ImproperTask::WholeNumber: SetTextAt(Object(), {1, 1}, StackedFraction(m_nBunsi, m_nBunmo)); break;
+    case ImproperTask::ToMixedNumber: SetTextAt(Object(), {1, 1}, StackedFraction(m_nKabunsi, m_nBunmo)); break;
     case ImproperTask::ToImproperFraction:
       SetTextAt(Object(), {1, 1}, StackedFraction(m_nBunsi, m_nBunmo));
       SetTextAt(Object(), {1, 1, 0}, Plain(m_nDa));
@@ -83,14 +79,12 @@ void ImproperFractionMode::SetHintShown(bool shown) { SetScaleAt(Object(), {1, 0
 
 std::string ImproperFractionMode::AnswerText(int cell) const {
   switch (m_level->task) {
-    case ImproperTask::WholeNumber:
-      return Plain(m_nDa);
+    case ImproperTask::WholeNumber: return Plain(m_nDa);
     case ImproperTask::ToMixedNumber: {
       const int parts[] = {m_nDa, m_nBunmo, m_nBunsi};
       return Plain(parts[cell]);
     }
-    case ImproperTask::ToImproperFraction:
-      break;
+    case ImproperTask::ToImproperFraction: break;
   }
   return Plain(cell == 0 ? m_nBunmo : m_nKabunsi);
 }

@@ -32,9 +32,7 @@ void CMenu13_1ContentsSceneNomalMode::CrateQuestion() {
       m_nDa = random.Inclusive(1, 2);
       m_nBunsi = random.Inclusive(1, 2);
       break;
-    default:
-      m_nDa = random.Inclusive(1, 3);
-      m_nBunsi = 1;
+    default: m_nDa = random.Inclusive(1, 3); m_nBunsi = 1;
   }
 }
 

@@ -32,6 +32,5 @@ void CMenu13_2ContentsSceneNomalMode::SetSelectNumber(int nNumber) {
 }
 
 void CMenu13_2ContentsSceneNomalMode::SetHintShown(bool shown) {
-  if (engine::SceneObject* question = Object().GetChildAt({1}))
-    drills::menu13_2::ShowNumberLines(*question, 0, shown);
+  if (engine::SceneObject* question = Object().GetChildAt({1})) drills::menu13_2::ShowNumberLines(*question, 0, shown);
 }

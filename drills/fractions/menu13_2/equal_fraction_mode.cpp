@@ -23,6 +23,5 @@ void CMenu13_2ContentsSceneEasyMode::CrateQuestion() {
 }
 
 void CMenu13_2ContentsSceneEasyMode::SetHintShown(bool shown) {
-  if (engine::SceneObject* question = Object().GetChildAt({1}))
-    drills::menu13_2::ShowNumberLines(*question, 1, shown);
+  if (engine::SceneObject* question = Object().GetChildAt({1})) drills::menu13_2::ShowNumberLines(*question, 1, shown);
 }

@@ -30,8 +30,7 @@ void CMenu13_2ContentsSceneDifficultMode::WriteQuestion() {
 }
 
 void CMenu13_2ContentsSceneDifficultMode::SetHintShown(bool shown) {
-  if (engine::SceneObject* question = Object().GetChildAt({1}))
-    drills::menu13_2::ShowNumberLines(*question, 0, shown);
+  if (engine::SceneObject* question = Object().GetChildAt({1})) drills::menu13_2::ShowNumberLines(*question, 0, shown);
 }
 
 std::string CMenu13_2ContentsSceneDifficultMode::AnswerText(int) const { return drills::Plain(m_nAnswerNumber); }

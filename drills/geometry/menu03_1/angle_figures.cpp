@@ -35,7 +35,8 @@ void DrawProtractor(engine::PictureCanvas& c) {
   s.Polyline(outline, 2, kProtractorInk, true);
   for (const ProtractorTick& t : ProtractorTicks())
     s.Line(Polar({0, 0}, t.inner, static_cast<float>(t.degrees)),
-           Polar({0, 0}, kProtractorRadius, static_cast<float>(t.degrees)), t.degrees % 10 == 0 ? 1.6f : 1, kProtractorInk);
+           Polar({0, 0}, kProtractorRadius, static_cast<float>(t.degrees)), t.degrees % 10 == 0 ? 1.6f : 1,
+           kProtractorInk);
   s.Arc({0, 0}, kProtractorRadius, 0, 180, 1.5f, kProtractorInk);
   s.Arc({0, 0}, kInnerArc, 0, 180, 1, kProtractorInk);
   s.Line({-kInnerArc, 0}, {kInnerArc, 0}, 1.5f, kProtractorInk);
@@ -89,11 +90,11 @@ std::vector<ProtractorLabel> ProtractorLabels() {
 
 const std::array<FixedAngle, 5>& FixedAngles() {
   static const std::array<FixedAngle, 5> kAngles = {{
-      {{0, 90}, 0, 90, {0}, false},         // a right angle
-      {{0, 180}, 0, 180, {}, false},        // a straight line
-      {{0}, 0, 360, {}, false},             // a full turn
+      {{0, 90}, 0, 90, {0}, false},            // a right angle
+      {{0, 180}, 0, 180, {}, false},           // a straight line
+      {{0}, 0, 360, {}, false},                // a full turn
       {{0, 90, 180}, 0, 180, {0, 90}, false},  // two right angles side by side
-      {{0, 60}, 0, 60, {}, true},           // a set square's corner
+      {{0, 60}, 0, 60, {}, true},              // a set square's corner
   }};
   return kAngles;
 }
@@ -113,7 +114,8 @@ engine::SceneObject& MakeProtractor(engine::Engine& world, engine::SceneObject& 
   engine::SceneObject& bundoki = ui::MakeNode(world, parent, std::move(name));
   engine::SceneObject& scale = ui::MakeNode(world, bundoki, "Scale");
   ui::Place(scale, centre);
-  engine::SceneObject& picture = ui::MakePicture(world, scale, "Picture", kProtractorSize, {1, 1, 1, 1}, kProtractorPicture);
+  engine::SceneObject& picture =
+      ui::MakePicture(world, scale, "Picture", kProtractorSize, {1, 1, 1, 1}, kProtractorPicture);
   ui::Place(picture, {0, kProtractorSize.y / 2 - kStrip});
   for (const ProtractorLabel& l : ProtractorLabels()) {
     const std::string name = (l.outer ? "Outer" : "Inner") + std::to_string(l.reads);

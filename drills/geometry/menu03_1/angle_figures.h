@@ -10,8 +10,8 @@
 // half-disc over its centre: one tick per degree, longer ones every 5 and 10, and two scales
 // labelled every 10: the outer reads the direction itself (0 on the right), the inner reads 180
 // minus it (0 on the left). The base line runs inside the inner scale only, so the end labels
-// stand on their ticks with nothing through them. Level 5's rays point +y at rotation 0, so a ray's direction is 90 plus
-// its rotation. None of these pieces takes presses.
+// stand on their ticks with nothing through them. Level 5's rays point +y at rotation 0, so a ray's direction is 90
+// plus its rotation. None of these pieces takes presses.
 #include <array>
 #include <string>
 #include <vector>
@@ -47,7 +47,7 @@ struct FixedAngle {
 };
 const std::array<FixedAngle, 5>& FixedAngles();
 inline constexpr engine::Vec2 kFixedAngleSize{460, 300};  // each picture's rect
-std::string FixedAnglePicture(int figure);  // "Figure/Angle3_1_<figure>"
+std::string FixedAnglePicture(int figure);                // "Figure/Angle3_1_<figure>"
 
 // Where level 5 writes its given angles and the unknown "?": one direction each, at one radius;
 // each question then moves the given angles' texts to the middle of their sectors, further out

@@ -26,8 +26,7 @@ void SetFillAt(const engine::SceneObject& figure, int child, int angle) {
 }
 
 void TurnAt(const engine::SceneObject& figure, int child, int degrees) {
-  if (engine::SceneObject* o = figure.GetChildAt({child}))
-    o->SetLocalEulerAngles({0, 0, static_cast<float>(degrees)});
+  if (engine::SceneObject* o = figure.GetChildAt({child})) o->SetLocalEulerAngles({0, 0, static_cast<float>(degrees)});
 }
 
 // A given angle's text, in the middle of its sector: as far out as the figure's other labels, or
@@ -55,7 +54,7 @@ void CMenu3_1ContentsSceneDifficult1Mode::BuildLists() {
 void CMenu3_1ContentsSceneDifficult1Mode::CrateQuestion() {
   m_nQuestionType = drills::DrawAvoiding(QuestionRandom(), 0, 4, m_nQuestionType);
   m_nAnswer = m_nQuestionType < static_cast<int>(m_nAnswerList.size()) ? m_nAnswerList[m_nQuestionType]
-                                                                        : kFixedAngleSizes[m_nQuestionType];
+                                                                       : kFixedAngleSizes[m_nQuestionType];
 }
 
 void CMenu3_1ContentsSceneDifficult1Mode::WriteQuestion() {

@@ -53,7 +53,8 @@ void BuildProtractorPanel(engine::Engine& world, engine::SceneObject& canvas, co
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
   BuildProtractorPanel<kEasyLevel, CMenu3_1ContentsSceneEasyMode, kEasyButtons>(
-      world, canvas, "分度器をあわせて、\n角の大きさをはかりましょう。", "分度器を\nあわせる", 200, {0, -117}, {0, kWaitingY});
+      world, canvas, "分度器をあわせて、\n角の大きさをはかりましょう。", "分度器を\nあわせる", 200, {0, -117},
+      {0, kWaitingY});
 }
 
 void BuildNomalModePanel(engine::Engine& world, engine::SceneObject& canvas) {
@@ -83,7 +84,8 @@ void BuildDifficultModePanel(engine::Engine& world, engine::SceneObject& canvas)
   RegisterAnglePictures();
   PanelParts parts = MakeModePanel(world, canvas, kDifficultButtons);
   engine::SceneObject& panel = *parts.panel;
-  geometry::MakeQuestionHead(world, panel, 32, 90, 450, "「ひらく」「とじる」で向きをきめて、\n「線を引く」をおしましょう。");
+  geometry::MakeQuestionHead(world, panel, 32, 90, 450,
+                             "「ひらく」「とじる」で向きをきめて、\n「線を引く」をおしましょう。");
 
   engine::SceneObject& figure = ui::MakeNode(world, panel, "Figure");
   ui::Place(figure, {0, 30});

@@ -125,10 +125,7 @@ constexpr TextStyle kFigureLabel{"Label", kLabelFont, {90, 40}, engine::TextAlig
 const std::array<ParallelFigure, 3>& ParallelFigures() {
   const float r3 = 100 / kRoot3;
   static const std::array<ParallelFigure, 3> kFigures = {{
-      {{{{0, 70}, 0, "あ"}, {{0, -70}, 0, "い"}},
-       {{0, 1}},
-       {},
-       {{40, -70}, {160, -70}, {160, 70}, {40, 70}}},
+      {{{{0, 70}, 0, "あ"}, {{0, -70}, 0, "い"}}, {{0, 1}}, {}, {{40, -70}, {160, -70}, {160, 70}, {40, 70}}},
       {{{{0, 100}, 0, "カ"}, {{0, 0}, 0, "キ"}, {{0, -100}, 0, "ク"}, {{0, 0}, 60, ""}},
        {{0, 1, 2}},
        {{{r3, 100}, 0, 60, "60°"},
@@ -181,17 +178,14 @@ const std::array<Parallelogram, 7>& Parallelograms() {
 
 void RegisterLinePictures() {
   for (int k = 0; k < 3; ++k)
-    engine::Pictures().Register(ParallelPicture(k), [k](engine::PictureCanvas& c) {
-      DrawParallelFigure(c, ParallelFigures()[k]);
-    });
+    engine::Pictures().Register(ParallelPicture(k),
+                                [k](engine::PictureCanvas& c) { DrawParallelFigure(c, ParallelFigures()[k]); });
   for (int k = 0; k < 5; ++k)
-    engine::Pictures().Register(QuadPicture(k), [k](engine::PictureCanvas& c) {
-      DrawQuadrilateral(c, Quadrilaterals()[k]);
-    });
+    engine::Pictures().Register(QuadPicture(k),
+                                [k](engine::PictureCanvas& c) { DrawQuadrilateral(c, Quadrilaterals()[k]); });
   for (int k = 0; k < 7; ++k)
-    engine::Pictures().Register(ParallelogramPicture(k), [k](engine::PictureCanvas& c) {
-      DrawParallelogram(c, Parallelograms()[k]);
-    });
+    engine::Pictures().Register(ParallelogramPicture(k),
+                                [k](engine::PictureCanvas& c) { DrawParallelogram(c, Parallelograms()[k]); });
 }
 
 engine::SceneObject& MakeParallelFigure(engine::Engine& world, engine::SceneObject& parent, int kind) {

@@ -44,10 +44,10 @@ const std::array<std::vector<engine::Vec2>, 5>& Quadrilaterals();
 // is made from its sides あい and いう (cm) and its angle at い; and the lengths and the angle it
 // shows.
 struct Parallelogram {
-  float sideAI, sideIU;  // あい, いう in cm
-  float angleI;          // degrees
-  std::vector<std::string> shownSides;  // "あい", "えあ" ...
-  std::string shownAngle;               // "あ", "う" ...
+  float sideAI, sideIU;                          // あい, いう in cm
+  float angleI;                                  // degrees
+  std::vector<std::string> shownSides;           // "あい", "えあ" ...
+  std::string shownAngle;                        // "あ", "う" ...
   std::array<engine::Vec2, 4> Vertices() const;  // in cm
   bool Rhombus() const { return sideAI == sideIU; }
 };

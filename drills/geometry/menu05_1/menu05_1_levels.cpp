@@ -6,10 +6,8 @@
 namespace drills::menu05_1 {
 namespace {
 
-constexpr CellSelector kCandidates[] = {
-    {"AButton", 0}, {"IButton", 1}, {"UButton", 2}, {"EButton", 3}, {"OButton", 4}};
-constexpr CellSelector kNames[] = {
-    {"1Answer", 0}, {"2Answer", 1}, {"3Answer", 2}, {"4Answer", 3}, {"5Answer", 4}};
+constexpr CellSelector kCandidates[] = {{"AButton", 0}, {"IButton", 1}, {"UButton", 2}, {"EButton", 3}, {"OButton", 4}};
+constexpr CellSelector kNames[] = {{"1Answer", 0}, {"2Answer", 1}, {"3Answer", 2}, {"4Answer", 3}, {"5Answer", 4}};
 
 }  // namespace
 

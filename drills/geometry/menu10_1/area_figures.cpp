@@ -15,7 +15,8 @@ const engine::Color kGridInk = engine::Color::Bytes(190, 200, 215);
 const engine::Color kCellFill = engine::Color::Bytes(255, 205, 120);
 const engine::Color kShapeFill = engine::Color::Bytes(200, 230, 255);
 constexpr float kCellUnits = 56;
-constexpr engine::Vec2 kMensekiSize{kGridColumns * kCellUnits, kGridRows * kCellUnits};
+constexpr float kMensekiWidth = kGridColumns * kCellUnits, kMensekiHeight = kGridRows * kCellUnits;
+constexpr engine::Vec2 kMensekiSize{kMensekiWidth, kMensekiHeight};
 constexpr engine::Vec2 kCompositeSize{330, 330};
 constexpr float kCompositeSpan = 230;  // the longer way of a drawn outline
 constexpr engine::Vec2 kRectangleSize{320, 190}, kSquareSize{210, 210};
@@ -106,13 +107,12 @@ void DrawMenseki(engine::PictureCanvas& c, const std::vector<Cell>& cells) {
     const float x = (cell.column + dx) * kCellUnits, y = (cell.row + dy) * kCellUnits;
     s.FillPolygon({{x, y}, {x + kCellUnits, y}, {x + kCellUnits, y + kCellUnits}, {x, y + kCellUnits}}, kCellFill);
   }
-  for (int i = 0; i <= kGridColumns; ++i)
-    s.Line({i * kCellUnits, 0}, {i * kCellUnits, kMensekiSize.y}, 1.5f, kGridInk);
-  for (int j = 0; j <= kGridRows; ++j)
-    s.Line({0, j * kCellUnits}, {kMensekiSize.x, j * kCellUnits}, 1.5f, kGridInk);
+  for (int i = 0; i <= kGridColumns; ++i) s.Line({i * kCellUnits, 0}, {i * kCellUnits, kMensekiSize.y}, 1.5f, kGridInk);
+  for (int j = 0; j <= kGridRows; ++j) s.Line({0, j * kCellUnits}, {kMensekiSize.x, j * kCellUnits}, 1.5f, kGridInk);
   for (const Cell& cell : cells) {
     const float x = (cell.column + dx) * kCellUnits, y = (cell.row + dy) * kCellUnits;
-    s.Polyline({{x, y}, {x + kCellUnits, y}, {x + kCellUnits, y + kCellUnits}, {x, y + kCellUnits}}, 2, kFigureInk, true);
+    s.Polyline({{x, y}, {x + kCellUnits, y}, {x + kCellUnits, y + kCellUnits}, {x, y + kCellUnits}}, 2, kFigureInk,
+               true);
   }
 }
 
@@ -148,6 +148,7 @@ constexpr TextStyle SideLabel(int fontSize = 28, engine::TextAlign align = engin
 
 }  // namespace
 
+// clang-format off
 const std::array<std::vector<Cell>, 15>& MensekiCells() {
   static const std::array<std::vector<Cell>, 15> kCells = {{
       Rows({"###", "###"}),
@@ -168,9 +169,11 @@ const std::array<std::vector<Cell>, 15>& MensekiCells() {
   }};
   return kCells;
 }
+// clang-format on
 
 std::string MensekiPicture(int index) { return "Object/Menseki_1_" + std::to_string(index + 1); }
 
+// clang-format off
 const std::array<CompositeFigure, 6>& CompositeFigures() {
   const Length L0 = S(0), L1 = S(1), L2 = S(2), L3 = S(3), L4 = S(4), L5 = S(5), O = kNone;
   static const std::array<CompositeFigure, 6> kFigures = [&] {
@@ -220,6 +223,7 @@ const std::array<CompositeFigure, 6>& CompositeFigures() {
   }();
   return kFigures;
 }
+// clang-format on
 
 float Evaluate(const Length& l, const Sides& sides) {
   float v = 0;
@@ -235,12 +239,13 @@ std::vector<engine::Vec2> Outline(const CompositeFigure& f, const Sides& sides) 
 
 void RegisterAreaPictures() {
   for (int i = 0; i < 15; ++i)
-    engine::Pictures().Register(MensekiPicture(i), [i](engine::PictureCanvas& c) { DrawMenseki(c, MensekiCells()[i]); });
+    engine::Pictures().Register(MensekiPicture(i),
+                                [i](engine::PictureCanvas& c) { DrawMenseki(c, MensekiCells()[i]); });
   for (int t = 0; t < 6; ++t)
-    engine::Pictures().Register(CompositePicture(t), [t](engine::PictureCanvas& c) {
-      DrawComposite(c, CompositeFigures()[t]);
-    });
-  engine::Pictures().Register("Figure/Rectangle10_1", [](engine::PictureCanvas& c) { DrawPlainShape(c, kRectangleSize); });
+    engine::Pictures().Register(CompositePicture(t),
+                                [t](engine::PictureCanvas& c) { DrawComposite(c, CompositeFigures()[t]); });
+  engine::Pictures().Register("Figure/Rectangle10_1",
+                              [](engine::PictureCanvas& c) { DrawPlainShape(c, kRectangleSize); });
   engine::Pictures().Register("Figure/Square10_1", [](engine::PictureCanvas& c) { DrawPlainShape(c, kSquareSize); });
 }
 
@@ -276,9 +281,7 @@ engine::SceneObject& MakeRectangleFigure(engine::Engine& world, engine::SceneObj
       MakeLabel(world, figure, SideLabel(), "", left);
       MakeLabel(world, figure, SideLabel(), "", bottom);
       break;
-    case 1:
-      MakeLabel(world, figure, SideLabel(), "", bottom);
-      break;
+    case 1: MakeLabel(world, figure, SideLabel(), "", bottom); break;
     case 2:
       MakeLabel(world, figure, SideLabel(44), "?", left);
       MakeLabel(world, figure, SideLabel(), "", bottom);

@@ -33,8 +33,12 @@ std::string CompositeHint(int t, const Sides& sides) {
   for (const char* line : kHintLines[t]) {
     if (!line) break;
     if (!hint.empty()) hint += "\r\n";
-    hint += FillTokens(line, {{"L0", Plain(sides[0])}, {"L1", Plain(sides[1])}, {"L2", Plain(sides[2])},
-                              {"L3", Plain(sides[3])}, {"L4", Plain(sides[4])}, {"L5", Plain(sides[5])}});
+    hint += FillTokens(line, {{"L0", Plain(sides[0])},
+                              {"L1", Plain(sides[1])},
+                              {"L2", Plain(sides[2])},
+                              {"L3", Plain(sides[3])},
+                              {"L4", Plain(sides[4])},
+                              {"L5", Plain(sides[5])}});
   }
   return hint;
 }

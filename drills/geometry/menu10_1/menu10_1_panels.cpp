@@ -26,8 +26,8 @@ PanelParts StartPanel(engine::Engine& world, engine::SceneObject& canvas, const 
 }  // namespace
 
 void BuildEasyModePanel(engine::Engine& world, engine::SceneObject& canvas) {
-  PanelParts parts = StartPanel(world, canvas, kEasyButtons,
-                                "1目もりが1cmの方眼です。色をぬった形の面積は何cm²ですか。");
+  PanelParts parts =
+      StartPanel(world, canvas, kEasyButtons, "1目もりが1cmの方眼です。色をぬった形の面積は何cm²ですか。");
   engine::SceneObject& figure = ui::MakeNode(world, *parts.panel, "Figure");
   engine::SceneObject& frame = ui::MakeNode(world, figure, "Picture");
   ui::Place(frame, {0, 170});

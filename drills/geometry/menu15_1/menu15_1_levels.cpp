@@ -8,10 +8,9 @@ constexpr CellSelector kSixChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}, 
                                         {"AnswerText4", 3}, {"AnswerText5", 4}, {"AnswerText6", 5}};
 constexpr CellSelector kTwoChoices[] = {{"AnswerText1", 0}, {"AnswerText2", 1}};
 constexpr ChoiceCheck kWarnedCheck = {.checks = true, .warningShake = 0.5f};
-constexpr CellSelector kEdges[] = {{"AnswerText1", 0}, {"AnswerText2", 1},   {"AnswerText3", 2},
-                                   {"AnswerText4", 3}, {"AnswerText5", 4},   {"AnswerText6", 5},
-                                   {"AnswerText7", 6}, {"AnswerText8", 7},   {"AnswerText9", 8},
-                                   {"AnswerText10", 9}, {"AnswerText11", 10}, {"AnswerText12", 11}};
+constexpr CellSelector kEdges[] = {{"AnswerText1", 0}, {"AnswerText2", 1},  {"AnswerText3", 2},   {"AnswerText4", 3},
+                                   {"AnswerText5", 4}, {"AnswerText6", 5},  {"AnswerText7", 6},   {"AnswerText8", 7},
+                                   {"AnswerText9", 8}, {"AnswerText10", 9}, {"AnswerText11", 10}, {"AnswerText12", 11}};
 constexpr CellSelector kFieldSelectors[] = {{"YokoText", 0}, {"TateText", 1}};
 
 }  // namespace

@@ -35,8 +35,8 @@ void DrawNet(engine::PictureCanvas& c, const std::vector<Square>& squares) {
   FigureSketch sketch(c, kNetSize, {(kNetSize.x - w * kNetSquare) / 2, (kNetSize.y - h * kNetSquare) / 2});
   for (const Square& s : squares) {
     const float x = s.x * kNetSquare, y = s.y * kNetSquare;
-    const std::vector<engine::Vec2> box = {{x, y}, {x + kNetSquare, y}, {x + kNetSquare, y + kNetSquare},
-                                           {x, y + kNetSquare}};
+    const std::vector<engine::Vec2> box = {
+        {x, y}, {x + kNetSquare, y}, {x + kNetSquare, y + kNetSquare}, {x, y + kNetSquare}};
     sketch.FillPolygon(box, kFaceFill);
     sketch.Polyline(box, 3, kFigureInk, true);
   }
@@ -46,8 +46,10 @@ void DrawCuboidNet(engine::PictureCanvas& c) {
   FigureSketch s(c, kCuboidNetSize, {kCuboidNetSize.x / 2, kCuboidNetSize.y / 2});
   for (const Rect& r : CuboidNet().faces) {
     const float cx = (kA / 2) * kCm, cy = (kC + kB) * kCm;
-    const std::vector<engine::Vec2> box = {{r.x0 * kCm - cx, r.y0 * kCm - cy}, {r.x1 * kCm - cx, r.y0 * kCm - cy},
-                                           {r.x1 * kCm - cx, r.y1 * kCm - cy}, {r.x0 * kCm - cx, r.y1 * kCm - cy}};
+    const std::vector<engine::Vec2> box = {{r.x0 * kCm - cx, r.y0 * kCm - cy},
+                                           {r.x1 * kCm - cx, r.y0 * kCm - cy},
+                                           {r.x1 * kCm - cx, r.y1 * kCm - cy},
+                                           {r.x0 * kCm - cx, r.y1 * kCm - cy}};
     s.FillPolygon(box, kFaceFill);
     s.Polyline(box, 2.5f, kFigureInk, true);
   }
@@ -122,27 +124,26 @@ const std::array<std::vector<Square>, 5>& CubeNets() {
 }
 
 const NumberedNet& CuboidNet() {
-  static const NumberedNet kNet = {
-      {{0, 0, kA, kC},
-       {0, kC, kA, kC + kB},
-       {0, kC + kB, kA, 2 * kC + kB},
-       {0, 2 * kC + kB, kA, 2 * kC + 2 * kB},
-       {-kB, kC + kB, 0, 2 * kC + kB},
-       {kA, kC + kB, kA + kB, 2 * kC + kB}},
-      {{{0, 2 * kC + 2 * kB},
-        {0, 2 * kC + kB},
-        {-kB, 2 * kC + kB},
-        {-kB, kC + kB},
-        {0, kC + kB},
-        {0, kC},
-        {0, 0},
-        {kA, 0},
-        {kA, kC},
-        {kA, kC + kB},
-        {kA + kB, kC + kB},
-        {kA + kB, 2 * kC + kB},
-        {kA, 2 * kC + kB},
-        {kA, 2 * kC + 2 * kB}}}};
+  static const NumberedNet kNet = {{{0, 0, kA, kC},
+                                    {0, kC, kA, kC + kB},
+                                    {0, kC + kB, kA, 2 * kC + kB},
+                                    {0, 2 * kC + kB, kA, 2 * kC + 2 * kB},
+                                    {-kB, kC + kB, 0, 2 * kC + kB},
+                                    {kA, kC + kB, kA + kB, 2 * kC + kB}},
+                                   {{{0, 2 * kC + 2 * kB},
+                                     {0, 2 * kC + kB},
+                                     {-kB, 2 * kC + kB},
+                                     {-kB, kC + kB},
+                                     {0, kC + kB},
+                                     {0, kC},
+                                     {0, 0},
+                                     {kA, 0},
+                                     {kA, kC},
+                                     {kA, kC + kB},
+                                     {kA + kB, kC + kB},
+                                     {kA + kB, 2 * kC + kB},
+                                     {kA, 2 * kC + kB},
+                                     {kA, 2 * kC + 2 * kB}}}};
   return kNet;
 }
 
@@ -154,8 +155,8 @@ std::string Circled(int n) {
 }
 
 const std::array<engine::Vec3, 8>& CuboidVertices() {
-  static const std::array<engine::Vec3, 8> kVertices = {{{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {0, 1, 1},
-                                                         {0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}};
+  static const std::array<engine::Vec3, 8> kVertices = {
+      {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {0, 1, 1}, {0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}};
   return kVertices;
 }
 
@@ -184,12 +185,13 @@ engine::SceneObject& MakeCuboidNet(engine::Engine& world, engine::SceneObject& p
 }
 
 engine::SceneObject& MakeCuboidPicture(engine::Engine& world, engine::SceneObject& parent) {
-  engine::SceneObject& cuboid = ui::MakePicture(world, parent, "Cuboid", kCuboidSize, {1, 1, 1, 1}, "Figure/Cuboid15_1");
+  engine::SceneObject& cuboid =
+      ui::MakePicture(world, parent, "Cuboid", kCuboidSize, {1, 1, 1, 1}, "Figure/Cuboid15_1");
   const auto& v = CuboidVertices();
   // Each name off its corner where no edge runs: outside the box at the corners of its outline,
   // inside the front face at B, and under the hidden corner H, between its dashed edges.
-  constexpr engine::Vec2 kNameOffsets[8] = {{-18, 12}, {-16, -17}, {18, 14}, {-16, 16},
-                                            {-18, -16}, {18, -16}, {20, -6}, {16, -16}};
+  constexpr engine::Vec2 kNameOffsets[8] = {{-18, 12},  {-16, -17}, {18, 14}, {-16, 16},
+                                            {-18, -16}, {18, -16},  {20, -6}, {16, -16}};
   for (int i = 0; i < 8; ++i)
     MakeLabel(world, cuboid, kFigureLabel, kCuboidVertexNames[i], Oblique(v[i]) + kNameOffsets[i]);
   MakeLabel(world, cuboid, FigureLabel(30), "あ", (Oblique(v[0]) + Oblique(v[2])) * 0.5f);

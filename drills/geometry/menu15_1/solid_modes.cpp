@@ -99,8 +99,7 @@ void CMenu15_1ContentsSceneNomalMode::CrateQuestion() {
 void CMenu15_1ContentsSceneNomalMode::WriteQuestion() {
   const char* shape = m_bShapeType ? "<color=#ff0000>立方体</color>" : "<color=#ff0000>直方体</color>";
   drills::SetTextAt(Object(), {0, 0}, drills::FillTokens(kFeatureTemplates[m_nMondaiNumber], {{"1Num1", shape}}));
-  if (engine::SceneObject* box = Object().GetChildAt({1, 0}))
-    SpinBox(*box, m_bShapeType ? kCubeScale : kCuboidScale);
+  if (engine::SceneObject* box = Object().GetChildAt({1, 0})) SpinBox(*box, m_bShapeType ? kCubeScale : kCuboidScale);
 }
 
 std::string CMenu15_1ContentsSceneNomalMode::AnswerText(int) const {
@@ -113,9 +112,7 @@ CMenu15_1ContentsSceneDifficultMode::CMenu15_1ContentsSceneDifficultMode()
                   .firstChoice = -1,
                   .noChoice = drills::NoChoiceFrame::Hidden}) {}
 
-void CMenu15_1ContentsSceneDifficultMode::BuildLists() {
-  m_nAnswerList.assign(kNetAnswers.begin(), kNetAnswers.end());
-}
+void CMenu15_1ContentsSceneDifficultMode::BuildLists() { m_nAnswerList.assign(kNetAnswers.begin(), kNetAnswers.end()); }
 
 void CMenu15_1ContentsSceneDifficultMode::CrateQuestion() {
   m_nMondaiNumber = drills::DrawAvoiding(QuestionRandom(), 0, 4, m_nMondaiNumber);

@@ -3,7 +3,8 @@
 // on the keypad (up to eight digits). After the third wrong answer the worked rows show, the
 // multiplier's digits coloured, and the product stands plain in the entry.
 //
-//   using CMenu1_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::menu01_1::ColumnMultiplicationMode, kDifficult1Level>;
+//   using CMenu1_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::menu01_1::ColumnMultiplicationMode,
+//   kDifficult1Level>;
 //
 // Panel by child index: 1/1 the factor rows (0 the multiplicand, 1 the multiplier; digit texts at
 // 0, 1, 2 for hundreds, tens, ones); 1/2 the hint table, rows 0 to 3 of six digit texts with the

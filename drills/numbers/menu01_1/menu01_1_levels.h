@@ -28,8 +28,10 @@ void BuildDifficult3ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 }  // namespace drills::menu01_1
 
-using CMenu1_1ContentsSceneEasyMode = drills::LevelMode<drills::menu01_1::LargeNumberMode, drills::menu01_1::kEasyLevel>;
-using CMenu1_1ContentsSceneNomalMode = drills::LevelMode<drills::menu01_1::LargeNumberMode, drills::menu01_1::kNomalLevel>;
+using CMenu1_1ContentsSceneEasyMode =
+    drills::LevelMode<drills::menu01_1::LargeNumberMode, drills::menu01_1::kEasyLevel>;
+using CMenu1_1ContentsSceneNomalMode =
+    drills::LevelMode<drills::menu01_1::LargeNumberMode, drills::menu01_1::kNomalLevel>;
 using CMenu1_1ContentsSceneDifficultMode = drills::menu01_1::CMenu1_1ContentsSceneDifficultMode;
 using CMenu1_1ContentsSceneDifficult1Mode =
     drills::LevelMode<drills::menu01_1::ColumnMultiplicationMode, drills::menu01_1::kDifficult1Level>;

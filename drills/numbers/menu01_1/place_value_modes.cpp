@@ -21,7 +21,8 @@ KeypadShape PlaceBoxes(int boxes) {
 
 }  // namespace
 
-LargeNumberMode::LargeNumberMode(const LargeNumberLevel& level) : KeypadMode(PlaceBoxes(level.boxes)), m_level(&level) {}
+LargeNumberMode::LargeNumberMode(const LargeNumberLevel& level)
+    : KeypadMode(PlaceBoxes(level.boxes)), m_level(&level) {}
 
 void LargeNumberMode::CrateQuestion() {
   m_nQuestionNumber.clear();

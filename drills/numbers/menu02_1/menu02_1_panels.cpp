@@ -134,8 +134,7 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   for (int t = 5; t <= 31; ++t)
     MakeRule(world, grid, "Rule", {(kMonthLeft - 16 + right) / 2, YearY(t)},
              {right - kMonthLeft + 16, t % 5 == 0 ? 2.0f : 1.0f}, t % 5 == 0 ? kGridMajorColour : kGridColour);
-  for (int t = 5; t <= 30; t += 5)
-    MakeLabel(world, plot, {"Label", 20, {30, 26}}, std::to_string(t), {-289, YearY(t)});
+  for (int t = 5; t <= 30; t += 5) MakeLabel(world, plot, {"Label", 20, {30, 26}}, std::to_string(t), {-289, YearY(t)});
   for (int m = 0; m < kMonths; ++m) {
     const float x = kMonthLeft + kMonthPitch * m;
     MakeRule(world, grid, "Rule", {x, (YearY(5) + YearY(31)) / 2}, {1, YearY(31) - YearY(5)}, kGridColour);
@@ -146,9 +145,8 @@ void BuildYearPanel(engine::Engine& world, engine::SceneObject& canvas, int line
   // Each line selector is a ring that takes the line's colour while its line is edited, around a
   // white face with the caption in the line's colour, readable in both states.
   if (lines > 1)
-    for (auto [name, caption, x, colour] :
-         {std::tuple{"ToukyouButton", "東京", -150.0f, kTokyoCaptionColour},
-          std::tuple{"SidoniButton", "シドニー", 150.0f, kSydneyColour}}) {
+    for (auto [name, caption, x, colour] : {std::tuple{"ToukyouButton", "東京", -150.0f, kTokyoCaptionColour},
+                                            std::tuple{"SidoniButton", "シドニー", 150.0f, kSydneyColour}}) {
       engine::SceneObject& selector = ui::MakeImage(world, graph, name, {240, 86}, {1, 1, 1, 1}, "Object/rounded_rect");
       ui::Place(selector, {x, -370});
       MakeBox(world, selector, "Face", {220, 66}, {0, 0}, {1, 1, 1, 1});

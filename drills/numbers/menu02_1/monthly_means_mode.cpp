@@ -154,26 +154,17 @@ void MonthlyMeansMode::SetTosi(bool bTokyo) {
 
 void MonthlyMeansMode::LevelKeyPressed(int action) {
   switch (action) {
-    case kLeftKey:
-      WakuButtonEvent(0);
-      break;
-    case kRightKey:
-      WakuButtonEvent(1);
-      break;
+    case kLeftKey: WakuButtonEvent(0); break;
+    case kRightKey: WakuButtonEvent(1); break;
     case kUpKey:
     case kDownKey:
       if (m_bMouseDown) return;
       m_bMouseDown = true;
       WakuButtonEvent(action == kUpKey ? 2 : 3);
       break;
-    case kTokyoKey:
-      SetTosi(true);
-      break;
-    case kSydneyKey:
-      SetTosi(false);
-      break;
-    default:
-      break;
+    case kTokyoKey: SetTosi(true); break;
+    case kSydneyKey: SetTosi(false); break;
+    default: break;
   }
 }
 
@@ -190,20 +181,11 @@ void MonthlyMeansMode::LevelKeyReleased(int, bool beforeItsAction) {
 
 void MonthlyMeansMode::WakuButtonEvent(int nEventNumber) {
   switch (nEventNumber) {
-    case 0:
-      SetWakuPostion(std::max(m_nSelectPostion - 1, 0));
-      break;
-    case 1:
-      SetWakuPostion(std::min(m_nSelectPostion + 1, kMonths - 1));
-      break;
-    case 2:
-      Step(true);
-      break;
-    case 3:
-      Step(false);
-      break;
-    default:
-      break;
+    case 0: SetWakuPostion(std::max(m_nSelectPostion - 1, 0)); break;
+    case 1: SetWakuPostion(std::min(m_nSelectPostion + 1, kMonths - 1)); break;
+    case 2: Step(true); break;
+    case 3: Step(false); break;
+    default: break;
   }
 }
 

@@ -229,9 +229,8 @@ void CMenu6_1ContentsSceneDifficult5Mode::WriteQuestion() {
 
 std::string CMenu6_1ContentsSceneDifficult5Mode::GetHintText(int nNumber) const {
   if (Kind() == drills::Rounding::HalfUp) return drills::menu06_1::DecidingDigit(nNumber, 1);
-  return drills::DigitColoured(nNumber, 1,
-                               Kind() == drills::Rounding::Down ? drills::menu06_1::kStaysColour
-                                                                : drills::menu06_1::kGoesUpColour);
+  return drills::DigitColoured(
+      nNumber, 1, Kind() == drills::Rounding::Down ? drills::menu06_1::kStaysColour : drills::menu06_1::kGoesUpColour);
 }
 
 void CMenu6_1ContentsSceneDifficult5Mode::SetHintShown(bool shown) {

@@ -22,8 +22,8 @@ namespace drills::menu06_1 {
 
 struct PlaceRoundingLevel {
   Rounding rounding;
-  const char* question;    // with "1Str1" for the place
-  const char* caption;     // after the place in the box: "の位まで切り上げ"
+  const char* question;         // with "1Str1" for the place
+  const char* caption;          // after the place in the box: "の位まで切り上げ"
   std::string_view hintColour;  // of the deciding digit
 };
 

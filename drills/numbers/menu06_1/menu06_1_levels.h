@@ -27,8 +27,10 @@ void BuildDifficult5ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 }  // namespace drills::menu06_1
 
-using CMenu6_1ContentsSceneDifficult2Mode = drills::LevelMode<drills::menu06_1::PlaceRoundingMode, drills::menu06_1::kRoundUpLevel>;
-using CMenu6_1ContentsSceneDifficult3Mode = drills::LevelMode<drills::menu06_1::PlaceRoundingMode, drills::menu06_1::kRoundDownLevel>;
+using CMenu6_1ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::menu06_1::PlaceRoundingMode, drills::menu06_1::kRoundUpLevel>;
+using CMenu6_1ContentsSceneDifficult3Mode =
+    drills::LevelMode<drills::menu06_1::PlaceRoundingMode, drills::menu06_1::kRoundDownLevel>;
 using CMenu6_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu06_1::kEasyButtons>;
 using CMenu6_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu06_1::kNomalButtons>;
 using CMenu6_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu06_1::kDifficultButtons>;

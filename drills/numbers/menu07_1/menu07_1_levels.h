@@ -23,10 +23,14 @@ void BuildDifficult2ModePanel(engine::Engine& world, engine::SceneObject& canvas
 }  // namespace drills::menu07_1
 
 using CMenu7_1ContentsSceneEasyMode = drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kEasyLevel>;
-using CMenu7_1ContentsSceneNomalMode = drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kNomalLevel>;
-using CMenu7_1ContentsSceneDifficultMode = drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kDifficultLevel>;
-using CMenu7_1ContentsSceneDifficult1Mode = drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kDifficult1Level>;
-using CMenu7_1ContentsSceneDifficult2Mode = drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kDifficult2Level>;
+using CMenu7_1ContentsSceneNomalMode =
+    drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kNomalLevel>;
+using CMenu7_1ContentsSceneDifficultMode =
+    drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kDifficultLevel>;
+using CMenu7_1ContentsSceneDifficult1Mode =
+    drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kDifficult1Level>;
+using CMenu7_1ContentsSceneDifficult2Mode =
+    drills::LevelMode<drills::menu07_1::ExpressionMode, drills::menu07_1::kDifficult2Level>;
 using CMenu7_1ContentsSceneEasyModeButton = drills::DrillLevelButton<drills::menu07_1::kEasyButtons>;
 using CMenu7_1ContentsSceneNomalModeButton = drills::DrillLevelButton<drills::menu07_1::kNomalButtons>;
 using CMenu7_1ContentsSceneDifficultModeButton = drills::DrillLevelButton<drills::menu07_1::kDifficultButtons>;

@@ -23,9 +23,7 @@ void CalculationRuleMode::WriteQuestion() {
   const RuleTexts texts = m_level->write(m_numbers);
   const engine::SceneObject& panel = Object();
   switch (m_level->layout) {
-    case RuleLayout::OneText:
-      SetTextAt(panel, {1, 0}, texts.before);
-      break;
+    case RuleLayout::OneText: SetTextAt(panel, {1, 0}, texts.before); break;
     case RuleLayout::TwoTexts:
       SetTextAt(panel, {1, 0}, texts.before);
       SetTextAt(panel, {1, 1}, texts.after);
@@ -57,17 +55,10 @@ void CalculationRuleMode::EntryChanged() {
   const engine::SceneObject& panel = Object();
   const std::string entry = TextAt(panel, {2, 0, 0});
   switch (m_level->layout) {
-    case RuleLayout::OneText:
-      SetTextAt(panel, {1, 3, 0}, entry);
-      break;
-    case RuleLayout::TwoTexts:
-      SetTextAt(panel, {1, 4, 0}, entry);
-      break;
-    case RuleLayout::TwoForms:
-      SetTextAt(panel, {1, FormGroup(m_numbers), 2, 0}, entry);
-      break;
-    case RuleLayout::NearHundred:
-      break;
+    case RuleLayout::OneText: SetTextAt(panel, {1, 3, 0}, entry); break;
+    case RuleLayout::TwoTexts: SetTextAt(panel, {1, 4, 0}, entry); break;
+    case RuleLayout::TwoForms: SetTextAt(panel, {1, FormGroup(m_numbers), 2, 0}, entry); break;
+    case RuleLayout::NearHundred: break;
   }
 }
 

@@ -21,8 +21,10 @@ void BuildDifficult1ModePanel(engine::Engine& world, engine::SceneObject& canvas
 
 }  // namespace drills::menu07_2
 
-using CMenu7_2ContentsSceneEasyMode = drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kEasyLevel>;
-using CMenu7_2ContentsSceneNomalMode = drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kNomalLevel>;
+using CMenu7_2ContentsSceneEasyMode =
+    drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kEasyLevel>;
+using CMenu7_2ContentsSceneNomalMode =
+    drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kNomalLevel>;
 using CMenu7_2ContentsSceneDifficultMode =
     drills::LevelMode<drills::menu07_2::CalculationRuleMode, drills::menu07_2::kDifficultLevel>;
 using CMenu7_2ContentsSceneDifficult1Mode =
